@@ -1,0 +1,16 @@
+# Shared compile settings: every target of the project links clockmark_common.
+add_library(clockmark_common INTERFACE)
+target_compile_options(clockmark_common INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual)
+target_compile_definitions(clockmark_common INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+  QT_NO_CAST_FROM_BYTEARRAY QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_CONTEXTLESS_CONNECT QT_USE_QSTRINGBUILDER
+  CLOCKMARK_VERSION="${PROJECT_VERSION}")
+
+if(CLOCKMARK_SANITIZE)
+  # Applied globally so that every object, test and module agrees on the runtime.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

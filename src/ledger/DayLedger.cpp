@@ -1,0 +1,86 @@
+#include "DayLedger.h"
+
+#include "DayStore.h"
+#include "TimeText.h"
+
+const char* EntryTypeText(EntryType type)
+{
+    return type == EntryType::In ? "IN" : "OUT";
+}
+
+DayLedger::DayLedger(DayStore* store) : m_store(store) {}
+
+EntryType DayLedger::NextEntryType() const
+{
+    return IsOpen() ? EntryType::Out : EntryType::In;
+}
+
+bool DayLedger::Append(Moment moment)
+{
+    if (!m_readable)
+        return false;
+    m_entries.push_back({FormatClock(moment), NextEntryType()});
+    return true;
+}
+
+void DayLedger::SetTime(int index, Moment moment)
+{
+    if (!m_readable || index < 0 || index >= Count())
+        return;
+    m_entries[static_cast<std::size_t>(index)].clock = FormatClock(moment);
+}
+
+bool DayLedger::CanRemove(int index) const
+{
+    return m_readable && index >= 0 && index == Count() - 1;
+}
+
+void DayLedger::RemoveLast()
+{
+    if (m_readable && !m_entries.empty())
+        m_entries.pop_back();
+}
+
+std::vector<Moment> DayLedger::ClockMoments() const
+{
+    std::vector<Moment> moments;
+    moments.reserve(m_entries.size());
+    for (const TimeEntry& entry : m_entries)
+        moments.push_back(ParseClock(entry.clock));
+    return moments;
+}
+
+void DayLedger::LoadDay(const std::string& dayKey)
+{
+    m_entries.clear();
+    m_dayKey = dayKey;
+    m_readable = true;
+    if (!m_store)
+        return;
+    try {
+        Moment moment = 0;
+        if (!m_store->GetFirstTime(dayKey, moment))
+            return;
+        Append(moment);
+        while (m_store->GetNextTime(moment))
+            Append(moment);
+    } catch (...) {
+        m_entries.clear();
+        m_readable = false;
+        throw;
+    }
+}
+
+bool DayLedger::SaveDay()
+{
+    if (!m_store || !m_readable)
+        return false;
+    bool changed = false;
+    if (m_entries.empty()) {
+        changed = m_store->DeleteDay(m_dayKey);
+    } else {
+        const std::vector<Moment> moments = ClockMoments();
+        changed = m_store->StoreDay(m_dayKey, moments);
+    }
+    return changed && m_store->SaveFile();
+}

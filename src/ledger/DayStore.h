@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <span>
+#include <string>
+
+// What a day ledger needs of the data store. The XML data handler is the one
+// real implementation; tests can put a small fake in its place.
+class DayStore
+{
+public:
+    virtual ~DayStore() = default;
+
+    // First stored time of the day; the others are queued for GetNextTime.
+    // Each moment is on today's date with the stored hour and minute.
+    virtual bool GetFirstTime(const std::string& dayKey, Moment& moment) = 0;
+    virtual bool GetNextTime(Moment& moment) = 0;
+    // Replaces every entry of the day, in the given order.
+    virtual bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) = 0;
+    virtual bool DeleteDay(const std::string& dayKey) = 0;
+    // Writes the whole store to disk.
+    virtual bool SaveFile() = 0;
+};

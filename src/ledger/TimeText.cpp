@@ -1,0 +1,157 @@
+#include "TimeText.h"
+
+#include <QLocale>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+bool BreakDown(Moment moment, std::tm& out)
+{
+    const auto t = static_cast<std::time_t>(moment);
+    return localtime_r(&t, &out) != nullptr;
+}
+
+} // namespace
+
+std::string FormatMoment(Moment moment, const char* pattern)
+{
+    std::tm tm{};
+    if (!BreakDown(moment, tm))
+        return {};
+    char buffer[128];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, pattern, &tm);
+    // strftime gives 0 both for "does not fit" and for an empty result; both
+    // come out as the empty text.
+    return std::string(buffer, length);
+}
+
+std::string FormatClock(Moment moment)
+{
+    return FormatMoment(moment, "%H:%M");
+}
+
+std::string FormatDayKey(Moment moment)
+{
+    return FormatMoment(moment, "%Y-%m-%d");
+}
+
+std::optional<ClockNumbers> ScanClock(std::string_view text)
+{
+    // sscanf needs a terminated string; clock texts are short, anything longer
+    // than a line is not one.
+    if (text.size() > 256)
+        return std::nullopt;
+    const std::string copy(text);
+    int hour = 0;
+    int minute = 0;
+    if (std::sscanf(copy.c_str(), "%d:%d", &hour, &minute) != 2)
+        return std::nullopt;
+    return ClockNumbers{hour, minute};
+}
+
+Moment ParseClock(std::string_view text)
+{
+    const std::optional<ClockNumbers> numbers = ScanClock(text);
+    if (!numbers)
+        throw TimeError("\"" + std::string(text.substr(0, 64)) + "\" is not a clock time");
+    std::tm today{};
+    if (!BreakDown(Clock::Current().Now(), today))
+        throw TimeError("the current time cannot be shown in local time");
+    try {
+        return MakeMoment(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, numbers->hour,
+                          numbers->minute, 0);
+    } catch (const TimeError&) {
+        throw TimeError("\"" + std::string(text.substr(0, 64)) + "\" is not a valid clock time");
+    }
+}
+
+Moment MakeMoment(int year, int month, int day, int hour, int minute, int second)
+{
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59)
+        throw TimeError("date or time field out of range");
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1; // the rules of that date decide
+    tm.tm_wday = -1;  // left alone by a failing mktime
+    const std::time_t t = std::mktime(&tm);
+    // -1 is also a real moment (1969-12-31 23:59:59 UTC); only a successful
+    // mktime fills in tm_wday, so that tells a failure apart.
+    if (t == static_cast<std::time_t>(-1) && tm.tm_wday < 0)
+        throw TimeError("local time cannot be converted");
+    return static_cast<Moment>(t);
+}
+
+Duration MakeDuration(std::int64_t days, std::int64_t hours, std::int64_t minutes,
+                      std::int64_t seconds)
+{
+    return ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
+}
+
+std::int64_t DurationHoursPart(Duration duration)
+{
+    return duration / 3600 - (duration / 86400) * 24;
+}
+
+std::int64_t DurationMinutesPart(Duration duration)
+{
+    return duration / 60 - (duration / 3600) * 60;
+}
+
+std::string FormatDuration(Duration duration)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%02ld:%02ld",
+                  static_cast<long>(DurationHoursPart(duration)),
+                  static_cast<long>(DurationMinutesPart(duration)));
+    return buffer;
+}
+
+QString WeekdayName()
+{
+    const int number = WeekdayNumber(Clock::Current().Now());
+    if (number == 0)
+        return {};
+    // Qt counts Monday as 1 and Sunday as 7.
+    const int qtDay = number == 1 ? 7 : number - 1;
+    return QLocale::system().dayName(qtDay, QLocale::LongFormat);
+}
+
+int WeekdayNumber(Moment moment)
+{
+    std::tm tm{};
+    if (!BreakDown(moment, tm))
+        return 0;
+    return tm.tm_wday + 1;
+}
+
+std::optional<Moment> ParseDayKey(std::string_view key)
+{
+    if (key.size() != 10 || key[4] != '-' || key[7] != '-')
+        return std::nullopt;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (key[i] < '0' || key[i] > '9')
+            return std::nullopt;
+    }
+    auto number = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i)
+            value = value * 10 + (key[i] - '0');
+        return value;
+    };
+    try {
+        const Moment noon = MakeMoment(number(0, 4), number(5, 2), number(8, 2), 12, 0, 0);
+        // mktime rolls 2009-02-30 over into March; a real date comes back unchanged.
+        if (FormatDayKey(noon) != key)
+            return std::nullopt;
+        return noon;
+    } catch (const TimeError&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+// Every user preference, one value each under the program's settings key.
+// A plain record: copies are independent, and only Save writes the store.
+class CSettings
+{
+public:
+    enum class Kind
+    {
+        Flag,
+        Unsigned,
+        Signed
+    };
+
+    // One row of the settings table: the stored value name (which is also how
+    // the program refers to a setting), its field and what it may hold.
+    struct Field
+    {
+        const char* name;
+        std::int32_t CSettings::*member;
+        Kind kind;
+        std::int32_t defaultValue;
+        // The range the settings sheet accepts on input.
+        std::int64_t minimum;
+        std::int64_t maximum;
+    };
+
+    static constexpr std::uint32_t kMaxLunchMinutes = 480;
+
+    CSettings() = default;
+    virtual ~CSettings() = default;
+    CSettings(const CSettings&) = default;
+    CSettings& operator=(const CSettings&) = default;
+
+    // Reads every value; one that cannot be read keeps its current content.
+    // Always succeeds. Fills an empty "Data Path" with the default folder.
+    bool Load();
+    // Writes every value in order and stops at the first that fails.
+    bool Save();
+
+    // The eighteen integer settings in load and save order.
+    static std::span<const Field> Fields();
+    static const Field* FindField(const char* name);
+
+    // The folder a new user's data goes to: the documents folder (created when
+    // missing), else the program's own folder.
+    static QString DefaultDataPath();
+
+    std::int32_t enableCountdown = 0;
+    std::int32_t startupMinimized = 0;
+    std::int32_t synchHalt = 0;
+    std::int32_t enableSystray = 0;
+    std::int32_t onTop = 0;
+    std::int32_t disableWarnings = 0;
+    std::int32_t outReminder = 0;
+    std::int32_t autoInEntry = 0;
+    std::int32_t autoOutEntry = 0;
+    std::int32_t autostart = 0;
+    std::int32_t disableSound = 0;
+    std::int32_t enableLunch = 0;
+    std::int32_t inReminder = 0;
+    std::int32_t lunchTime = 0; // minutes, compared as unsigned against the limit
+    std::int32_t inReminderTime = 0;
+    std::int32_t workTime = 8;
+    std::int32_t workTime2 = 0;
+    std::int32_t snoozeTime = 9;
+    QString dataPath;
+
+    std::uint32_t LunchMinutes() const { return static_cast<std::uint32_t>(lunchTime); }
+
+private:
+    void ClampLunchTime();
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DayStore.h"
+#include "TimeText.h"
+
+#include <deque>
+#include <map>
+#include <vector>
+
+// An in-memory store that keeps clock texts per day and counts file writes.
+class FakeDayStore final : public DayStore
+{
+public:
+    bool GetFirstTime(const std::string& dayKey, Moment& moment) override
+    {
+        m_pending.clear();
+        const auto day = days.find(dayKey);
+        if (day == days.end() || day->second.empty())
+            return false;
+        m_pending.assign(day->second.begin() + 1, day->second.end());
+        moment = ParseClock(day->second.front());
+        return true;
+    }
+    bool GetNextTime(Moment& moment) override
+    {
+        if (m_pending.empty())
+            return false;
+        const std::string text = m_pending.front();
+        m_pending.pop_front();
+        moment = ParseClock(text);
+        return true;
+    }
+    bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override
+    {
+        auto& texts = days[dayKey];
+        texts.clear();
+        for (Moment m : moments)
+            texts.push_back(FormatClock(m));
+        return true;
+    }
+    bool DeleteDay(const std::string& dayKey) override { return days.erase(dayKey) > 0; }
+    bool SaveFile() override
+    {
+        ++saves;
+        return saveSucceeds;
+    }
+
+    std::map<std::string, std::vector<std::string>> days;
+    int saves = 0;
+    bool saveSucceeds = true;
+
+private:
+    std::deque<std::string> m_pending;
+};
