@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// The window that owns the program's questions and the time dialog: the main
+// window, once it has registered itself. Without one, the active window.
+void SetDialogOwner(QWidget* owner);
+QWidget* DialogOwner();
+
+// The owner's window when it can serve as a parent: shown and not minimized.
+// A dialog over a hidden or minimized window (the main window living in the
+// tray) gets no parent, so that no window manager hides it along with it.
+QWidget* UsableOwner(QWidget* owner);
+
+// Moves a dialog that is not shown yet to the centre of the owner, or of the
+// screen's work area without a usable owner, keeping it inside the work area.
+void CentreOverOwner(QWidget* dialog, QWidget* owner);
+
+// Shows nothing: runs an event loop of the dialog's own until the dialog is
+// finished or destroyed, calling whenRunning once the loop runs. The owner is
+// not disabled, so its timers and clicks keep being handled meanwhile.
+// Returns 1 when the dialog was accepted, 2 otherwise.
+int RunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning);
