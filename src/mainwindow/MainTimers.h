@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+// The main window's periodic work: the clock line (timer 0), the day balance
+// (timer 2) and the look at the data file for changes made by other programs.
+// The periods are given by the owner so that tests can run them fast.
+class CMainTimers final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Periods
+    {
+        std::chrono::milliseconds clock{10'000};
+        std::chrono::milliseconds balance{60'000};
+        std::chrono::milliseconds fileWatch{1'000};
+    };
+
+    explicit CMainTimers(const Periods& periods, QObject* parent = nullptr);
+
+    void Start();
+    void Stop();
+    const Periods& CurrentPeriods() const { return m_periods; }
+
+signals:
+    void ClockTick();
+    void BalanceTick();
+    void FileWatchTick();
+
+private:
+    Periods m_periods;
+    QTimer m_clock;
+    QTimer m_balance;
+    QTimer m_fileWatch;
+};
