@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MainTimers.h"
+
+#include <QApplication>
+#include <QStringList>
+
+// The automation switches of a command line: "Embedding" and "Automation",
+// each written with a leading "/" or "-", in any case. Everything else is
+// left alone.
+struct AutomationSwitches
+{
+    bool embedded = false;
+    bool automated = false;
+};
+AutomationSwitches ParseAutomationSwitches(const QStringList& arguments);
+
+// The desktop program: a single copy per system, one main window, and the
+// whole run inside InitInstance.
+class CClockmarkApp final : public QApplication
+{
+    Q_OBJECT
+
+public:
+    CClockmarkApp(int& argc, char** argv);
+
+    // Runs the program until the main window ends. Always false: there is
+    // nothing left to do afterwards.
+    bool InitInstance();
+
+    // Started by an automation client ("/Embedding" or "-Embedding",
+    // "/Automation" or "-Automation").
+    bool RunEmbedded() const { return m_switches.embedded; }
+    bool RunAutomated() const { return m_switches.automated; }
+
+    // Timer periods of the main window; tests run them fast.
+    void SetTimerPeriods(const CMainTimers::Periods& periods) { m_periods = periods; }
+
+private:
+    AutomationSwitches m_switches;
+    CMainTimers::Periods m_periods;
+};
