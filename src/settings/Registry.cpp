@@ -10,7 +10,11 @@ const QString kOrganization = QStringLiteral("Clockmark");
 
 std::unique_ptr<QSettings> OpenStore(QSettings::Scope scope)
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, scope, kOrganization);
+    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, scope, kOrganization);
+    // A user-scope QSettings would look up missing values in the machine-wide
+    // file; the machine store counts only when the user's cannot be opened.
+    store->setFallbacksEnabled(false);
+    return store;
 }
 
 // The user's store "opens" for reading when it exists and could be read; only
@@ -91,4 +95,9 @@ bool ReadRegString(const char* name, QString* value)
 bool WriteRegString(const char* name, const QString& value)
 {
     return WriteValue(name, value.left(kMaxPathLength));
+}
+
+QString RegistryLocation()
+{
+    return OpenStore(QSettings::UserScope)->fileName();
 }

@@ -11,5 +11,8 @@ bool WriteRegDword(const char* name, std::uint32_t value);
 bool ReadRegString(const char* name, QString* value);
 bool WriteRegString(const char* name, const QString& value);
 
+// Where the user's store lives, for messages that name it.
+QString RegistryLocation();
+
 // The longest "Data Path" the store keeps, as on the original key (259 + NUL).
 inline constexpr int kMaxPathLength = 259;
