@@ -1,0 +1,347 @@
+#include "CommandLine.h"
+
+#include "CSettings.h"
+#include "CXmlDataHandler.h"
+#include "Clock.h"
+#include "DayLedger.h"
+#include "commands/Arguments.h"
+#include "commands/Commands.h"
+#include "commands/DayAccess.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Fixes "now" for end-to-end tests (CLOCKMARK_FAKE_NOW, seconds since 1970).
+class FixedClock final : public Clock
+{
+public:
+    explicit FixedClock(Moment now) : m_now(now) {}
+    Moment Now() const override { return m_now; }
+
+private:
+    Moment m_now;
+};
+
+const char* const kDataPathOption = "--data-path";
+
+struct Invocation
+{
+    std::string command;
+    std::map<std::string, std::string> options; // "--day" -> "2009-02-16"
+    std::vector<std::string> operands;
+    std::optional<QString> dataPath;
+};
+
+enum class Command
+{
+    Punch,
+    Show,
+    Edit,
+    RemoveLast,
+    Settings
+};
+
+struct CommandSpec
+{
+    const char* name;
+    Command command;
+    std::vector<std::string> options;
+    std::vector<std::string> requiredOptions;
+};
+
+const std::vector<CommandSpec>& CommandSpecs()
+{
+    static const std::vector<CommandSpec> specs = {
+        {"punch", Command::Punch, {"--day", "--at"}, {}},
+        {"show", Command::Show, {"--day"}, {}},
+        {"edit", Command::Edit, {"--day", "--entry", "--at"}, {"--day", "--entry", "--at"}},
+        {"remove-last", Command::RemoveLast, {"--day"}, {}},
+        {"settings", Command::Settings, {}, {}},
+    };
+    return specs;
+}
+
+bool TakesValue(const std::string& option)
+{
+    return option == kDataPathOption || option == "--day" || option == "--at" ||
+           option == "--entry";
+}
+
+QString Quoted(const std::string& text)
+{
+    return QLatin1Char('"') + QString::fromStdString(text) + QLatin1Char('"');
+}
+
+// A negative number is a value (a setting may be set to one), not an option.
+bool LooksLikeOption(const std::string& argument)
+{
+    return argument.size() > 1 && argument[0] == '-' && !(argument[1] >= '0' && argument[1] <= '9');
+}
+
+CommandResult Parse(const std::vector<std::string>& arguments, Invocation& invocation)
+{
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || !LooksLikeOption(argument)) {
+            if (invocation.command.empty())
+                invocation.command = argument;
+            else
+                invocation.operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = argument;
+        std::optional<std::string> value;
+        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        if (!TakesValue(name))
+            return CommandResult::UsageError(
+                CommandLineText::tr("unknown option %1").arg(Quoted(name)));
+        if (!value) {
+            if (i + 1 == arguments.size())
+                return CommandResult::UsageError(CommandLineText::tr("option %1 needs a value")
+                                                     .arg(QString::fromStdString(name)));
+            value = arguments[++i];
+        }
+        if (name == kDataPathOption) {
+            if (value->empty())
+                return CommandResult::UsageError(CommandLineText::tr("option %1 needs a folder")
+                                                     .arg(QLatin1String(kDataPathOption)));
+            invocation.dataPath = QString::fromStdString(*value);
+        } else if (!invocation.options.emplace(name, *value).second) {
+            return CommandResult::UsageError(
+                CommandLineText::tr("option %1 is given twice").arg(QString::fromStdString(name)));
+        }
+    }
+    return CommandResult::Success();
+}
+
+CommandResult CheckOptions(const CommandSpec& spec, const Invocation& invocation)
+{
+    for (const auto& [name, value] : invocation.options) {
+        if (std::find(spec.options.begin(), spec.options.end(), name) == spec.options.end())
+            return CommandResult::UsageError(
+                CommandLineText::tr("%1 does not take the option %2")
+                    .arg(QLatin1String(spec.name), QString::fromStdString(name)));
+    }
+    for (const std::string& name : spec.requiredOptions) {
+        if (!invocation.options.contains(name))
+            return CommandResult::UsageError(
+                CommandLineText::tr("%1 needs the option %2")
+                    .arg(QLatin1String(spec.name), QString::fromStdString(name)));
+    }
+    if (spec.command != Command::Settings && !invocation.operands.empty())
+        return CommandResult::UsageError(
+            CommandLineText::tr("unexpected argument %1").arg(Quoted(invocation.operands.front())));
+    return CommandResult::Success();
+}
+
+std::optional<std::string> Option(const Invocation& invocation, const char* name)
+{
+    const auto found = invocation.options.find(name);
+    if (found == invocation.options.end())
+        return std::nullopt;
+    return found->second;
+}
+
+CommandResult DayOption(const Invocation& invocation, std::string& dayKey)
+{
+    const std::optional<std::string> text = Option(invocation, "--day");
+    if (!text) {
+        dayKey = FormatDayKey(Clock::Current().Now());
+        return CommandResult::Success();
+    }
+    const std::optional<std::string> day = ParseDayArgument(*text);
+    if (!day)
+        return CommandResult::UsageError(
+            CommandLineText::tr("%1 is not a date (YYYY-MM-DD)").arg(Quoted(*text)));
+    dayKey = *day;
+    return CommandResult::Success();
+}
+
+CommandResult AtOption(const Invocation& invocation, Moment& at)
+{
+    const std::optional<std::string> text = Option(invocation, "--at");
+    if (!text) {
+        at = Clock::Current().Now();
+        return CommandResult::Success();
+    }
+    const std::optional<ClockNumbers> clock = ParseClockArgument(*text);
+    if (!clock)
+        return CommandResult::UsageError(
+            CommandLineText::tr("%1 is not a clock time (HH:MM, 00:00 to 23:59)")
+                .arg(Quoted(*text)));
+    try {
+        at = MomentAtClock(*clock);
+    } catch (const TimeError& error) {
+        return CommandResult::DataError(QString::fromUtf8(error.what()));
+    }
+    return CommandResult::Success();
+}
+
+// The data commands all go through one store and one ledger. The store tells
+// its troubles through its message sink; they are gathered and reported as
+// part of the command's one error line.
+CommandResult RunDataCommand(Command command, const Invocation& invocation, std::ostream& out)
+{
+    std::string dayKey;
+    if (CommandResult day = DayOption(invocation, dayKey); !day.Ok())
+        return day;
+    Moment at = 0;
+    if (command == Command::Punch || command == Command::Edit) {
+        if (CommandResult parsed = AtOption(invocation, at); !parsed.Ok())
+            return parsed;
+    }
+    int entryNumber = 0;
+    if (command == Command::Edit) {
+        const std::string text = *Option(invocation, "--entry");
+        const std::optional<int> number = ParseUnsignedNumber(text);
+        if (!number || *number < 1)
+            return CommandResult::UsageError(
+                CommandLineText::tr("%1 is not an entry number (1 is the first)")
+                    .arg(Quoted(text)));
+        entryNumber = *number;
+    }
+
+    // Only the total and the balance need the other settings; the data folder
+    // given on the command line spares reading them at all.
+    CSettings settings;
+    if (command == Command::Show || !invocation.dataPath)
+        settings.Load();
+    if (invocation.dataPath)
+        settings.dataPath = *invocation.dataPath;
+
+    QStringList messages;
+    CXmlDataHandler::SetMessageSink(
+        [&messages](const QString& message) { messages.append(message.simplified()); });
+    CommandResult result;
+    {
+        CXmlDataHandler store(settings.dataPath);
+        DayLedger ledger(&store);
+        result = LoadLedgerDay(ledger, store, dayKey);
+        if (result.Ok()) {
+            switch (command) {
+            case Command::Punch:
+                result = CmdPunch(ledger, at, out);
+                break;
+            case Command::Show:
+                result = CmdShow(ledger, settings, Clock::Current().Now(), out);
+                break;
+            case Command::Edit:
+                result = CmdEdit(ledger, entryNumber, at);
+                break;
+            case Command::RemoveLast:
+                result = CmdRemoveLast(ledger);
+                break;
+            case Command::Settings:
+                break;
+            }
+        }
+    }
+    // A failure and the store's explanation of it make one line; anything the
+    // store tells about a command that succeeded is shown as well.
+    if (!messages.isEmpty()) {
+        if (result.Ok())
+            result.notes = messages;
+        else
+            result.message += QStringLiteral(": ") + messages.join(QStringLiteral("; "));
+    }
+    CXmlDataHandler::SetMessageSink(nullptr);
+    return result;
+}
+
+CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
+{
+    for (const std::string& argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == "--help" || argument == "-h") {
+            CmdHelp(out);
+            return CommandResult::Success();
+        }
+        if (argument == "--version") {
+            CmdVersion(out);
+            return CommandResult::Success();
+        }
+    }
+
+    Invocation invocation;
+    if (CommandResult parsed = Parse(arguments, invocation); !parsed.Ok())
+        return parsed;
+    if (invocation.command.empty())
+        return CommandResult::UsageError(
+            CommandLineText::tr("no command given (see clockmark --help)"));
+    const auto& specs = CommandSpecs();
+    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& candidate) {
+        return invocation.command == candidate.name;
+    });
+    if (spec == specs.end())
+        return CommandResult::UsageError(
+            CommandLineText::tr("unknown command %1 (see clockmark --help)")
+                .arg(Quoted(invocation.command)));
+    if (CommandResult checked = CheckOptions(*spec, invocation); !checked.Ok())
+        return checked;
+
+    if (spec->command == Command::Settings)
+        return CmdSettings(invocation.operands, invocation.dataPath, out);
+    return RunDataCommand(spec->command, invocation, out);
+}
+
+} // namespace
+
+bool IsCommandLineRun(int argc, char** argv)
+{
+    if (argc < 2)
+        return false;
+    const char* first = argv[1];
+    if (std::strcmp(first, "-h") == 0 || std::strncmp(first, "--", 2) == 0)
+        return true;
+    return first[0] != '-' && first[0] != '/';
+}
+
+int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    // A testing aid: with CLOCKMARK_FAKE_NOW set, "now" is that many seconds
+    // since 1970 for the whole run.
+    std::optional<FixedClock> fakeClock;
+    if (const char* fakeNow = std::getenv("CLOCKMARK_FAKE_NOW")) {
+        const std::optional<long long> seconds = ParseSignedNumber(fakeNow);
+        if (!seconds) {
+            err << "clockmark: CLOCKMARK_FAKE_NOW is not a number of seconds\n";
+            return kExitUsageError;
+        }
+        fakeClock.emplace(*seconds);
+        Clock::SetCurrent(&*fakeClock);
+    }
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    CommandResult result;
+    try {
+        result = Run(arguments, out);
+    } catch (const TimeError& error) {
+        result = CommandResult::DataError(QString::fromUtf8(error.what()));
+    }
+    out.flush();
+    if (!out)
+        result = CommandResult::DataError(CommandLineText::tr("cannot write the output"));
+    for (const QString& note : std::as_const(result.notes))
+        err << "clockmark: " << note.toStdString() << '\n';
+    if (!result.Ok())
+        err << "clockmark: " << result.message.simplified().toStdString() << '\n';
+    Clock::SetCurrent(nullptr);
+    return result.status;
+}

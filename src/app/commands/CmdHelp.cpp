@@ -1,0 +1,36 @@
+#include "Commands.h"
+
+#include <ostream>
+
+void CmdHelp(std::ostream& out)
+{
+    out << CommandLineText::tr(
+               "Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]\n"
+               "       clockmark            (no command: start the desktop program)\n"
+               "\n"
+               "Commands:\n"
+               "  punch [--day YYYY-MM-DD] [--at HH:MM]\n"
+               "      Add the day's next entry (IN or OUT); default today, now.\n"
+               "  show [--day YYYY-MM-DD]\n"
+               "      List the day's entries, its total time and its balance.\n"
+               "  edit --day YYYY-MM-DD --entry N --at HH:MM\n"
+               "      Change the time of entry N of the day (1 is the first).\n"
+               "  remove-last [--day YYYY-MM-DD]\n"
+               "      Remove the day's last entry.\n"
+               "  settings [NAME [VALUE]]\n"
+               "      List all settings, show one, or change one (quote names with blanks).\n"
+               "\n"
+               "Options:\n"
+               "  --data-path DIR   use DIR as the data folder for this run only\n"
+               "  -h, --help        show this help\n"
+               "  --version         show the version\n"
+               "\n"
+               "Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or\n"
+               "file error, 2 wrong command line.\n")
+               .toStdString();
+}
+
+void CmdVersion(std::ostream& out)
+{
+    out << "clockmark " CLOCKMARK_VERSION "\n";
+}

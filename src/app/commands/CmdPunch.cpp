@@ -1,0 +1,17 @@
+#include "Commands.h"
+#include "DayAccess.h"
+#include "DayLedger.h"
+
+#include <ostream>
+
+CommandResult CmdPunch(DayLedger& ledger, Moment at, std::ostream& out)
+{
+    if (!ledger.Append(at))
+        return CommandResult::DataError(CommandLineText::tr("cannot add an entry to %1")
+                                            .arg(QString::fromStdString(ledger.DayKey())));
+    if (CommandResult saved = SaveLedgerDay(ledger); !saved.Ok())
+        return saved;
+    const TimeEntry& entry = ledger.Entries().back();
+    out << ledger.DayKey() << ' ' << entry.clock << ' ' << EntryTypeText(entry.type) << '\n';
+    return CommandResult::Success();
+}

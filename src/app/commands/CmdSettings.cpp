@@ -1,0 +1,114 @@
+#include "Arguments.h"
+#include "CSettings.h"
+#include "Commands.h"
+#include "Registry.h"
+
+#include <QFileInfo>
+#include <ostream>
+
+namespace {
+
+const char* const kDataPath = "Data Path";
+
+// The order in which the settings are listed: the settings table's, which
+// groups them for reading, unlike the load and save order.
+constexpr const char* kListOrder[] = {
+    "Enable Countdown", "Startup Minimized", "Synch Halt",    "Enable Systray", "OnTop",
+    "Disable Warnings", "Out Reminder",      "Auto IN Entry", "Auto OUT Entry", "Autostart",
+    "Disable Sound",    "Enable Lunch",      "In Reminder",   "Lunch Time",     "In Reminder Time",
+    "Work time",        "Work time 2",       "Snooze time",   kDataPath,
+};
+
+// The canonical name of a setting; letter case is not significant.
+const char* FindName(const std::string& name)
+{
+    const QString wanted = QString::fromStdString(name);
+    for (const char* candidate : kListOrder) {
+        if (wanted.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
+    return nullptr;
+}
+
+std::string ValueText(const CSettings& settings, const char* name)
+{
+    if (name == kDataPath)
+        return settings.dataPath.toStdString();
+    const CSettings::Field* field = CSettings::FindField(name);
+    const std::int32_t value = settings.*field->member;
+    if (field->kind == CSettings::Kind::Unsigned)
+        return std::to_string(static_cast<std::uint32_t>(value));
+    return std::to_string(value);
+}
+
+CommandResult SetValue(CSettings& settings, const char* name, const std::string& text)
+{
+    const QString quotedName = QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"');
+    if (name == kDataPath) {
+        QString folder = QString::fromStdString(text);
+        // A relative folder would mean something else to every later run.
+        if (!folder.isEmpty())
+            folder = QFileInfo(folder).absoluteFilePath();
+        if (folder.size() > kMaxPathLength)
+            return CommandResult::UsageError(CommandLineText::tr("%1 takes at most %2 characters")
+                                                 .arg(quotedName)
+                                                 .arg(kMaxPathLength));
+        settings.dataPath = folder;
+        return CommandResult::Success();
+    }
+    const CSettings::Field* field = CSettings::FindField(name);
+    const std::optional<long long> value = ParseSignedNumber(text);
+    if (!value || *value < field->minimum || *value > field->maximum) {
+        if (field->kind == CSettings::Kind::Flag)
+            return CommandResult::UsageError(CommandLineText::tr("%1 takes 0 or 1, not \"%2\"")
+                                                 .arg(quotedName, QString::fromStdString(text)));
+        return CommandResult::UsageError(
+            CommandLineText::tr("%1 takes a whole number from %2 to %3, not \"%4\"")
+                .arg(quotedName)
+                .arg(field->minimum)
+                .arg(field->maximum)
+                .arg(QString::fromStdString(text)));
+    }
+    settings.*field->member = static_cast<std::int32_t>(*value);
+    return CommandResult::Success();
+}
+
+} // namespace
+
+CommandResult CmdSettings(std::span<const std::string> operands,
+                          const std::optional<QString>& dataPathOverride, std::ostream& out)
+{
+    if (operands.size() > 2)
+        return CommandResult::UsageError(CommandLineText::tr("unexpected argument \"%1\"")
+                                             .arg(QString::fromStdString(operands[2])));
+    const char* name = nullptr;
+    if (!operands.empty()) {
+        name = FindName(operands[0]);
+        if (!name)
+            return CommandResult::UsageError(CommandLineText::tr("unknown setting \"%1\"")
+                                                 .arg(QString::fromStdString(operands[0])));
+    }
+
+    CSettings settings;
+    settings.Load();
+
+    if (operands.size() == 2) {
+        if (CommandResult set = SetValue(settings, name, operands[1]); !set.Ok())
+            return set;
+        if (!settings.Save())
+            return CommandResult::DataError(
+                CommandLineText::tr("cannot save the settings to %1").arg(RegistryLocation()));
+        return CommandResult::Success();
+    }
+
+    // The folder given for this run is what this run uses, so that is what is shown.
+    if (dataPathOverride)
+        settings.dataPath = *dataPathOverride;
+    if (name) {
+        out << ValueText(settings, name) << '\n';
+        return CommandResult::Success();
+    }
+    for (const char* listed : kListOrder)
+        out << listed << " = " << ValueText(settings, listed) << '\n';
+    return CommandResult::Success();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Clock.h"
+#include "CommandResult.h"
+
+#include <QString>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+
+class CSettings;
+class DayLedger;
+
+// One function per command. Each takes only what it uses; the caller has
+// already checked the command line, turned its values into moments and loaded
+// the day into the ledger.
+
+// Appends the next entry at the given clock time and saves the day; prints
+// "YYYY-MM-DD HH:MM IN" (or OUT).
+CommandResult CmdPunch(DayLedger& ledger, Moment at, std::ostream& out);
+
+// Prints the day's entries, its reported total and its balance at `now`.
+CommandResult CmdShow(const DayLedger& ledger, const CSettings& settings, Moment now,
+                      std::ostream& out);
+
+// Changes the clock time of entry `entryNumber` (1 is the first) and saves the day.
+CommandResult CmdEdit(DayLedger& ledger, int entryNumber, Moment at);
+
+// Removes the day's last entry and saves the day.
+CommandResult CmdRemoveLast(DayLedger& ledger);
+
+// Lists every setting, prints one, or sets one and saves the settings.
+// `dataPathOverride` is what this run uses as "Data Path"; it is shown but never saved.
+CommandResult CmdSettings(std::span<const std::string> operands,
+                          const std::optional<QString>& dataPathOverride, std::ostream& out);
+
+void CmdHelp(std::ostream& out);
+void CmdVersion(std::ostream& out);

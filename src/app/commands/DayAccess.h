@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CommandResult.h"
+
+#include <string>
+
+class CXmlDataHandler;
+class DayLedger;
+
+// Loads the day into the ledger. A stored time that cannot be read, or a data
+// file that cannot be read at all, is a data error: the command must then
+// change nothing, as a save would start a new file in place of the old one.
+CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
+                            const std::string& dayKey);
+
+// Writes the ledger's day to the data file. The store's own explanation of a
+// failure is added by the caller, which collects the store's messages.
+CommandResult SaveLedgerDay(DayLedger& ledger);

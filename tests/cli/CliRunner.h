@@ -1,0 +1,18 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct CliRun
+{
+    int status = -1; // exit status, or -1 when the child did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs the built `clockmark` with exactly the given environment (plus the
+// sanitizer options of this process) and collects what it printed.
+CliRun RunClockmark(const std::vector<std::string>& arguments,
+                    const std::map<std::string, std::string>& environment,
+                    const std::string& scratchFolder);

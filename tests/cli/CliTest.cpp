@@ -1,0 +1,372 @@
+#include "CliRunner.h"
+#include "TestHome.h"
+#include "TimeText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kWeekday = "2024-06-03"; // a Monday
+const char* const kSaturday = "2024-06-08";
+
+// Every run gets a home, settings stores and a data folder of its own, the
+// Berlin time zone and a fixed "now": Monday 2024-06-03, 10:00:30.
+class CliTest : public ::testing::Test
+{
+protected:
+    CliTest()
+    {
+        for (const QString& folder : {Home(), DataFolder(), Scratch()})
+            QDir().mkpath(folder);
+        m_now = MakeMoment(2024, 6, 3, 10, 0, 30);
+    }
+
+    QString Home() const { return m_root.File(QStringLiteral("home")); }
+    QString DataFolder() const { return m_root.File(QStringLiteral("data")); }
+    QString Scratch() const { return m_root.File(QStringLiteral("scratch")); }
+    std::string DataPath() const { return DataFolder().toStdString(); }
+
+    CliRun Run(const std::vector<std::string>& arguments,
+               std::map<std::string, std::string> extra = {}) const
+    {
+        std::map<std::string, std::string> environment = {
+            {"PATH", "/usr/bin:/bin"},
+            {"HOME", Home().toStdString()},
+            {"XDG_CONFIG_HOME", Home().toStdString() + "/.config"},
+            {"XDG_CONFIG_DIRS", m_root.File(QStringLiteral("xdg")).toStdString()},
+            {"TZ", "Europe/Berlin"},
+            {"LANG", "C"},
+            {"CLOCKMARK_FAKE_NOW", std::to_string(m_now)},
+        };
+        for (auto& [name, value] : extra)
+            environment[name] = value;
+        return RunClockmark(arguments, environment, Scratch().toStdString());
+    }
+    // The same with the data folder given on the command line.
+    CliRun RunOnData(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), {"--data-path", DataPath()});
+        return Run(arguments);
+    }
+
+    void WriteData(const std::string& xml) const
+    {
+        ASSERT_TRUE(
+            m_root.Write(QStringLiteral("data/ClockmarkData.xml"), QByteArray::fromStdString(xml)));
+    }
+    std::string ReadData() const
+    {
+        return m_root.Read(QStringLiteral("data/ClockmarkData.xml")).toStdString();
+    }
+    QStringList DataFolderEntries() const
+    {
+        return QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    ScopedTimeZone m_zone{"Europe/Berlin"};
+    TempFolder m_root;
+    Moment m_now = 0;
+};
+
+void ExpectSuccess(const CliRun& run, const std::string& out)
+{
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, out);
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(CliTest, punchTwiceGivesInThenOutAndSavesTheDay)
+{
+    ExpectSuccess(RunOnData({"punch", "--at", "08:05"}), "2024-06-03 08:05 IN\n");
+    ExpectSuccess(RunOnData({"punch"}), "2024-06-03 10:00 OUT\n");
+    EXPECT_EQ(ReadData(), "<TimeList><Date value=\"2024-06-03\"><Time>08:05</Time>"
+                          "<Time>10:00</Time></Date></TimeList>");
+
+    ExpectSuccess(RunOnData({"punch", "--day", "2024-05-31", "--at", "7:30"}),
+                  "2024-05-31 07:30 IN\n");
+    ExpectSuccess(RunOnData({"show", "--day", "2024-05-31"}),
+                  "07:30\tIN\nTotal time reported: 00:00\n"
+                  "There is 5 hour(s) and 29 minute(s) left of this day - Go Home 15:30!\n");
+}
+
+TEST_F(CliTest, punchUsesTheDataPathSetting)
+{
+    ExpectSuccess(Run({"settings", "Data Path", DataPath()}), "");
+    ExpectSuccess(Run({"punch", "--at", "08:00"}), "2024-06-03 08:00 IN\n");
+    EXPECT_NE(ReadData().find("<Time>08:00</Time>"), std::string::npos);
+}
+
+// A punch at 02:30 on the day the clocks skip from 02:00 to 03:00 still
+// records 02:30: the ledger keeps clock times only.
+TEST_F(CliTest, punchAtAClockTimeThatTodaySkipsKeepsThatTime)
+{
+    m_now = MakeMoment(2024, 3, 31, 12, 0, 0);
+    ExpectSuccess(RunOnData({"punch", "--at", "02:30"}), "2024-03-31 02:30 IN\n");
+}
+
+TEST_F(CliTest, showPrintsEntriesTotalAndBalance)
+{
+    WriteData("<TimeList>"
+              "<Date value='2024-06-03'><Time>08:00</Time><Time>12:00</Time>"
+              "<Time>12:45</Time><Time>17:00</Time></Date>"
+              "<Date value='2024-06-04'><Time>08:00</Time></Date>"
+              "<Date value='2024-06-08'><Time>08:00</Time><Time>08:10</Time></Date>"
+              "</TimeList>");
+    const std::string week = "08:00\tIN\n12:00\tOUT\n12:45\tIN\n17:00\tOUT\n";
+
+    ExpectSuccess(RunOnData({"show", "--day", kWeekday}),
+                  week + "Total time reported: 08:15\nOvertime: 0 hours(s) and 15 minute(s)\n");
+    ExpectSuccess(RunOnData({"show", "--day", "2024-06-04"}),
+                  "08:00\tIN\nTotal time reported: 00:00\n"
+                  "There is 5 hour(s) and 59 minute(s) left of this day - Go Home 16:00!\n");
+    ExpectSuccess(RunOnData({"show", "--day", "2024-06-05"}), "Total time reported: 00:00\n");
+
+    ExpectSuccess(Run({"settings", "Enable Lunch", "1"}), "");
+    ExpectSuccess(Run({"settings", "Lunch Time", "45"}), "");
+    ExpectSuccess(RunOnData({"show"}),
+                  week + "Total time reported: 07:30\nusing 45 min. lunch\n"
+                         "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 10:30!\n");
+    // No lunch and no balance at the weekend.
+    ExpectSuccess(RunOnData({"show", "--day", kSaturday}),
+                  "08:00\tIN\n08:10\tOUT\nTotal time reported: 00:10\n");
+}
+
+TEST_F(CliTest, editChangesOneEntryAndRemoveLastEmptiesTheDay)
+{
+    WriteData("<TimeList><Date value='2024-06-03'><Time>08:00</Time><Time>12:00</Time>"
+              "</Date></TimeList>");
+    ExpectSuccess(RunOnData({"edit", "--day", kWeekday, "--entry", "1", "--at", "07:00"}), "");
+    ExpectSuccess(RunOnData({"show"}),
+                  "07:00\tIN\n12:00\tOUT\nTotal time reported: 05:00\n"
+                  "There is 3 hour(s) and 0 minute(s) left of this day - Go Home 13:00!\n");
+
+    ExpectSuccess(RunOnData({"remove-last"}), "");
+    ExpectSuccess(RunOnData({"show", "--day", kWeekday}),
+                  "07:00\tIN\nTotal time reported: 00:00\n"
+                  "There is 4 hour(s) and 59 minute(s) left of this day - Go Home 15:00!\n");
+    ExpectSuccess(RunOnData({"remove-last", "--day", kWeekday}), "");
+    EXPECT_EQ(ReadData(), "<TimeList/>");
+}
+
+TEST_F(CliTest, settingsListGetAndSet)
+{
+    const std::string documents = Home().toStdString() + "/Documents";
+    const std::string defaults = "Enable Countdown = 0\n"
+                                 "Startup Minimized = 0\n"
+                                 "Synch Halt = 0\n"
+                                 "Enable Systray = 0\n"
+                                 "OnTop = 0\n"
+                                 "Disable Warnings = 0\n"
+                                 "Out Reminder = 0\n"
+                                 "Auto IN Entry = 0\n"
+                                 "Auto OUT Entry = 0\n"
+                                 "Autostart = 0\n"
+                                 "Disable Sound = 0\n"
+                                 "Enable Lunch = 0\n"
+                                 "In Reminder = 0\n"
+                                 "Lunch Time = 0\n"
+                                 "In Reminder Time = 0\n"
+                                 "Work time = 8\n"
+                                 "Work time 2 = 0\n"
+                                 "Snooze time = 9\n"
+                                 "Data Path = " +
+                                 documents + "\n";
+    ExpectSuccess(Run({"settings"}), defaults);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(documents)).isDir());
+
+    ExpectSuccess(Run({"settings", "Work time", "24"}), "");
+    ExpectSuccess(Run({"settings", "work time 2", "60"}), ""); // letter case does not matter
+    ExpectSuccess(Run({"settings", "Lunch Time", "480"}), "");
+    ExpectSuccess(Run({"settings", "OnTop", "1"}), "");
+    ExpectSuccess(Run({"settings", "Work time"}), "24\n");
+    ExpectSuccess(Run({"settings", "Work time 2"}), "60\n");
+    ExpectSuccess(Run({"settings", "Lunch Time"}), "480\n");
+    ExpectSuccess(Run({"settings", "OnTop"}), "1\n");
+
+    // The folder given for one run is shown for that run and never saved.
+    ExpectSuccess(Run({"--data-path", "/elsewhere", "settings", "Data Path"}), "/elsewhere\n");
+    ExpectSuccess(Run({"settings", "Data Path"}), documents + "\n");
+    ExpectSuccess(Run({"settings", "Data Path", DataPath()}), "");
+    ExpectSuccess(Run({"settings", "Data Path"}), DataPath() + "\n");
+}
+
+TEST_F(CliTest, settingsRefuseValuesOutsideTheirRange)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"settings", "Work time", "25"},
+         "clockmark: \"Work time\" takes a whole number from 0 to 24, not \"25\"\n"},
+        {{"settings", "Work time", "-1"},
+         "clockmark: \"Work time\" takes a whole number from 0 to 24, not \"-1\"\n"},
+        {{"settings", "Work time 2", "61"},
+         "clockmark: \"Work time 2\" takes a whole number from 0 to 60, not \"61\"\n"},
+        {{"settings", "Snooze time", "61"},
+         "clockmark: \"Snooze time\" takes a whole number from 0 to 60, not \"61\"\n"},
+        {{"settings", "Lunch Time", "481"},
+         "clockmark: \"Lunch Time\" takes a whole number from 0 to 480, not \"481\"\n"},
+        {{"settings", "Lunch Time", "4x"},
+         "clockmark: \"Lunch Time\" takes a whole number from 0 to 480, not \"4x\"\n"},
+        {{"settings", "OnTop", "2"}, "clockmark: \"OnTop\" takes 0 or 1, not \"2\"\n"},
+        {{"settings", "Colour", "1"}, "clockmark: unknown setting \"Colour\"\n"},
+        {{"settings", "OnTop", "1", "2"}, "clockmark: unexpected argument \"2\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        const CliRun run = Run(c.arguments);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.status, 2);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Home() + QStringLiteral("/.config/Clockmark.conf")))
+        << "nothing was saved";
+}
+
+TEST_F(CliTest, settingsThatCannotBeSavedAreAnError)
+{
+    ASSERT_TRUE(m_root.Write(QStringLiteral("plain-file"), "x"));
+    const std::string below = m_root.File(QStringLiteral("plain-file")).toStdString();
+    const CliRun run = Run({"settings", "Work time", "7"},
+                           {{"XDG_CONFIG_HOME", below + "/config"}, {"XDG_CONFIG_DIRS", below}});
+    EXPECT_EQ(run.err,
+              "clockmark: cannot save the settings to " + below + "/config/Clockmark.conf\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+// Whatever is wrong, the one line on standard error says what, the status
+// tells a wrong command line (2) from a refusal of the data (1), and the data
+// folder is left exactly as it was.
+TEST_F(CliTest, badInputLeavesTheDataFileUntouched)
+{
+    const std::string original = "<TimeList><Date value='2024-06-03'><Time>08:00</Time></Date>"
+                                 "<Date value='2024-06-04'><Time>25:00</Time></Date></TimeList>";
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"frobnicate"}, 2, "clockmark: unknown command \"frobnicate\" (see clockmark --help)\n"},
+        {{"punch", "--now"}, 2, "clockmark: unknown option \"--now\"\n"},
+        {{"punch", "-x"}, 2, "clockmark: unknown option \"-x\"\n"},
+        {{"punch", "extra"}, 2, "clockmark: unexpected argument \"extra\"\n"},
+        {{"show", "--at", "08:00"}, 2, "clockmark: show does not take the option --at\n"},
+        {{"punch", "--day"}, 2, "clockmark: option --day needs a value\n"},
+        {{"punch", "--day", "2009-2-3"}, 2, "clockmark: \"2009-2-3\" is not a date (YYYY-MM-DD)\n"},
+        {{"punch", "--day", "2009-02-30"},
+         2,
+         "clockmark: \"2009-02-30\" is not a date (YYYY-MM-DD)\n"},
+        {{"punch", "--day=2024-13-01"},
+         2,
+         "clockmark: \"2024-13-01\" is not a date (YYYY-MM-DD)\n"},
+        {{"punch", "--at", "25:00"},
+         2,
+         "clockmark: \"25:00\" is not a clock time (HH:MM, 00:00 to 23:59)\n"},
+        {{"punch", "--at", "12:60"},
+         2,
+         "clockmark: \"12:60\" is not a clock time (HH:MM, 00:00 to 23:59)\n"},
+        {{"punch", "--at", "7:5"},
+         2,
+         "clockmark: \"7:5\" is not a clock time (HH:MM, 00:00 to 23:59)\n"},
+        {{"punch", "--at", "08:00", "--at", "09:00"}, 2, "clockmark: option --at is given twice\n"},
+        {{"edit", "--entry", "1", "--at", "09:00"}, 2, "clockmark: edit needs the option --day\n"},
+        {{"edit", "--day", kWeekday, "--entry", "0", "--at", "09:00"},
+         2,
+         "clockmark: \"0\" is not an entry number (1 is the first)\n"},
+        {{"edit", "--day", kWeekday, "--entry", "2", "--at", "09:00"},
+         1,
+         "clockmark: 2024-06-03 has no entry 2 (its entries are 1 to 1)\n"},
+        {{"edit", "--day", "2024-06-05", "--entry", "1", "--at", "09:00"},
+         1,
+         "clockmark: 2024-06-05 has no entries\n"},
+        {{"remove-last", "--day", "2024-06-05"},
+         1,
+         "clockmark: 2024-06-05 has no entries to remove\n"},
+        {{"punch", "--day", "2024-06-04"},
+         1,
+         "clockmark: cannot read 2024-06-04: the time \"25:00\" stored for 2024-06-04 cannot be "
+         "read\n"},
+        {{"show", "--day", "2024-06-04"},
+         1,
+         "clockmark: cannot read 2024-06-04: the time \"25:00\" stored for 2024-06-04 cannot be "
+         "read\n"},
+        {{}, 2, "clockmark: no command given (see clockmark --help)\n"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments)
+            shown += argument + " ";
+        SCOPED_TRACE(shown);
+        WriteData(original);
+        const CliRun run = RunOnData(c.arguments);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(ReadData(), original);
+        EXPECT_EQ(DataFolderEntries(), QStringList{QStringLiteral("ClockmarkData.xml")});
+    }
+}
+
+TEST_F(CliTest, unreadableDataFileIsReportedAndKept)
+{
+    const std::string broken = "<TimeList><Date value='2024-06-03'><Time>08:00</Time>";
+    for (const char* command : {"punch", "show", "remove-last"}) {
+        SCOPED_TRACE(command);
+        WriteData(broken);
+        const CliRun run = RunOnData({command});
+        EXPECT_EQ(run.err.rfind("clockmark: the data file ", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(ReadData(), broken);
+        EXPECT_EQ(DataFolderEntries(), QStringList{QStringLiteral("ClockmarkData.xml")});
+    }
+}
+
+TEST_F(CliTest, dataFolderThatCannotBeWrittenIsAnError)
+{
+    ASSERT_TRUE(m_root.Write(QStringLiteral("plain-file"), "x"));
+    const std::string below = m_root.File(QStringLiteral("plain-file/data")).toStdString();
+    const CliRun run = Run({"--data-path", below, "punch", "--at", "08:00"});
+    EXPECT_EQ(run.err, "clockmark: cannot save 2024-06-03: CXmlDataHandler: Failure storing time "
+                       "data\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 1);
+
+    const std::string missing = DataPath() + "/not-made";
+    EXPECT_EQ(Run({"--data-path", missing, "punch"}).status, 1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing))) << "never created";
+}
+
+TEST_F(CliTest, helpVersionAndTheFakeClock)
+{
+    const CliRun help = Run({"--help"});
+    EXPECT_EQ(help.out.rfind("Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]\n", 0), 0u);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(Run({"show", "-h"}).out, help.out);
+    ExpectSuccess(Run({"--version"}), "clockmark " CLOCKMARK_VERSION "\n");
+
+    const CliRun bad = Run({"show"}, {{"CLOCKMARK_FAKE_NOW", "soon"}});
+    EXPECT_EQ(bad.err, "clockmark: CLOCKMARK_FAKE_NOW is not a number of seconds\n");
+    EXPECT_EQ(bad.status, 2);
+}
+
+// The command line must start without the GUI libraries: the dynamic loader
+// lists every library it loads, dlopen included.
+TEST_F(CliTest, commandLineNeverLoadsTheGuiLibraries)
+{
+    const CliRun run = Run({"--data-path", DataPath(), "show"}, {{"LD_DEBUG", "files"}});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("libQt6Core"), std::string::npos) << "LD_DEBUG had no effect";
+    EXPECT_EQ(run.err.find("libQt6Gui"), std::string::npos);
+    EXPECT_EQ(run.err.find("libQt6Widgets"), std::string::npos);
+    EXPECT_EQ(run.err.find("clockmark-desktop"), std::string::npos);
+}
+
+} // namespace
