@@ -127,8 +127,11 @@ bool CQuestionDlg::SetTopmost(bool topmost)
 int CQuestionDlg::RunModeless()
 {
     setResult(0);
+    // A window that is mapped now comes up on top anyway; one already shown
+    // is brought forward.
+    if (isVisible())
+        raise();
     show();
-    raise();
     activateWindow();
     return RunOwnLoop(this, [this] {
         if (const ShownHook hook = Hook())
