@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,10 @@ void SetDialogOwner(QWidget* owner)
 
 QWidget* DialogOwner()
 {
+    // While a modal window is open (the settings sheet asks from its pages),
+    // a question owned by the main window would be blocked along with it.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
     if (QWidget* owner = RegisteredOwner())
         return owner;
     return QApplication::activeWindow();

@@ -5,8 +5,9 @@
 class QDialog;
 class QWidget;
 
-// The window that owns the program's questions and the time dialog: the main
-// window, once it has registered itself. Without one, the active window.
+// The window that owns the program's questions and the time dialog: the modal
+// window open at the time if any, else the main window once it has registered
+// itself, else the active window.
 void SetDialogOwner(QWidget* owner);
 QWidget* DialogOwner();
 

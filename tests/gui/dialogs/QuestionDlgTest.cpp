@@ -214,6 +214,29 @@ private slots:
         QCOMPARE(ticks, 5);
     }
 
+    void askedFromAModalDialog_theQuestionCanBeAnswered()
+    {
+        QWidget mainWindow;
+        mainWindow.resize(400, 300);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        SetDialogOwner(&mainWindow);
+        QDialog sheet(&mainWindow);
+        sheet.setWindowModality(Qt::ApplicationModal);
+        sheet.resize(300, 200);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+
+        QPointer<CQuestionDlg> question;
+        CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
+            question = dialog;
+            ClickAsTheUser(dialog->Button(CQuestionDlg::IDOK));
+            // A click the modal sheet swallowed must not leave the test waiting.
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        });
+        QVERIFY(AskQuestion(QStringLiteral("Import now?"), QString(), 167, QuestionKind::YesNo));
+    }
+
     void dialog_isCentredOverItsOwner_orTheScreenWhenTheOwnerIsHidden()
     {
         QWidget mainWindow;
