@@ -58,17 +58,17 @@ CClockmarkDlg::CClockmarkDlg(const CMainTimers::Periods& periods, QWidget* paren
     QTreeWidget* list = m_ui->entryList;
     list->setIconSize(QSize(16, 16));
     list->header()->setSectionsMovable(false);
-    list->header()->setStretchLastSection(false);
-    list->header()->setSectionResizeMode(QHeaderView::Fixed);
     list->setColumnWidth(0, kTimeColumnWidth);
     list->setColumnWidth(1, kTypeColumnWidth);
+    // The type column takes whatever width the list has beyond the two.
+    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     list->setMinimumWidth(kTimeColumnWidth + kTypeColumnWidth + 2 * list->frameWidth() + 4);
     list->viewport()->installEventFilter(this);
 
     const int lineHeight = fontMetrics().lineSpacing();
     m_ui->balanceLabel->setMinimumHeight(2 * lineHeight);
     m_ui->totalLabel->setMinimumHeight(2 * lineHeight);
-    m_ui->balanceLabel->setMaximumWidth(list->minimumWidth());
     const int bigButtonHeight = qMax(m_ui->punchButton->sizeHint().height(), 48);
     m_ui->punchButton->setMinimumHeight(bigButtonHeight);
     m_ui->exportButton->setMinimumHeight(bigButtonHeight);
