@@ -3,6 +3,7 @@
 #include "DayStore.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <span>
@@ -13,6 +14,13 @@ class CSettings;
 // The one way into the data file "ClockmarkData.xml" of a data folder. The
 // whole document is loaded when the handler is made and written back whole by
 // SaveFile; every user of the store makes its own short-lived handler.
+//
+// Saving never loses what another handler or process saved meanwhile: saves
+// are serialised by the lock file "ClockmarkData.xml.lock", and when the file
+// changed since this handler last read or wrote it, the newer file is loaded
+// and only the days this handler changed are applied to it again. The file is
+// replaced atomically, and a data file that cannot be read is kept under a new
+// name before anything is saved over it.
 class CXmlDataHandler final : public DayStore
 {
 public:
@@ -29,8 +37,11 @@ public:
     CXmlDataHandler& operator=(const CXmlDataHandler&) = delete;
 
     // (Re)reads the data file ("data.xml" when "ClockmarkData.xml" is missing).
+    // Day changes not yet saved are applied again on top of what was read.
     void LoadFile();
 
+    // A stored time outside the clock's range (24:00, 12:60) throws TimeError
+    // naming the day and the text; texts that hold no time are skipped.
     bool GetFirstTime(const std::string& dayKey, Moment& moment) override;
     bool GetNextTime(Moment& moment) override;
     bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override;
@@ -48,6 +59,13 @@ public:
     // last loaded or saved it, loads it again, keeps this handler's unsaved
     // day changes on top, and returns true.
     bool ReloadIfChanged();
+
+    // How long SaveFile waits for another process's save to finish before it
+    // gives up and keeps the change unsaved.
+    void SetLockTimeout(std::chrono::milliseconds timeout);
+
+    // The document as SaveFile writes it, for tests and the fuzzer.
+    std::string SerializedDocument() const;
 
 private:
     struct Impl;

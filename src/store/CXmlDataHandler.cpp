@@ -1,0 +1,482 @@
+#include "CXmlDataHandler.h"
+
+#include "AtomicFile.h"
+#include "CSettings.h"
+#include "DataDocument.h"
+#include "FileSnapshot.h"
+#include "TimeText.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The paths of the original program lived in buffers of 260 characters.
+constexpr qsizetype kMaxPathLength = 259;
+
+std::mutex g_sinkMutex;
+CXmlDataHandler::MessageSink g_sink;
+
+void Tell(const QString& message)
+{
+    CXmlDataHandler::MessageSink sink;
+    {
+        const std::lock_guard lock(g_sinkMutex);
+        sink = g_sink;
+    }
+    if (sink) {
+        sink(message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CXmlDataHandler", text);
+}
+
+QString FailureText()
+{
+    return Tr("CXmlDataHandler: Failure storing time data");
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, std::min<std::size_t>(last + 1 - first, 64));
+}
+
+Moment ParseStoredClock(const std::string& text, const std::string& dayKey)
+{
+    try {
+        return ParseClock(text);
+    } catch (const TimeError&) {
+        throw TimeError("the time \"" + Trimmed(text) + "\" stored for " + dayKey +
+                        " cannot be read");
+    }
+}
+
+// Waits for the lock in short steps: QLockFile's own waiting starts at
+// 100 ms, too coarse for saves that take a millisecond.
+bool AcquireLock(QLockFile& lock, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    unsigned long pause = 1;
+    for (;;) {
+        if (lock.tryLock(std::chrono::milliseconds(0)))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(
+            std::min<unsigned long>(pause, static_cast<unsigned long>(deadline.remainingTime())));
+        pause = std::min<unsigned long>(pause * 2, 50);
+    }
+}
+
+} // namespace
+
+struct CXmlDataHandler::Impl
+{
+    enum class Change
+    {
+        Stored,
+        Deleted
+    };
+
+    QString folder;
+    QString dataPath;
+    QByteArray dataPathBytes;
+    // False for an empty folder or a path too long for the store.
+    bool usable = false;
+
+    std::unique_ptr<DataDocument> document = std::make_unique<DataDocument>();
+    std::deque<std::string> pending;
+    std::string pendingDay;
+
+    // What "ClockmarkData.xml" held when this handler last read or wrote it,
+    // and whether that could be read at all.
+    FileStamp stamp;
+    Fingerprint content;
+    bool fileUnreadable = false;
+
+    // Days changed since the last load or save, in the order first changed;
+    // the final content of each stored day is kept in `changedDays`, so that
+    // it can be applied to a newer file.
+    std::vector<std::pair<std::string, Change>> changes;
+    DataDocument changedDays;
+    // After ImportFile: the next save writes the imported document as it is.
+    bool replaceWhole = false;
+    // False after a failed ImportFile: what is left must not replace the file.
+    bool writable = true;
+
+    std::chrono::milliseconds lockTimeout{10'000};
+    std::size_t lastSize = 0;
+
+    void Remember(const FileSnapshot& snapshot)
+    {
+        stamp = snapshot.stamp;
+        content = snapshot.content;
+        fileUnreadable = snapshot.kind == FileSnapshot::Kind::Unopenable ||
+                         snapshot.kind == FileSnapshot::Kind::Unparsable;
+    }
+
+    void RememberMissing()
+    {
+        stamp = {};
+        content = {};
+        fileUnreadable = false;
+    }
+
+    void Record(const std::string& key, Change change)
+    {
+        if (change == Change::Stored)
+            changedDays.CopyDay(key, *document);
+        else
+            changedDays.DeleteDay(key);
+        const auto found = std::find_if(changes.begin(), changes.end(),
+                                        [&key](const auto& entry) { return entry.first == key; });
+        if (found != changes.end())
+            found->second = change;
+        else
+            changes.emplace_back(key, change);
+    }
+
+    void ForgetChanges()
+    {
+        changes.clear();
+        changedDays.Clear();
+        changedDays.CreateRoot();
+    }
+
+    // Applies the unsaved day changes to `target`; false when a stored day
+    // could not be placed (the target has no day list).
+    bool ApplyChanges(DataDocument& target) const
+    {
+        bool applied = true;
+        for (const auto& [key, change] : changes) {
+            if (change == Change::Deleted)
+                target.DeleteDay(key);
+            else if (!target.CopyDay(key, changedDays))
+                applied = false;
+        }
+        return applied;
+    }
+
+    bool Adopt(std::unique_ptr<DataDocument> newer)
+    {
+        const bool applied = ApplyChanges(*newer);
+        document = std::move(newer);
+        return applied;
+    }
+
+    void StartEmpty()
+    {
+        auto empty = std::make_unique<DataDocument>();
+        empty->CreateRoot();
+        Adopt(std::move(empty));
+    }
+
+    void Load();
+    bool Save(QStringList& messages);
+};
+
+void CXmlDataHandler::SetMessageSink(MessageSink sink)
+{
+    const std::lock_guard lock(g_sinkMutex);
+    g_sink = std::move(sink);
+}
+
+CXmlDataHandler::CXmlDataHandler(const QString& dataFolder) : d(std::make_unique<Impl>())
+{
+    d->folder = dataFolder;
+    d->dataPath = dataFolder + QDir::separator() + QStringLiteral("ClockmarkData.xml");
+    d->dataPathBytes = QFile::encodeName(d->dataPath);
+    // An empty folder would put the file at the root of the file system.
+    d->usable = !dataFolder.isEmpty() && d->dataPath.size() <= kMaxPathLength;
+    d->changedDays.CreateRoot();
+    LoadFile();
+}
+
+CXmlDataHandler::CXmlDataHandler(const CSettings& settings) : CXmlDataHandler(settings.dataPath) {}
+
+CXmlDataHandler::~CXmlDataHandler() = default;
+
+const QString& CXmlDataHandler::DataFolder() const
+{
+    return d->folder;
+}
+
+QString CXmlDataHandler::DataFilePath() const
+{
+    return d->dataPath;
+}
+
+void CXmlDataHandler::SetLockTimeout(std::chrono::milliseconds timeout)
+{
+    d->lockTimeout = timeout;
+}
+
+void CXmlDataHandler::LoadFile()
+{
+    d->Load();
+}
+
+void CXmlDataHandler::Impl::Load()
+{
+    replaceWhole = false;
+    writable = true;
+    if (!usable) {
+        document->CreateRoot();
+        RememberMissing();
+        return;
+    }
+    AtomicFile::RemoveStaleTemporaries(dataPath);
+
+    FileSnapshot snapshot = TakeSnapshot(dataPathBytes);
+    switch (snapshot.kind) {
+    case FileSnapshot::Kind::Missing: {
+        RememberMissing();
+        FileSnapshot legacy = TakeSnapshot(
+            QFile::encodeName(folder + QDir::separator() + QStringLiteral("data.xml")));
+        if (legacy.kind == FileSnapshot::Kind::Parsed)
+            Adopt(std::move(legacy.document));
+        else if (legacy.kind == FileSnapshot::Kind::Unparsable)
+            StartEmpty();
+        else
+            document->CreateRoot(); // what is in memory stays
+        return;
+    }
+    case FileSnapshot::Kind::Unopenable:
+        // Like a missing file: what is in memory stays. The file itself is
+        // kept aside before the first save.
+        Remember(snapshot);
+        document->CreateRoot();
+        return;
+    case FileSnapshot::Kind::Unparsable:
+    case FileSnapshot::Kind::Same:
+        Remember(snapshot);
+        StartEmpty();
+        return;
+    case FileSnapshot::Kind::Parsed:
+        Remember(snapshot);
+        Adopt(std::move(snapshot.document));
+        return;
+    }
+}
+
+bool CXmlDataHandler::ReloadIfChanged()
+{
+    if (!d->usable || !d->writable || d->replaceWhole)
+        return false;
+    if (StatFile(d->dataPathBytes) == d->stamp)
+        return false;
+    FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->content);
+    switch (snapshot.kind) {
+    case FileSnapshot::Kind::Missing:
+        // Deleted under us: keep what is in memory, the next save writes it.
+        d->RememberMissing();
+        return false;
+    case FileSnapshot::Kind::Same:
+        d->stamp = snapshot.stamp;
+        return false;
+    case FileSnapshot::Kind::Unopenable:
+    case FileSnapshot::Kind::Unparsable:
+        // Keep showing what was read last; the next save keeps the file aside.
+        d->Remember(snapshot);
+        return false;
+    case FileSnapshot::Kind::Parsed:
+        d->Remember(snapshot);
+        d->Adopt(std::move(snapshot.document));
+        return true;
+    }
+    return false;
+}
+
+bool CXmlDataHandler::GetFirstTime(const std::string& dayKey, Moment& moment)
+{
+    d->pending.clear();
+    d->pendingDay = dayKey;
+    const std::optional<std::vector<std::string>> clocks = d->document->ReadDay(dayKey);
+    // A day whose every child holds something other than a time has no
+    // entry to give; it reads as a day not stored.
+    if (!clocks || clocks->empty())
+        return false;
+    moment = ParseStoredClock(clocks->front(), dayKey);
+    d->pending.assign(clocks->begin() + 1, clocks->end());
+    return true;
+}
+
+bool CXmlDataHandler::GetNextTime(Moment& moment)
+{
+    if (d->pending.empty())
+        return false;
+    const std::string text = std::move(d->pending.front());
+    d->pending.pop_front();
+    moment = ParseStoredClock(text, d->pendingDay);
+    return true;
+}
+
+bool CXmlDataHandler::StoreDay(const std::string& dayKey, std::span<const Moment> moments)
+{
+    std::vector<std::string> clocks;
+    clocks.reserve(moments.size());
+    for (const Moment moment : moments)
+        clocks.push_back(FormatClock(moment));
+    if (!d->document->StoreDay(dayKey, clocks))
+        return false;
+    d->Record(dayKey, Impl::Change::Stored);
+    return true;
+}
+
+bool CXmlDataHandler::AddTime(const std::string& dayKey, Moment moment)
+{
+    if (!d->document->AddTime(dayKey, FormatClock(moment)))
+        return false;
+    d->Record(dayKey, Impl::Change::Stored);
+    return true;
+}
+
+bool CXmlDataHandler::DeleteDay(const std::string& dayKey)
+{
+    if (!d->document->DeleteDay(dayKey))
+        return false;
+    d->Record(dayKey, Impl::Change::Deleted);
+    return true;
+}
+
+bool CXmlDataHandler::SaveFile()
+{
+    if (!d->writable || !d->document->HasElement())
+        return false;
+    QStringList messages;
+    const bool saved = d->Save(messages);
+    // Only now, with the lock given back and the state settled: the sink may
+    // run an event loop in which timers read through this very handler.
+    for (const QString& message : std::as_const(messages))
+        Tell(message);
+    return saved;
+}
+
+bool CXmlDataHandler::Impl::Save(QStringList& messages)
+{
+    if (!usable) {
+        messages << FailureText();
+        return false;
+    }
+    QLockFile lock(dataPath + QStringLiteral(".lock"));
+    // Never take a live process's lock by age: a stopped program is waited
+    // for. A lock left by a process that has ended is taken over at once.
+    lock.setStaleLockTime(std::chrono::milliseconds(0));
+    if (!AcquireLock(lock, lockTimeout)) {
+        QString message = FailureText();
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (lock.error() == QLockFile::LockFailedError &&
+            lock.getLockInfo(&pid, &host, &application))
+            message += QLatin1Char('\n') +
+                       Tr("The data file is locked by another program (%1, process %2) that "
+                          "does not finish its work. The change was not saved.")
+                           .arg(application)
+                           .arg(pid);
+        messages << message;
+        return false;
+    }
+
+    if (StatFile(dataPathBytes) != stamp) {
+        FileSnapshot snapshot = TakeSnapshot(dataPathBytes, content);
+        switch (snapshot.kind) {
+        case FileSnapshot::Kind::Missing:
+            RememberMissing();
+            break;
+        case FileSnapshot::Kind::Same:
+            stamp = snapshot.stamp;
+            break;
+        case FileSnapshot::Kind::Unopenable:
+        case FileSnapshot::Kind::Unparsable:
+            Remember(snapshot);
+            break;
+        case FileSnapshot::Kind::Parsed:
+            Remember(snapshot);
+            // An imported document replaces the file whatever it holds.
+            if (!replaceWhole && !Adopt(std::move(snapshot.document))) {
+                messages << FailureText();
+                return false;
+            }
+            break;
+        }
+    }
+
+    if (stamp.exists && fileUnreadable) {
+        const QString keptAs = KeepAside(dataPath, QString::fromStdString(FormatMoment(
+                                                       Clock::Current().Now(), "%Y%m%d-%H%M%S")));
+        if (keptAs.isEmpty()) {
+            messages << FailureText();
+            return false;
+        }
+        RememberMissing();
+        messages << Tr("The data file \"%1\" could not be read. It was kept as \"%2\", and a new "
+                       "data file was started.")
+                        .arg(QDir::toNativeSeparators(dataPath), QDir::toNativeSeparators(keptAs));
+    }
+
+    const std::string bytes = document->Serialize(lastSize + lastSize / 8);
+    if (!AtomicFile::Write(dataPath, bytes)) {
+        messages << FailureText();
+        return false;
+    }
+    stamp = StatFile(dataPathBytes);
+    content = FingerprintOf(bytes.data(), bytes.size());
+    fileUnreadable = false;
+    lastSize = bytes.size();
+    replaceWhole = false;
+    ForgetChanges();
+    return true;
+}
+
+bool CXmlDataHandler::SaveCopy(const QString& path)
+{
+    if (!d->document->HasElement() || path.isEmpty() || path.size() > kMaxPathLength)
+        return false;
+    return AtomicFile::Write(path, d->document->Serialize(d->lastSize));
+}
+
+bool CXmlDataHandler::ImportFile(const QString& path)
+{
+    // Whatever the outcome, the previous document is gone.
+    d->document = std::make_unique<DataDocument>();
+    d->ForgetChanges();
+    d->replaceWhole = false;
+    d->writable = false;
+    if (path.isEmpty() || path.size() > kMaxPathLength)
+        return false;
+    FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(path));
+    if (snapshot.kind != FileSnapshot::Kind::Parsed)
+        return false;
+    d->document = std::move(snapshot.document);
+    if (!d->document->HasDayList())
+        return false;
+    d->replaceWhole = true;
+    d->writable = true;
+    return true;
+}
+
+std::string CXmlDataHandler::SerializedDocument() const
+{
+    return d->document->Serialize(d->lastSize);
+}

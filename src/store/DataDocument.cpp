@@ -1,0 +1,305 @@
+#include "DataDocument.h"
+
+#include "TimeText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments |
+                                 pugi::parse_declaration | pugi::parse_pi | pugi::parse_doctype;
+// The store adds no declaration, no indentation and no line breaks.
+constexpr unsigned kFormatFlags = pugi::format_raw | pugi::format_no_declaration;
+
+// A clock text is short; ScanClock gives up on anything longer than this.
+constexpr std::size_t kMaxClockText = 256;
+
+// Visits the nodes below `root` in document order without recursion, so that
+// no nesting can exhaust the stack. `visit(node, depth)` returns false to stop.
+template <class Visit> bool WalkBelow(pugi::xml_node root, Visit visit)
+{
+    pugi::xml_node node = root.first_child();
+    int depth = 1;
+    while (node) {
+        if (!visit(node, depth))
+            return false;
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node == root)
+            break;
+        node = node.next_sibling();
+    }
+    return true;
+}
+
+bool AppendBounded(std::string& text, const char* value)
+{
+    const std::size_t room = kMaxClockText + 1 - text.size();
+    const std::size_t length = strnlen(value, room);
+    text.append(value, length);
+    return text.size() <= kMaxClockText;
+}
+
+// The text content of a child of a day: its value, or for an element the
+// text of its descendants (comments and instructions inside do not count).
+// nullopt when it is too long to be a clock time.
+std::optional<std::string> NodeText(pugi::xml_node node)
+{
+    std::string text;
+    switch (node.type()) {
+    case pugi::node_pcdata:
+    case pugi::node_cdata:
+    case pugi::node_comment:
+    case pugi::node_pi:
+        if (!AppendBounded(text, node.value()))
+            return std::nullopt;
+        return text;
+    case pugi::node_element: {
+        const bool fits = WalkBelow(node, [&text](pugi::xml_node inner, int) {
+            const pugi::xml_node_type type = inner.type();
+            if (type == pugi::node_pcdata || type == pugi::node_cdata)
+                return AppendBounded(text, inner.value());
+            return true;
+        });
+        if (!fits)
+            return std::nullopt;
+        return text;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The bytes are kept as they are, so every encoding in which the ASCII
+// characters the store writes mean themselves is safe to read and write back.
+bool IsAcceptedEncoding(std::string_view name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const std::string_view exact : {"utf-8", "utf8", "us-ascii", "ascii"}) {
+        if (lower == exact)
+            return true;
+    }
+    for (const std::string_view prefix :
+         {"iso-8859-", "iso8859-", "iso_8859-", "windows-125", "cp125", "latin"}) {
+        if (std::string_view(lower).starts_with(prefix))
+            return true;
+    }
+    return false;
+}
+
+class StringWriter final : public pugi::xml_writer
+{
+public:
+    explicit StringWriter(std::string& out) : m_out(out) {}
+    void write(const void* data, std::size_t size) override
+    {
+        m_out.append(static_cast<const char*>(data), size);
+    }
+
+private:
+    std::string& m_out;
+};
+
+} // namespace
+
+ParseBuffer::ParseBuffer(std::size_t size)
+    : m_data(static_cast<char*>(
+          pugi::get_memory_allocation_function()(std::max<std::size_t>(size, 1)))),
+      m_size(m_data ? size : 0)
+{}
+
+ParseBuffer ParseBuffer::Copy(const void* data, std::size_t size)
+{
+    ParseBuffer buffer(size);
+    if (buffer.IsValid() && size > 0)
+        std::memcpy(buffer.m_data, data, size);
+    return buffer;
+}
+
+ParseBuffer::~ParseBuffer()
+{
+    if (m_data)
+        pugi::get_memory_deallocation_function()(m_data);
+}
+
+ParseBuffer::ParseBuffer(ParseBuffer&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
+{}
+
+void ParseBuffer::Truncate(std::size_t size)
+{
+    m_size = std::min(m_size, size);
+}
+
+char* ParseBuffer::Release()
+{
+    m_size = 0;
+    return std::exchange(m_data, nullptr);
+}
+
+DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
+{
+    Clear();
+    if (!buffer.IsValid())
+        return LoadResult::Refused;
+    const std::size_t size = buffer.Size();
+    const char* data = buffer.Data();
+    if (size > kMaxFileSize || std::memchr(data, 0, size) != nullptr ||
+        static_cast<std::size_t>(std::count(data, data + size, '<')) > kMaxMarkup)
+        return LoadResult::Refused;
+
+    // Parsed as UTF-8 whatever the declaration says: the bytes stay as they
+    // are, nothing is converted on the way in or out.
+    const pugi::xml_parse_result parsed =
+        m_doc.load_buffer_inplace_own(buffer.Release(), size, kParseFlags, pugi::encoding_utf8);
+    if (!parsed) {
+        Clear();
+        return LoadResult::Malformed;
+    }
+
+    LoadResult result = LoadResult::Ok;
+    pugi::xml_node dayList;
+    WalkBelow(m_doc, [&](pugi::xml_node node, int depth) {
+        // A document type declaration could define entities; the data file
+        // never needs one, so none is accepted.
+        if (depth > kMaxDepth || node.type() == pugi::node_doctype ||
+            (node.type() == pugi::node_declaration && node.attribute("encoding") &&
+             !IsAcceptedEncoding(node.attribute("encoding").value()))) {
+            result = LoadResult::Refused;
+            return false;
+        }
+        if (!dayList && node.type() == pugi::node_element &&
+            std::strcmp(node.name(), "TimeList") == 0)
+            dayList = node;
+        return true;
+    });
+    if (result != LoadResult::Ok) {
+        Clear();
+        return result;
+    }
+    m_dayList = dayList;
+    return LoadResult::Ok;
+}
+
+void DataDocument::Clear()
+{
+    m_doc.reset();
+    m_dayList = pugi::xml_node();
+}
+
+void DataDocument::CreateRoot()
+{
+    if (!HasElement())
+        m_dayList = m_doc.append_child("TimeList");
+}
+
+bool DataDocument::HasElement() const
+{
+    return static_cast<bool>(m_doc.document_element());
+}
+
+pugi::xml_node DataDocument::FindDay(const std::string& key) const
+{
+    if (!m_dayList)
+        return {};
+    for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element || std::strcmp(node.name(), "Date") != 0)
+            continue;
+        const pugi::xml_attribute value = node.attribute("value");
+        if (value && key == value.value())
+            return node;
+    }
+    return {};
+}
+
+pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
+{
+    if (const pugi::xml_node day = FindDay(key))
+        return day;
+    pugi::xml_node day = m_dayList.append_child("Date");
+    day.append_attribute("value").set_value(key.c_str());
+    return day;
+}
+
+std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string& key) const
+{
+    const pugi::xml_node day = FindDay(key);
+    if (!day)
+        return std::nullopt;
+    std::vector<std::string> clocks;
+    for (pugi::xml_node child = day.first_child(); child; child = child.next_sibling()) {
+        std::optional<std::string> text = NodeText(child);
+        if (text && ScanClock(*text))
+            clocks.push_back(std::move(*text));
+    }
+    return clocks;
+}
+
+bool DataDocument::StoreDay(const std::string& key, std::span<const std::string> clocks)
+{
+    if (!m_dayList)
+        return false;
+    pugi::xml_node day = FindOrAddDay(key);
+    if (!day)
+        return false;
+    day.remove_children();
+    for (const std::string& clock : clocks)
+        day.append_child("Time").append_child(pugi::node_pcdata).set_value(clock.c_str());
+    return true;
+}
+
+bool DataDocument::AddTime(const std::string& key, const std::string& clock)
+{
+    if (!m_dayList)
+        return false;
+    pugi::xml_node day = FindOrAddDay(key);
+    if (!day)
+        return false;
+    pugi::xml_node time = day.append_child("Time");
+    return time && time.append_child(pugi::node_pcdata).set_value(clock.c_str());
+}
+
+bool DataDocument::DeleteDay(const std::string& key)
+{
+    const pugi::xml_node day = FindDay(key);
+    if (!day)
+        return false;
+    m_dayList.remove_child(day);
+    return true;
+}
+
+bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
+{
+    const pugi::xml_node from = source.FindDay(key);
+    if (!from || !m_dayList)
+        return false;
+    pugi::xml_node day = FindOrAddDay(key);
+    if (!day)
+        return false;
+    day.remove_children();
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling())
+        day.append_copy(child);
+    return true;
+}
+
+std::string DataDocument::Serialize(std::size_t sizeHint) const
+{
+    std::string out;
+    out.reserve(sizeHint);
+    StringWriter writer(out);
+    m_doc.save(writer, "", kFormatFlags, pugi::encoding_utf8);
+    return out;
+}

@@ -1,0 +1,134 @@
+#include "FileSnapshot.h"
+
+#include <QFile>
+#include <QHashFunctions>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+FileStamp StampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modifiedNs =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.changedNs =
+        static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+bool ReadAll(int fd, ParseBuffer& buffer)
+{
+    std::size_t done = 0;
+    while (done < buffer.Size()) {
+        const ssize_t got = ::read(fd, buffer.Data() + done, buffer.Size() - done);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    buffer.Truncate(done);
+    return true;
+}
+
+} // namespace
+
+FileStamp StatFile(const QByteArray& path)
+{
+    struct stat st
+    {};
+    if (::stat(path.constData(), &st) != 0)
+        return {};
+    return StampOf(st);
+}
+
+Fingerprint FingerprintOf(const char* data, std::size_t size)
+{
+    return {true, size, qHash(QByteArrayView(data, static_cast<qsizetype>(size)), 0)};
+}
+
+FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
+{
+    FileSnapshot snapshot;
+    // O_NONBLOCK: a FIFO put in the file's place must not hang the program.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return snapshot;
+        snapshot.kind = FileSnapshot::Kind::Unopenable;
+        snapshot.stamp = StatFile(path);
+        return snapshot;
+    }
+    struct stat st
+    {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        snapshot.kind = FileSnapshot::Kind::Unopenable;
+        snapshot.stamp = StatFile(path);
+        return snapshot;
+    }
+    snapshot.stamp = StampOf(st);
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > DataDocument::kMaxFileSize) {
+        ::close(fd);
+        snapshot.kind = FileSnapshot::Kind::Unparsable;
+        return snapshot;
+    }
+    ParseBuffer buffer(size);
+    const bool read = buffer.IsValid() && ReadAll(fd, buffer);
+    ::close(fd);
+    if (!read) {
+        snapshot.kind = FileSnapshot::Kind::Unopenable;
+        return snapshot;
+    }
+    snapshot.content = FingerprintOf(buffer.Data(), buffer.Size());
+    if (known.known && snapshot.content == known) {
+        snapshot.kind = FileSnapshot::Kind::Same;
+        return snapshot;
+    }
+    auto document = std::make_unique<DataDocument>();
+    if (document->Load(std::move(buffer)) != DataDocument::LoadResult::Ok) {
+        snapshot.kind = FileSnapshot::Kind::Unparsable;
+        return snapshot;
+    }
+    snapshot.kind = FileSnapshot::Kind::Parsed;
+    snapshot.document = std::move(document);
+    return snapshot;
+}
+
+QString KeepAside(const QString& path, const QString& stamp)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        QString name = path + QStringLiteral(".unreadable-") + stamp;
+        if (attempt > 1)
+            name += QLatin1Char('-') + QString::number(attempt);
+        const QByteArray to = QFile::encodeName(name);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
+            0)
+            return name;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return {};
+        // A file system without the no-replace rename: check first. The lock
+        // of the data file keeps other copies of the program out meanwhile.
+        struct stat st
+        {};
+        if (::lstat(to.constData(), &st) == 0)
+            continue;
+        return ::rename(from.constData(), to.constData()) == 0 ? name : QString();
+    }
+    return {};
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DataDocument.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+// What stat says about a file: enough to tell cheaply that it was not
+// replaced or rewritten since it was last looked at.
+struct FileStamp
+{
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StatFile(const QByteArray& path);
+
+// What a file held, by size and hash, so that a file that was touched or
+// rewritten with the same bytes does not count as changed.
+struct Fingerprint
+{
+    bool known = false;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+
+    bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint FingerprintOf(const char* data, std::size_t size);
+
+struct FileSnapshot
+{
+    enum class Kind
+    {
+        Missing,
+        // There, but not a regular file that can be read.
+        Unopenable,
+        // The same bytes as the fingerprint it was compared with.
+        Same,
+        // Read, but malformed or refused (DataDocument::Load).
+        Unparsable,
+        Parsed
+    };
+
+    Kind kind = Kind::Missing;
+    FileStamp stamp;
+    Fingerprint content;
+    std::unique_ptr<DataDocument> document; // for Parsed only
+};
+
+// Reads and parses the file unless its bytes match `known`.
+FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known = {});
+
+// Renames `path` to "<path>.unreadable-<stamp>" (with "-2", "-3", ... when
+// that name is taken; an existing file is never replaced). Returns the new
+// path, or an empty string when the rename failed.
+QString KeepAside(const QString& path, const QString& stamp);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "AtomicFile.h"
+#include "CXmlDataHandler.h"
+#include "FakeClock.h"
+#include "TestHome.h"
+#include "TimeText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Collects what the store tells the user instead of printing it.
+class MessageCapture
+{
+public:
+    MessageCapture()
+    {
+        CXmlDataHandler::SetMessageSink([this](const QString& message) { messages << message; });
+    }
+    ~MessageCapture() { CXmlDataHandler::SetMessageSink({}); }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    QStringList messages;
+};
+
+// Makes AtomicFile fail at one step for as long as it lives.
+class ScopedFault
+{
+public:
+    ScopedFault(AtomicFile::Step step, int error)
+    {
+        AtomicFile::SetFaultHook(
+            [step, error](AtomicFile::Step at) { return at == step ? error : 0; });
+    }
+    ~ScopedFault() { AtomicFile::SetFaultHook({}); }
+    ScopedFault(const ScopedFault&) = delete;
+    ScopedFault& operator=(const ScopedFault&) = delete;
+};
+
+inline const QString kFailure = QStringLiteral("CXmlDataHandler: Failure storing time data");
+
+// A data folder, a clock standing at 2026-12-15 08:15:00 in Berlin, and the
+// store's messages captured.
+class StoreTest : public ::testing::Test
+{
+protected:
+    static QByteArray Fixture(const char* name)
+    {
+        QFile file(QStringLiteral(CLOCKMARK_TEST_DATA "/") + QLatin1StringView(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Every entry of the day, read the way the day view reads it.
+    static std::vector<std::string> Day(CXmlDataHandler& handler, const std::string& key)
+    {
+        std::vector<std::string> clocks;
+        Moment moment = 0;
+        if (!handler.GetFirstTime(key, moment))
+            return clocks;
+        clocks.push_back(FormatClock(moment));
+        while (handler.GetNextTime(moment))
+            clocks.push_back(FormatClock(moment));
+        return clocks;
+    }
+
+    static std::vector<Moment> Times(std::initializer_list<const char*> texts)
+    {
+        std::vector<Moment> moments;
+        for (const char* text : texts)
+            moments.push_back(ParseClock(text));
+        return moments;
+    }
+
+    QString DataFile() const { return m_folder.File(QStringLiteral("ClockmarkData.xml")); }
+    QByteArray DataBytes() const { return m_folder.Read(QStringLiteral("ClockmarkData.xml")); }
+    bool WriteData(const QByteArray& bytes) const
+    {
+        return m_folder.Write(QStringLiteral("ClockmarkData.xml"), bytes);
+    }
+    // Everything in the data folder but the data files themselves.
+    QStringList Leftovers() const
+    {
+        QStringList names =
+            QDir(m_folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeAll(QStringLiteral("ClockmarkData.xml"));
+        names.removeAll(QStringLiteral("data.xml"));
+        return names;
+    }
+
+    ScopedTimeZone m_zone{"Europe/Berlin"};
+    FakeClock m_clock{MakeMoment(2026, 12, 15, 8, 15, 0)};
+    TempFolder m_folder;
+    MessageCapture m_sink;
+};

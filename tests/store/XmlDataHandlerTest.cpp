@@ -1,0 +1,352 @@
+#include "CSettings.h"
+#include "DayLedger.h"
+#include "StoreTestSupport.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Clocks = std::vector<std::string>;
+
+class XmlDataHandlerTest : public StoreTest
+{};
+
+// ---- Reading ---------------------------------------------------------------
+
+TEST_F(XmlDataHandlerTest, tolerantReading_followsTheFirstListAndTheFirstExactDay)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-tolerant.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+
+    struct Case
+    {
+        const char* key;
+        Clocks clocks;
+    };
+    const Case cases[] = {
+        // 8:5 reads as 08:05; the comment holds no time; a foreign element counts.
+        {"2009-02-16", {"08:05", "12:00", "12:31", "16:47"}},
+        {"2009-02-17", {"07:58"}}, // not the "Other" element before it
+        // words and empty texts are skipped; blanks around a time and CDATA are fine
+        {"2009-02-18", {"07:30", "13:15"}},
+        {"2009-02-19", {}}, // an empty day reads as no day
+        {"2009-03-01", {}}, // only the first "TimeList" counts
+        {"2009-02-20", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Day(handler, c.key), c.clocks) << c.key;
+}
+
+TEST_F(XmlDataHandlerTest, indentedAndCompactFilesReadTheSame)
+{
+    const QByteArray indented = Fixture("store-tolerant.xml");
+    QByteArray compact =
+        QString::fromUtf8(indented)
+            .replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"))
+            .toUtf8();
+    ASSERT_NE(compact, indented);
+    ASSERT_TRUE(QDir(m_folder.Path()).mkpath(QStringLiteral("compact")));
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("compact/ClockmarkData.xml"), compact));
+    ASSERT_TRUE(WriteData(indented));
+
+    CXmlDataHandler fromIndented(m_folder.Path());
+    CXmlDataHandler fromCompact(m_folder.File(QStringLiteral("compact")));
+    for (const char* key : {"2009-02-16", "2009-02-17", "2009-02-18", "2009-02-19"})
+        EXPECT_EQ(Day(fromIndented, key), Day(fromCompact, key)) << key;
+    EXPECT_EQ(fromIndented.SerializedDocument(), fromCompact.SerializedDocument());
+}
+
+TEST_F(XmlDataHandlerTest, iteration_givesEntriesInOrderOnToday)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+
+    Moment moment = 0;
+    ASSERT_TRUE(handler.GetFirstTime("2009-02-16", moment));
+    EXPECT_EQ(moment, MakeMoment(2026, 12, 15, 8, 2, 0)); // today's date, stored clock
+    for (const char* expected : {"12:00", "12:31", "16:47"}) {
+        ASSERT_TRUE(handler.GetNextTime(moment));
+        EXPECT_EQ(FormatClock(moment), expected);
+    }
+    const Moment last = moment;
+    EXPECT_FALSE(handler.GetNextTime(moment));
+    EXPECT_EQ(moment, last);
+
+    // An unfinished iteration is dropped by the next GetFirstTime, found or not.
+    ASSERT_TRUE(handler.GetFirstTime("2009-02-16", moment));
+    EXPECT_FALSE(handler.GetFirstTime("2009-02-20", moment));
+    EXPECT_EQ(FormatClock(moment), "08:02");
+    EXPECT_FALSE(handler.GetNextTime(moment));
+}
+
+TEST_F(XmlDataHandlerTest, timeOutOfRange_throwsNamingDayAndText)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-bad-times.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+    Moment moment = 0;
+
+    ASSERT_TRUE(handler.GetFirstTime("2009-02-16", moment));
+    try {
+        handler.GetNextTime(moment);
+        FAIL() << "24:00 was read";
+    } catch (const TimeError& error) {
+        EXPECT_STREQ(error.what(), "the time \"24:00\" stored for 2009-02-16 cannot be read");
+    }
+
+    ASSERT_TRUE(handler.GetFirstTime("2009-02-17", moment));
+    ASSERT_TRUE(handler.GetNextTime(moment));
+    EXPECT_THROW(handler.GetNextTime(moment), TimeError);
+    EXPECT_THROW(handler.GetFirstTime("2009-02-18", moment), TimeError);
+
+    // The day ledger abandons the day and leaves the stored day alone.
+    DayLedger ledger(&handler);
+    EXPECT_THROW(ledger.LoadDay("2009-02-17"), TimeError);
+    EXPECT_FALSE(ledger.Append(moment));
+    EXPECT_FALSE(ledger.SaveDay());
+    EXPECT_EQ(DataBytes(), Fixture("store-bad-times.xml"));
+}
+
+TEST_F(XmlDataHandlerTest, fileWithoutTimeList_hasNoDaysAndTakesNone)
+{
+    const QByteArray foreign =
+        "<Other><Date value=\"2009-02-16\"><Time>08:00</Time></Date></Other>";
+    ASSERT_TRUE(WriteData(foreign));
+    CXmlDataHandler handler(m_folder.Path());
+    Moment moment = 0;
+    EXPECT_FALSE(handler.GetFirstTime("2009-02-16", moment));
+    EXPECT_FALSE(handler.StoreDay("2009-02-16", Times({"09:00"})));
+    EXPECT_FALSE(handler.AddTime("2009-02-16", ParseClock("09:00")));
+    EXPECT_FALSE(handler.DeleteDay("2009-02-16"));
+    EXPECT_EQ(handler.SerializedDocument(), foreign.toStdString());
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+TEST_F(XmlDataHandlerTest, freshStore_writesTheCompactForm)
+{
+    CXmlDataHandler handler(m_folder.Path());
+    EXPECT_EQ(handler.SerializedDocument(), "<TimeList/>");
+    ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:02", "12:00", "12:31", "16:47"})));
+    ASSERT_TRUE(handler.StoreDay("2009-02-17", Times({"07:58"})));
+    ASSERT_TRUE(handler.SaveFile());
+    EXPECT_EQ(DataBytes(), Fixture("store-example.xml"));
+    EXPECT_TRUE(m_sink.messages.isEmpty());
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(u' ').toStdString();
+}
+
+TEST_F(XmlDataHandlerTest, storeDay_replacesInPlaceOrAppends)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+
+    ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"9:5"})));
+    ASSERT_TRUE(handler.StoreDay("2009-02-10", Times({"07:00", "15:00"})));
+    EXPECT_EQ(handler.SerializedDocument(),
+              "<TimeList><Date value=\"2009-02-16\"><Time>09:05</Time></Date>"
+              "<Date value=\"2009-02-17\"><Time>07:58</Time></Date>"
+              "<Date value=\"2009-02-10\"><Time>07:00</Time><Time>15:00</Time></Date></TimeList>");
+
+    // A day deleted and stored again moves to the end.
+    EXPECT_TRUE(handler.DeleteDay("2009-02-16"));
+    EXPECT_FALSE(handler.DeleteDay("2009-02-16"));
+    ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"10:00"})));
+    EXPECT_EQ(handler.SerializedDocument(),
+              "<TimeList><Date value=\"2009-02-17\"><Time>07:58</Time></Date>"
+              "<Date value=\"2009-02-10\"><Time>07:00</Time><Time>15:00</Time></Date>"
+              "<Date value=\"2009-02-16\"><Time>10:00</Time></Date></TimeList>");
+}
+
+TEST_F(XmlDataHandlerTest, addTime_appendsAndKeepsDuplicates)
+{
+    CXmlDataHandler handler(m_folder.Path());
+    EXPECT_TRUE(handler.AddTime("2009-02-16", ParseClock("08:00")));
+    EXPECT_TRUE(handler.AddTime("2009-02-16", ParseClock("08:00")));
+    EXPECT_TRUE(handler.AddTime("2009-02-16", ParseClock("7:3")));
+    EXPECT_EQ(Day(handler, "2009-02-16"), (Clocks{"08:00", "08:00", "07:03"}));
+}
+
+TEST_F(XmlDataHandlerTest, tolerantFile_foreignNodesAndOtherSpellingsSurviveSaves)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-tolerant.xml")));
+    {
+        CXmlDataHandler handler(m_folder.Path());
+        std::vector<Moment> day;
+        Moment moment = 0;
+        ASSERT_TRUE(handler.GetFirstTime("2009-02-16", moment));
+        day.push_back(moment);
+        while (handler.GetNextTime(moment))
+            day.push_back(moment);
+        ASSERT_TRUE(handler.StoreDay("2009-02-16", day));
+        ASSERT_TRUE(handler.StoreDay("2009-02-17", Times({"08:00"})));
+        ASSERT_TRUE(handler.SaveFile());
+    }
+    const QByteArray saved = DataBytes();
+    for (const char* kept :
+         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<!-- edited by hand -->",
+          "<Archive owner=\"me\"><Note>kept</Note><TimeList>",
+          // the first 2009-02-16 is rewritten: 8:5 comes back as 08:05, the
+          // comment and the foreign element are gone
+          "<Date value=\"2009-02-16\"><Time>08:05</Time><Time>12:00</Time><Time>12:31</Time>"
+          "<Time>16:47</Time></Date>",
+          "<Date value=\"2009-2-16\"><Time>09:00</Time></Date>",
+          "<Other value=\"2009-02-17\"><Time>11:00</Time></Other>",
+          "<Date value=\"2009-02-17\" note=\"x\"><Time>08:00</Time></Date>",
+          "<Date value=\"2009-02-16\"><Time>06:00</Time></Date>",
+          "<TimeList><Date value=\"2009-03-01\"><Time>08:00</Time></Date></TimeList></Archive>"})
+        EXPECT_TRUE(saved.contains(kept)) << kept << "\n" << saved.toStdString();
+
+    // Deleting the day removes the first copy only; the second shows then.
+    CXmlDataHandler again(m_folder.Path());
+    EXPECT_TRUE(again.DeleteDay("2009-02-16"));
+    EXPECT_EQ(Day(again, "2009-02-16"), Clocks{"06:00"});
+    EXPECT_EQ(Day(again, "2009-2-16"), Clocks{"09:00"});
+}
+
+TEST_F(XmlDataHandlerTest, commentHoldingATime_countsAsAnEntryUntilStored)
+{
+    ASSERT_TRUE(WriteData("<TimeList><Date value=\"2009-02-16\"><Time>08:00</Time>"
+                          "<!--12:30--><Time>13:00</Time></Date></TimeList>"));
+    CXmlDataHandler handler(m_folder.Path());
+    EXPECT_EQ(Day(handler, "2009-02-16"), (Clocks{"08:00", "12:30", "13:00"}));
+}
+
+// ---- Files and folders -----------------------------------------------------
+
+TEST_F(XmlDataHandlerTest, legacyFile_isReadUntilTheFirstSaveCreatesTheDataFile)
+{
+    const QByteArray legacy = Fixture("store-example.xml");
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("data.xml"), legacy));
+    {
+        CXmlDataHandler handler(m_folder.Path());
+        EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{"07:58"});
+        ASSERT_TRUE(handler.AddTime("2009-02-17", ParseClock("16:00")));
+        ASSERT_TRUE(handler.SaveFile());
+    }
+    EXPECT_EQ(m_folder.Read(QStringLiteral("data.xml")), legacy);
+    ASSERT_TRUE(QFile::exists(DataFile()));
+
+    // From now on only "ClockmarkData.xml" counts.
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("data.xml"), "<TimeList/>"));
+    CXmlDataHandler handler(m_folder.Path());
+    EXPECT_EQ(Day(handler, "2009-02-17"), (Clocks{"07:58", "16:00"}));
+    ASSERT_TRUE(handler.SaveFile());
+    EXPECT_EQ(m_folder.Read(QStringLiteral("data.xml")), "<TimeList/>");
+}
+
+TEST_F(XmlDataHandlerTest, unreadableLegacyFile_isLeftAlone)
+{
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("data.xml"), "<TimeList><Date"));
+    CXmlDataHandler handler(m_folder.Path());
+    ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:00"})));
+    ASSERT_TRUE(handler.SaveFile());
+    EXPECT_EQ(m_folder.Read(QStringLiteral("data.xml")), "<TimeList><Date");
+    EXPECT_TRUE(Leftovers().isEmpty());
+    EXPECT_TRUE(m_sink.messages.isEmpty());
+}
+
+TEST_F(XmlDataHandlerTest, loadFile_afterDeletionKeepsMemory_afterBreakageStartsEmpty)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+
+    ASSERT_TRUE(QFile::remove(DataFile()));
+    handler.LoadFile();
+    EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{"07:58"});
+
+    ASSERT_TRUE(WriteData("<TimeList><Date value="));
+    handler.LoadFile();
+    EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{});
+    EXPECT_EQ(handler.SerializedDocument(), "<TimeList/>");
+}
+
+TEST_F(XmlDataHandlerTest, savingWhereThePathCannotBe_failsWithTheMessage)
+{
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("plain"), "not a folder"));
+    const QString tooLong = m_folder.Path() + QLatin1Char('/') + QString(260, QLatin1Char('x'));
+    const QString cases[] = {
+        m_folder.File(QStringLiteral("missing")),
+        m_folder.File(QStringLiteral("plain")), // a regular file
+        m_folder.File(QStringLiteral("plain/below")), tooLong, QString(),
+    };
+    for (const QString& folder : cases) {
+        m_sink.messages.clear();
+        CXmlDataHandler handler(folder);
+        ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:00"}))) << folder.toStdString();
+        EXPECT_FALSE(handler.SaveFile()) << folder.toStdString();
+        EXPECT_EQ(m_sink.messages, QStringList{kFailure}) << folder.toStdString();
+        // The change stays in memory.
+        EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{"08:00"});
+        if (!folder.isEmpty()) {
+            EXPECT_FALSE(handler.SaveCopy(folder + QStringLiteral("/copy.xml")));
+        }
+    }
+    EXPECT_FALSE(QDir(m_folder.File(QStringLiteral("missing"))).exists());
+}
+
+TEST_F(XmlDataHandlerTest, settingsForm_usesTheDataPath)
+{
+    CSettings settings;
+    settings.dataPath = m_folder.Path();
+    CXmlDataHandler handler(settings);
+    EXPECT_EQ(handler.DataFolder(), m_folder.Path());
+    EXPECT_EQ(handler.DataFilePath(),
+              m_folder.Path() + QDir::separator() + QStringLiteral("ClockmarkData.xml"));
+}
+
+// ---- Copies and imports ----------------------------------------------------
+
+TEST_F(XmlDataHandlerTest, saveCopy_writesTheDocumentQuietly)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+    const QString copy = m_folder.File(QStringLiteral("Clockmark_2026_12_15.xml"));
+    ASSERT_TRUE(handler.SaveCopy(copy));
+    EXPECT_EQ(m_folder.Read(QStringLiteral("Clockmark_2026_12_15.xml")),
+              Fixture("store-example.xml"));
+    EXPECT_FALSE(handler.SaveCopy(m_folder.File(QStringLiteral("missing/copy.xml"))));
+    EXPECT_TRUE(m_sink.messages.isEmpty());
+}
+
+TEST_F(XmlDataHandlerTest, importFile_failures)
+{
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("foreign.xml"), "<Other/>"));
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("broken.xml"), "<TimeList>"));
+    const QString cases[] = {
+        m_folder.File(QStringLiteral("missing.xml")),
+        m_folder.File(QStringLiteral("foreign.xml")),
+        m_folder.File(QStringLiteral("broken.xml")),
+        m_folder.Path(), // a folder
+        QString(300, QLatin1Char('y')),
+    };
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    for (const QString& path : cases) {
+        CXmlDataHandler handler(m_folder.Path());
+        EXPECT_FALSE(handler.ImportFile(path)) << path.toStdString();
+        // The old document is gone, and what is left is never saved.
+        EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{});
+        EXPECT_FALSE(handler.SaveFile());
+        EXPECT_EQ(DataBytes(), Fixture("store-example.xml"));
+        // Reading the file again makes the handler whole.
+        handler.LoadFile();
+        EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{"07:58"});
+    }
+    EXPECT_TRUE(m_sink.messages.isEmpty());
+}
+
+TEST_F(XmlDataHandlerTest, importFile_replacesTheFileWhole)
+{
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("backup.xml"), Fixture("store-example.xml")));
+    ASSERT_TRUE(
+        WriteData("<TimeList><Date value=\"2020-01-01\"><Time>08:00</Time></Date></TimeList>"));
+    CXmlDataHandler handler(m_folder.Path());
+    // Another program saves between the import and its save: the import still wins.
+    CXmlDataHandler other(m_folder.Path());
+    ASSERT_TRUE(handler.ImportFile(m_folder.File(QStringLiteral("backup.xml"))));
+    ASSERT_TRUE(other.StoreDay("2020-01-02", Times({"09:00"})));
+    ASSERT_TRUE(other.SaveFile());
+
+    ASSERT_TRUE(handler.SaveFile());
+    EXPECT_EQ(DataBytes(), Fixture("store-example.xml"));
+}
+
+} // namespace
