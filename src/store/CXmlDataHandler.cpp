@@ -4,14 +4,12 @@
 #include "CSettings.h"
 #include "DataDocument.h"
 #include "FileSnapshot.h"
+#include "SaveLock.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -68,23 +66,6 @@ Moment ParseStoredClock(const std::string& text, const std::string& dayKey)
     } catch (const TimeError&) {
         throw TimeError("the time \"" + Trimmed(text) + "\" stored for " + dayKey +
                         " cannot be read");
-    }
-}
-
-// Waits for the lock in short steps: QLockFile's own waiting starts at
-// 100 ms, too coarse for saves that take a millisecond.
-bool AcquireLock(QLockFile& lock, std::chrono::milliseconds timeout)
-{
-    const QDeadlineTimer deadline(timeout);
-    unsigned long pause = 1;
-    for (;;) {
-        if (lock.tryLock(std::chrono::milliseconds(0)))
-            return true;
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(
-            std::min<unsigned long>(pause, static_cast<unsigned long>(deadline.remainingTime())));
-        pause = std::min<unsigned long>(pause * 2, 50);
     }
 }
 
@@ -224,6 +205,11 @@ const QString& CXmlDataHandler::DataFolder() const
 QString CXmlDataHandler::DataFilePath() const
 {
     return d->dataPath;
+}
+
+bool CXmlDataHandler::IsDataFileUnreadable() const
+{
+    return d->stamp.exists && d->fileUnreadable;
 }
 
 void CXmlDataHandler::SetLockTimeout(std::chrono::milliseconds timeout)
@@ -378,23 +364,10 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
         messages << FailureText();
         return false;
     }
-    QLockFile lock(dataPath + QStringLiteral(".lock"));
-    // Never take a live process's lock by age: a stopped program is waited
-    // for. A lock left by a process that has ended is taken over at once.
-    lock.setStaleLockTime(std::chrono::milliseconds(0));
-    if (!AcquireLock(lock, lockTimeout)) {
-        QString message = FailureText();
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (lock.error() == QLockFile::LockFailedError &&
-            lock.getLockInfo(&pid, &host, &application))
-            message += QLatin1Char('\n') +
-                       Tr("The data file is locked by another program (%1, process %2) that "
-                          "does not finish its work. The change was not saved.")
-                           .arg(application)
-                           .arg(pid);
-        messages << message;
+    SaveLock lock(dataPath);
+    if (!lock.Acquire(lockTimeout)) {
+        const QString holder = lock.HolderDescription();
+        messages << (holder.isEmpty() ? FailureText() : FailureText() + QLatin1Char('\n') + holder);
         return false;
     }
 

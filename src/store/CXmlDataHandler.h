@@ -54,6 +54,10 @@ public:
     const QString& DataFolder() const;
     // The full path of "ClockmarkData.xml" in the data folder.
     QString DataFilePath() const;
+    // True when "ClockmarkData.xml" is there but could not be read at the last
+    // load: the handler then holds no days, and its next save keeps the file
+    // aside. Lets a caller refuse to change anything instead.
+    bool IsDataFileUnreadable() const;
 
     // When another handler or process has saved the data file since this one
     // last loaded or saved it, loads it again, keeps this handler's unsaved

@@ -315,17 +315,34 @@ TEST_F(CliTest, badInputLeavesTheDataFileUntouched)
 
 TEST_F(CliTest, unreadableDataFileIsReportedAndKept)
 {
-    const std::string broken = "<TimeList><Date value='2024-06-03'><Time>08:00</Time>";
-    for (const char* command : {"punch", "show", "remove-last"}) {
-        SCOPED_TRACE(command);
-        WriteData(broken);
-        const CliRun run = RunOnData({command});
-        EXPECT_EQ(run.err.rfind("clockmark: the data file ", 0), 0u) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(ReadData(), broken);
-        EXPECT_EQ(DataFolderEntries(), QStringList{QStringLiteral("ClockmarkData.xml")});
+    const QByteArray broken = "<TimeList><Date value='2024-06-03'><Time>08:00</Time>";
+    struct Case
+    {
+        const char* name; // what lies in the data folder
+        bool isFolder;
+    };
+    for (const Case c : {Case{"ClockmarkData.xml", false}, Case{"ClockmarkData.xml", true},
+                         Case{"data.xml", false}}) {
+        for (const char* command : {"punch", "show", "remove-last"}) {
+            SCOPED_TRACE(std::string(c.name) + (c.isFolder ? " (a folder) " : " ") + command);
+            QDir(DataFolder()).removeRecursively();
+            QDir().mkpath(DataFolder());
+            const QString path = DataFolder() + QLatin1Char('/') + QLatin1String(c.name);
+            if (c.isFolder)
+                ASSERT_TRUE(QDir().mkpath(path));
+            else
+                ASSERT_TRUE(m_root.Write(QStringLiteral("data/") + QLatin1String(c.name), broken));
+
+            const CliRun run = RunOnData({command});
+            EXPECT_EQ(run.err, "clockmark: the data file " + path.toStdString() +
+                                   " cannot be read; nothing was changed\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(DataFolderEntries(), QStringList{QLatin1String(c.name)});
+            if (!c.isFolder) {
+                EXPECT_EQ(m_root.Read(QStringLiteral("data/") + QLatin1String(c.name)), broken);
+            }
+        }
     }
 }
 

@@ -11,20 +11,27 @@
 
 namespace {
 
-// The store starts empty when its file cannot be read, so a day that came
-// back empty is the only case in which the file needs a second look.
-CommandResult CheckReadable(const CXmlDataHandler& store)
+CommandResult Unreadable(const QString& path)
 {
-    QString path = store.DataFilePath();
-    if (!QFileInfo::exists(path))
-        path = store.DataFolder() + QDir::separator() + QStringLiteral("data.xml");
-    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(path));
-    if (snapshot.kind != FileSnapshot::Kind::Unopenable &&
-        snapshot.kind != FileSnapshot::Kind::Unparsable)
-        return CommandResult::Success();
     return CommandResult::DataError(
         CommandLineText::tr("the data file %1 cannot be read; nothing was changed")
             .arg(QDir::toNativeSeparators(path)));
+}
+
+// Without "ClockmarkData.xml" the store reads the older "data.xml", and starts
+// empty when that cannot be read; only then is it worth a second look.
+CommandResult CheckLegacyFile(const CXmlDataHandler& store)
+{
+    if (QFileInfo::exists(store.DataFilePath()))
+        return CommandResult::Success();
+    const QString legacy = store.DataFolder() + QDir::separator() + QStringLiteral("data.xml");
+    if (!QFileInfo::exists(legacy))
+        return CommandResult::Success();
+    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(legacy));
+    if (snapshot.kind == FileSnapshot::Kind::Unopenable ||
+        snapshot.kind == FileSnapshot::Kind::Unparsable)
+        return Unreadable(legacy);
+    return CommandResult::Success();
 }
 
 } // namespace
@@ -32,6 +39,8 @@ CommandResult CheckReadable(const CXmlDataHandler& store)
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey)
 {
+    if (store.IsDataFileUnreadable())
+        return Unreadable(store.DataFilePath());
     try {
         ledger.LoadDay(dayKey);
     } catch (const TimeError& error) {
@@ -40,7 +49,7 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                 .arg(QString::fromStdString(dayKey), QString::fromUtf8(error.what())));
     }
     if (ledger.Count() == 0)
-        return CheckReadable(store);
+        return CheckLegacyFile(store);
     return CommandResult::Success();
 }
 
