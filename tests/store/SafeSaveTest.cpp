@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -48,6 +50,39 @@ std::string DayKeyOf(int index)
 class SafeSaveTest : public StoreTest
 {
 protected:
+    QString LockPath() const { return DataFile() + QStringLiteral(".lock"); }
+
+    // A child process that takes the data file's lock and stops, as a
+    // program does that is halted in a debugger. With `leaveFileOnly` it
+    // lets go of the lock but leaves the lock file naming it, as a process
+    // that got the same id after a restart would seem to hold it.
+    pid_t StoppedLockHolder(bool leaveFileOnly = false) const
+    {
+        const QString lockPath = LockPath();
+        const pid_t holder = Spawn([&lockPath, leaveFileOnly] {
+            QLockFile lock(lockPath);
+            if (!lock.tryLock(0ms))
+                return 1;
+            if (leaveFileOnly) {
+                QFile file(lockPath);
+                if (!file.open(QIODevice::ReadOnly))
+                    return 1;
+                const QByteArray content = file.readAll();
+                file.close();
+                lock.unlock();
+                if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+                    return 1;
+                file.close();
+            }
+            ::raise(SIGSTOP);
+            return 0;
+        });
+        int status = 0;
+        if (holder <= 0 || ::waitpid(holder, &status, WUNTRACED) != holder || !WIFSTOPPED(status))
+            return -1;
+        return holder;
+    }
+
     QStringList Temporaries() const { return Leftovers().filter(QStringLiteral(".tmp-")); }
 };
 
@@ -289,18 +324,8 @@ TEST_F(SafeSaveTest, processesPunchingAtOnce_loseNothing)
 
 TEST_F(SafeSaveTest, lockOfAStoppedProcess_failsTheSaveUntilThatProcessEnds)
 {
-    const QString lockPath = DataFile() + QStringLiteral(".lock");
-    const pid_t holder = Spawn([&lockPath] {
-        QLockFile lock(lockPath);
-        if (!lock.tryLock(0ms))
-            return 1;
-        ::raise(SIGSTOP);
-        return 0;
-    });
+    const pid_t holder = StoppedLockHolder();
     ASSERT_GT(holder, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(holder, &status, WUNTRACED), holder);
-    ASSERT_TRUE(WIFSTOPPED(status));
 
     CXmlDataHandler handler(m_folder.Path());
     handler.SetLockTimeout(30ms);
@@ -315,10 +340,52 @@ TEST_F(SafeSaveTest, lockOfAStoppedProcess_failsTheSaveUntilThatProcessEnds)
     // The lock of a process that has ended is taken over.
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
-    ASSERT_TRUE(QFile::exists(lockPath));
+    ASSERT_TRUE(QFile::exists(LockPath()));
     EXPECT_TRUE(handler.SaveFile());
     CXmlDataHandler reader(m_folder.Path());
     EXPECT_EQ(Day(reader, "2026-12-15"), Clocks{"08:15"});
+    EXPECT_FALSE(QFile::exists(LockPath()));
+}
+
+TEST_F(SafeSaveTest, lockFromBeforeTheSystemStarted_isTakenOverThoughItsProcessIdLives)
+{
+    const pid_t holder = StoppedLockHolder(true);
+    ASSERT_GT(holder, 0);
+    {
+        // Without the restart the lock counts as held.
+        CXmlDataHandler handler(m_folder.Path());
+        handler.SetLockTimeout(10ms);
+        ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
+        EXPECT_FALSE(handler.SaveFile());
+    }
+    const struct timespec longAgo[2] = {{1'000'000, 0}, {1'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(LockPath()).constData(), longAgo, 0), 0);
+
+    CXmlDataHandler handler(m_folder.Path());
+    handler.SetLockTimeout(30ms);
+    ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
+    EXPECT_TRUE(handler.SaveFile());
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+}
+
+TEST_F(SafeSaveTest, lockNamingThisProcess_isTakenOver)
+{
+    QByteArray ours;
+    {
+        QLockFile lock(LockPath());
+        ASSERT_TRUE(lock.tryLock(0ms));
+        QFile file(LockPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ours = file.readAll();
+    }
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml.lock"), ours));
+
+    CXmlDataHandler handler(m_folder.Path());
+    handler.SetLockTimeout(30ms);
+    ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
+    EXPECT_TRUE(handler.SaveFile());
+    EXPECT_TRUE(m_sink.messages.isEmpty());
 }
 
 } // namespace
