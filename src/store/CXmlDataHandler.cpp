@@ -19,7 +19,7 @@
 
 namespace {
 
-// The paths of the original program lived in buffers of 260 characters.
+// A path is at most 259 characters long; a longer one is refused, never cut.
 constexpr qsizetype kMaxPathLength = 259;
 
 std::mutex g_sinkMutex;
@@ -40,14 +40,10 @@ void Tell(const QString& message)
     std::fflush(stderr);
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("CXmlDataHandler", text);
-}
-
 QString FailureText()
 {
-    return Tr("CXmlDataHandler: Failure storing time data");
+    return QCoreApplication::translate("CXmlDataHandler",
+                                       "CXmlDataHandler: Failure storing time data");
 }
 
 std::string Trimmed(const std::string& text)
@@ -403,8 +399,10 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
             return false;
         }
         RememberMissing();
-        messages << Tr("The data file \"%1\" could not be read. It was kept as \"%2\", and a new "
-                       "data file was started.")
+        messages << QCoreApplication::translate(
+                        "CXmlDataHandler",
+                        "The data file \"%1\" could not be read. It was kept as \"%2\", and a new "
+                        "data file was started.")
                         .arg(QDir::toNativeSeparators(dataPath), QDir::toNativeSeparators(keptAs));
     }
 
