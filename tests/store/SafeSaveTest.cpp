@@ -163,10 +163,12 @@ TEST_F(SafeSaveTest, unparsableFile_isKeptUnderANewNameBeforeTheFirstSave)
     ASSERT_TRUE(WriteData(broken));
     CXmlDataHandler handler(m_folder.Path());
     EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{});
+    EXPECT_TRUE(handler.IsDataFileUnreadable());
     EXPECT_EQ(DataBytes(), broken); // reading alone changes nothing
 
     ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
     ASSERT_TRUE(handler.SaveFile());
+    EXPECT_FALSE(handler.IsDataFileUnreadable());
     const QString kept = DataFile() + QStringLiteral(".unreadable-20261215-081500");
     QFile keptFile(kept);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
