@@ -208,11 +208,6 @@ bool CXmlDataHandler::IsDataFileUnreadable() const
     return d->stamp.exists && d->fileUnreadable;
 }
 
-bool CXmlDataHandler::IsDataFileUnreadable() const
-{
-    return d->stamp.exists && d->fileUnreadable;
-}
-
 void CXmlDataHandler::SetLockTimeout(std::chrono::milliseconds timeout)
 {
     d->lockTimeout = timeout;

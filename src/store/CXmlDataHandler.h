@@ -59,10 +59,6 @@ public:
     // aside. Lets a caller refuse to change anything instead.
     bool IsDataFileUnreadable() const;
 
-    // True while "ClockmarkData.xml" exists but could not be opened or parsed
-    // when last read; the next SaveFile keeps it under another name first.
-    bool IsDataFileUnreadable() const;
-
     // When another handler or process has saved the data file since this one
     // last loaded or saved it, loads it again, keeps this handler's unsaved
     // day changes on top, and returns true.
