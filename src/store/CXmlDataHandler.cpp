@@ -106,6 +106,9 @@ struct CXmlDataHandler::Impl
 
     void Remember(const FileSnapshot& snapshot)
     {
+        // The first save of a handler then serialises into one buffer of the
+        // right size instead of one that doubles its way up, copying as it goes.
+        lastSize = std::max(lastSize, snapshot.content.size);
         stamp = snapshot.stamp;
         content = snapshot.content;
         fileUnreadable = snapshot.kind == FileSnapshot::Kind::Unopenable ||
