@@ -1,0 +1,175 @@
+// The data store on twenty years of punches: loading the file, finding a day,
+// a punch's StoreDay + SaveFile with its flushes beside the floor of writing
+// the same number of bytes safely, and the memory the loaded document takes.
+#include "CXmlDataHandler.h"
+#include "TimeText.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <malloc.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const QString kDataFile = QStringLiteral("ClockmarkData.xml");
+
+QString SourceFile()
+{
+    if (const char* path = std::getenv("CLOCKMARK_BENCH_DATA"))
+        return QString::fromLocal8Bit(path);
+    return QStringLiteral(CLOCKMARK_BENCH_DATA);
+}
+
+// A data folder holding a fresh copy of the twenty-year file.
+class DataFolder
+{
+public:
+    DataFolder()
+    {
+        if (!m_dir.isValid() || !QFile::copy(SourceFile(), m_dir.filePath(kDataFile))) {
+            std::fprintf(stderr, "store_bench: cannot copy %s\n", qPrintable(SourceFile()));
+            std::exit(2);
+        }
+    }
+    QString Path() const { return m_dir.path(); }
+    qint64 FileSize() const { return QFileInfo(m_dir.filePath(kDataFile)).size(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void BM_LoadFile(benchmark::State& state)
+{
+    DataFolder folder;
+    for (auto _ : state) {
+        CXmlDataHandler store(folder.Path());
+        benchmark::DoNotOptimize(&store);
+    }
+    state.SetBytesProcessed(state.iterations() * folder.FileSize());
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+
+// Reads one day the way the ledger does; days are found by a linear walk,
+// so the last day and a day that is not stored are the slowest.
+void BM_FindDay(benchmark::State& state, const std::string& dayKey)
+{
+    DataFolder folder;
+    CXmlDataHandler store(folder.Path());
+    for (auto _ : state) {
+        Moment moment = 0;
+        int count = 0;
+        if (store.GetFirstTime(dayKey, moment)) {
+            ++count;
+            while (store.GetNextTime(moment))
+                ++count;
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK_CAPTURE(BM_FindDay, last_day, std::string(CLOCKMARK_BENCH_LAST_DAY))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindDay, first_day, std::string("2004-06-03"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindDay, not_stored, std::string("2030-01-01"))->Unit(benchmark::kMicrosecond);
+
+// What a punch costs the store: the day rewritten in memory and the whole
+// file written to disk, flushed and renamed into place.
+void BM_StoreDayAndSave(benchmark::State& state)
+{
+    DataFolder folder;
+    CXmlDataHandler store(folder.Path());
+    const Moment first = MakeMoment(2024, 6, 3, 8, 0, 0);
+    const Moment day[] = {first, first + 4 * 3600, first + 5 * 3600, first + 9 * 3600};
+    std::size_t count = 0;
+    for (auto _ : state) {
+        // The day grows by one punch per save, as it does through a day.
+        count = count % 4 + 1;
+        const bool saved = store.StoreDay("2024-06-03", std::span(day, count)) && store.SaveFile();
+        if (!saved)
+            state.SkipWithError("SaveFile failed");
+    }
+    state.SetBytesProcessed(state.iterations() * folder.FileSize());
+    state.counters["file_bytes"] = static_cast<double>(folder.FileSize());
+}
+BENCHMARK(BM_StoreDayAndSave)->Unit(benchmark::kMillisecond);
+
+// The floor for the save above: the same number of bytes written to a
+// temporary file, flushed, renamed over the target and the folder flushed.
+void BM_WriteFsyncRenameFloor(benchmark::State& state)
+{
+    DataFolder folder;
+    const QByteArray bytes(static_cast<qsizetype>(folder.FileSize()), 'x');
+    const QByteArray target = QFile::encodeName(folder.Path() + QStringLiteral("/floor.xml"));
+    const QByteArray temporary = target + ".tmp";
+    const QByteArray folderPath = QFile::encodeName(folder.Path());
+    for (auto _ : state) {
+        const int fd =
+            ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool written =
+            fd >= 0 &&
+            ::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
+        const bool done = written && ::fsync(fd) == 0 && ::close(fd) == 0 &&
+                          ::rename(temporary.constData(), target.constData()) == 0;
+        const int dir = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (!done || dir < 0 || ::fsync(dir) != 0)
+            state.SkipWithError("write+fsync+rename failed");
+        if (dir >= 0)
+            ::close(dir);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_WriteFsyncRenameFloor)->Unit(benchmark::kMillisecond);
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+std::size_t ResidentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The heap the loaded document holds while the handler lives, and how much
+// the process's resident size grows with it.
+void BM_LoadedDocumentMemory(benchmark::State& state)
+{
+    DataFolder folder;
+    std::size_t heap = 0;
+    std::size_t resident = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const std::size_t heapBefore = HeapInUse();
+        const std::size_t residentBefore = ResidentBytes();
+        auto store = std::make_unique<CXmlDataHandler>(folder.Path());
+        heap = std::max(heap, HeapInUse() - heapBefore);
+        // Only the first load takes pages from the system; later ones reuse them.
+        resident = std::max(resident, ResidentBytes() - residentBefore);
+        benchmark::DoNotOptimize(store.get());
+    }
+    state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
+    state.counters["rss_growth_MB"] = static_cast<double>(resident) / 1e6;
+    state.counters["file_MB"] = static_cast<double>(folder.FileSize()) / 1e6;
+}
+BENCHMARK(BM_LoadedDocumentMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

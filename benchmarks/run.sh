@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Measures the foundation on twenty years of punches, in one run:
+#   - `clockmark punch` and `clockmark show` as whole processes, side by side
+#     with `timew stop` of Debian's timewarrior holding the same punches
+#     (hyperfine; every run starts from a fresh copy of the data);
+#   - the store benchmarks (store_bench): loading the file, finding a day,
+#     StoreDay + SaveFile with its flushes beside the floor of writing the same
+#     bytes with write + fsync + rename, and the memory of the loaded document.
+# Builds a release tree in build/bench. hyperfine and timewarrior are installed
+# with apt-get when missing; they serve this script only.
+# Environment: RUNS (hyperfine runs per command, default 30), YEARS (default 20),
+# KEEP=1 keeps the work folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/bench
+runs=${RUNS:-30}
+years=${YEARS:-20}
+
+missing=()
+command -v hyperfine >/dev/null || missing+=(hyperfine)
+command -v timew >/dev/null || missing+=(timewarrior)
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_BENCHMARKS=ON \
+  -DCLOCKMARK_TESTS=OFF -DCLOCKMARK_GUI=OFF >/dev/null
+cmake --build "$build" --target clockmark store_bench
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/clockmark-bench.XXXXXX")
+[[ ${KEEP:-0} == 1 ]] || trap 'rm -rf "$work"' EXIT
+# Both programs see the same time zone, home and nothing of the real user.
+export TZ=Europe/Berlin HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
+  XDG_CONFIG_DIRS=$work/xdg TIMEWARRIORDB=$work/tw.run LC_ALL=C
+mkdir -p "$HOME" "$work/data"
+clockmark=$build/clockmark
+
+# Clockmark: today empty (a punch is the day's first IN), and today holding
+# an IN from 08:00 (a punch is the OUT that ends the interval, as `timew stop`).
+python3 "$root/benchmarks/gen_data.py" "$years" "$work/cm.xml"
+"$clockmark" settings "Data Path" "$work/data"
+cp "$work/cm.xml" "$work/data/ClockmarkData.xml"
+"$clockmark" punch --at 08:00 >/dev/null
+cp "$work/data/ClockmarkData.xml" "$work/cm-open.xml"
+
+# timewarrior: the same closed pairs, and an interval open since 08:00 today
+# (or ten minutes ago, when that is earlier in the day).
+python3 "$root/benchmarks/to_timew.py" "$work/cm.xml" "$work/tw.snap"
+TIMEWARRIORDB=$work/tw.snap timew >/dev/null 2>&1 || true
+start=$(date +%Y-%m-%dT08:00:00)
+[[ $(date +%H) -ge 9 ]] || start=$(date -d '-10 min' +%Y-%m-%dT%H:%M:%S)
+TIMEWARRIORDB=$work/tw.snap timew start "$start" >/dev/null
+
+restore_cm() { echo "cp $work/$1 $work/data/ClockmarkData.xml"; }
+restore_tw="rm -rf $work/tw.run && cp -a $work/tw.snap $work/tw.run"
+
+echo "== whole processes ($runs runs each, 3 warm-up runs; $(nproc) cpus, load $(cut -d' ' -f1-3 /proc/loadavg))"
+hyperfine -N --runs "$runs" --warmup 3 --style basic --export-json "$work/cli.json" \
+  -n "true (process start floor)" --prepare "true" "true" \
+  -n "timew stop" --prepare "bash -c '$restore_tw'" "timew stop" \
+  -n "clockmark punch (OUT)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark punch" \
+  -n "clockmark punch (first IN of the day)" --prepare "bash -c '$(restore_cm cm.xml)'" "$clockmark punch" \
+  -n "clockmark show" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark show" \
+  >"$work/hyperfine.log" 2>&1 || { cat "$work/hyperfine.log"; exit 1; }
+
+echo "== store ($(stat -c %s "$work/cm.xml") bytes)"
+CLOCKMARK_BENCH_DATA=$work/cm.xml "$build/benchmarks/store_bench" \
+  --benchmark_out="$work/store.json" --benchmark_out_format=json
+
+python3 - "$work/cli.json" "$work/store.json" <<'PY'
+import json, statistics, sys
+cli = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+store = {b["name"]: b for b in json.load(open(sys.argv[2]))["benchmarks"]}
+print()
+print("%-40s %9s %9s %9s" % ("whole process", "min ms", "median ms", "max ms"))
+for name, r in cli.items():
+    t = [x * 1e3 for x in r["times"]]
+    print("%-40s %9.2f %9.2f %9.2f" % (name, min(t), statistics.median(t), max(t)))
+def median(name):
+    return statistics.median(cli[name]["times"]) * 1e3
+def ms(name):
+    b = store[name]
+    return b["real_time"] * {"ms": 1, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
+memory = store["BM_LoadedDocumentMemory/iterations:5"]
+rows = [
+    ("punch (OUT) median <= timew stop median", median("clockmark punch (OUT)"),
+     median("timew stop"), median("clockmark punch (OUT)") <= median("timew stop")),
+    ("StoreDay+SaveFile <= 3 x write+fsync+rename", ms("BM_StoreDayAndSave"),
+     ms("BM_WriteFsyncRenameFloor"), ms("BM_StoreDayAndSave") <= 3 * ms("BM_WriteFsyncRenameFloor")),
+    ("load < 10 ms", ms("BM_LoadFile"), 10, ms("BM_LoadFile") < 10),
+    ("loaded document < 10 MB (heap)", memory["heap_MB"], 10, memory["heap_MB"] < 10),
+]
+print()
+print("%-46s %10s %10s  %s" % ("target", "ours", "reference", "met"))
+for name, ours, ref, met in rows:
+    print("%-46s %10.2f %10.2f  %s" % (name, ours, ref, "yes" if met else "NO"))
+PY
