@@ -1,31 +1,44 @@
 #include "PunchSounds.h"
 
 #include "CSettings.h"
-#include "WaveSound.h"
+
+namespace {
+
+// The numbers of the two WAVE resources.
+constexpr int kPunchSound = 142;
+constexpr int kRemovalSound = 144;
+
+CPunchSounds::Starter& CurrentStarter()
+{
+    static CPunchSounds::Starter starter;
+    return starter;
+}
+
+} // namespace
+
+void CPunchSounds::SetStarter(Starter starter)
+{
+    CurrentStarter() = std::move(starter);
+}
 
 CPunchSounds::CPunchSounds(const CSettings& settings) : m_settings(settings) {}
 
-CPunchSounds::~CPunchSounds() = default;
-
 void CPunchSounds::PlayPunchSound()
 {
-    Play(m_punch, IDR_WAVE_PUNCH);
+    Play(kPunchSound);
 }
 
 void CPunchSounds::PlayRemovalSound()
 {
-    Play(m_removal, IDR_WAVE_REMOVAL);
+    Play(kRemovalSound);
 }
 
-void CPunchSounds::Play(std::unique_ptr<WaveSound>& sound, int resourceId)
+void CPunchSounds::Play(int resourceId)
 {
     if (m_settings.disableSound != 0)
         return;
-    if (!sound) {
-        sound = std::make_unique<WaveSound>();
-        sound->Load(resourceId);
-    }
     // Playback is asynchronous and replaces whatever sound is still playing;
     // a sound that cannot start is not worth telling the user about.
-    sound->Play();
+    if (const Starter& starter = CurrentStarter())
+        starter(resourceId);
 }

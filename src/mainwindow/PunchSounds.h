@@ -1,30 +1,30 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 
 class CSettings;
-class WaveSound;
 
-// The punch sound (WAVE 142) and the removal sound (WAVE 144). Each is loaded
-// the first time it is played, so that starting the program never waits for
-// the sound system.
+// The punch sound (WAVE 142) and the removal sound (WAVE 144) of the main
+// window, played unless "Disable Sound" is on. How a sound is started is set
+// once for the process: the desktop program loads the sound system only when
+// the first sound is played, so that starting the program never waits for it.
 class CPunchSounds
 {
 public:
+    // Starts the sound with the given resource number and returns at once.
+    using Starter = std::function<void(int resourceId)>;
+    // Without a starter nothing is played. nullptr resets.
+    static void SetStarter(Starter starter);
+
     // The settings are those in force in the main window; "Disable Sound" is
     // read at every play.
     explicit CPunchSounds(const CSettings& settings);
-    ~CPunchSounds();
-    CPunchSounds(const CPunchSounds&) = delete;
-    CPunchSounds& operator=(const CPunchSounds&) = delete;
 
     void PlayPunchSound();
     void PlayRemovalSound();
 
 private:
-    void Play(std::unique_ptr<WaveSound>& sound, int resourceId);
+    void Play(int resourceId);
 
     const CSettings& m_settings;
-    std::unique_ptr<WaveSound> m_punch;
-    std::unique_ptr<WaveSound> m_removal;
 };

@@ -6,6 +6,7 @@
 #include "ProcessCheck.h"
 #include "ProgramIcons.h"
 #include "ProgramName.h"
+#include "SoundModule.h"
 
 #include <QEventLoop>
 #include <QMessageBox>
@@ -53,26 +54,31 @@ bool CClockmarkApp::InitInstance()
 
     setWindowIcon(ProgramIcon(IDI_PROGRAM));
     CXmlDataHandler::SetMessageSink(&ShowStoreMessage);
+    CPunchSounds::SetStarter(
+        LoadableSoundStarter(m_moduleFolder.empty() ? ThisModuleFolder() : m_moduleFolder));
 
-    CClockmarkDlg mainWindow(m_periods);
-    mainWindow.InitDialog();
+    {
+        CClockmarkDlg mainWindow(m_periods);
+        mainWindow.InitDialog();
 
-    CSettings settings;
-    settings.Load();
-    if (settings.startupMinimized != 0) {
-        mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
-        mainWindow.showMinimized();
-        mainWindow.setAttribute(Qt::WA_ShowWithoutActivating, false);
-        // With "Enable Systray" the window then goes to the tray icon, which
-        // the tray class will take care of.
-    } else {
-        mainWindow.show();
+        CSettings settings;
+        settings.Load();
+        if (settings.startupMinimized != 0) {
+            mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
+            mainWindow.showMinimized();
+            mainWindow.setAttribute(Qt::WA_ShowWithoutActivating, false);
+            // With "Enable Systray" the window then goes to the tray icon, which
+            // the tray class will take care of.
+        } else {
+            mainWindow.show();
+        }
+
+        QEventLoop loop;
+        connect(&mainWindow, &QDialog::finished, &loop, &QEventLoop::quit);
+        loop.exec();
     }
 
-    QEventLoop loop;
-    connect(&mainWindow, &QDialog::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-
     CXmlDataHandler::SetMessageSink(nullptr);
+    CPunchSounds::SetStarter(nullptr);
     return false;
 }

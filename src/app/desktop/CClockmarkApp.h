@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <string>
 
 // The automation switches of a command line: "Embedding" and "Automation",
 // each written with a leading "/" or "-", in any case. Everything else is
@@ -35,8 +36,12 @@ public:
 
     // Timer periods of the main window; tests run them fast.
     void SetTimerPeriods(const CMainTimers::Periods& periods) { m_periods = periods; }
+    // Where the sound module is looked for; the desktop module's own folder
+    // unless set.
+    void SetModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
 
 private:
     AutomationSwitches m_switches;
     CMainTimers::Periods m_periods;
+    std::string m_moduleFolder;
 };

@@ -74,14 +74,14 @@ void MainWindowTest::init()
 {
     m_fixture = std::make_unique<MainWindowFixture>();
     m_sounds.clear();
-    WaveSound::SetPlayHook([this](int id) { m_sounds << id; });
+    CPunchSounds::SetStarter([this](int id) { m_sounds << id; });
 }
 
 void MainWindowTest::cleanup()
 {
     CQuestionDlg::SetShownHook(nullptr);
     CTimeDlg::SetShownHook(nullptr);
-    WaveSound::SetPlayHook(nullptr);
+    CPunchSounds::SetStarter(nullptr);
     m_window.reset();
     m_fixture.reset();
 }

@@ -51,6 +51,12 @@ bool WaitForFile(const QString& path, int milliseconds)
     return true;
 }
 
+QByteArray MappedFiles(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject
@@ -118,6 +124,8 @@ void SingleInstanceTest::secondCopy_endsAtOnceWithoutTouchingAnything()
     QVERIFY(QFile::copy(QStringLiteral(CLOCKMARK_EXECUTABLE), program));
     QVERIFY(QFile::copy(QStringLiteral(CLOCKMARK_DESKTOP_MODULE),
                         bin.File(QStringLiteral("libclockmark-desktop.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(CLOCKMARK_SOUND_MODULE),
+                        bin.File(QStringLiteral("libclockmark-sound.so"))));
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
 
     // Each copy that really starts punches at once.
@@ -133,6 +141,9 @@ void SingleInstanceTest::secondCopy_endsAtOnceWithoutTouchingAnything()
     QVERIFY2(WaitForFile(dataFile, 30000), "the first copy did not start");
     const QByteArray afterFirst = data.Read(QStringLiteral("ClockmarkData.xml"));
     QCOMPARE(afterFirst.count("<Time>"), 1);
+    // The punch's sound brought the audio libraries in with the sound module.
+    QTRY_VERIFY(MappedFiles(first.processId()).contains("/libclockmark-sound.so"));
+    QVERIFY(MappedFiles(first.processId()).contains("/libQt6Multimedia.so"));
 
     for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("/Automation")},
                                          QStringList{QStringLiteral("-Embedding")}}) {
@@ -160,6 +171,19 @@ void SingleInstanceTest::secondCopy_endsAtOnceWithoutTouchingAnything()
     first.kill();
     third.waitForFinished();
     first.waitForFinished();
+
+    // A run that plays nothing never loads the audio libraries.
+    QFile::remove(dataFile);
+    WriteRegDword("Disable Sound", 1);
+    QProcess silent;
+    silent.start(program, {});
+    QVERIFY2(WaitForFile(dataFile, 30000), "the program did not start");
+    const QByteArray mapped = MappedFiles(silent.processId());
+    QVERIFY(mapped.contains("/libclockmark-desktop.so"));
+    QVERIFY(!mapped.contains("/libclockmark-sound.so"));
+    QVERIFY(!mapped.contains("/libQt6Multimedia.so"));
+    silent.kill();
+    silent.waitForFinished();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark")).clear();
 }
 
