@@ -17,6 +17,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -59,14 +60,34 @@ void BM_LoadFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
 
+// The key of the first or the last day stored in the benchmark's file.
+std::string DayKeyInFile(bool last)
+{
+    QFile file(SourceFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    const QByteArray marker = "<Date value=";
+    const qsizetype at = last ? text.lastIndexOf(marker) : text.indexOf(marker);
+    if (at < 0)
+        return {};
+    // Skip the marker and the opening quote.
+    return text.mid(at + marker.size() + 1, 10).toStdString();
+}
+
 // Reads one day the way the ledger does; days are found by a linear walk,
 // so the last day and a day that is not stored are the slowest.
-void BM_FindDay(benchmark::State& state, const std::string& dayKey)
+void BM_FindDay(benchmark::State& state, const char* which)
 {
+    const std::string dayKey = std::string_view(which) == "not_stored"
+                                   ? std::string("2099-01-01")
+                                   : DayKeyInFile(std::string_view(which) == "last_day");
     DataFolder folder;
     CXmlDataHandler store(folder.Path());
+    Moment moment = 0;
+    if (!store.GetFirstTime(dayKey, moment) && std::string_view(which) != "not_stored")
+        state.SkipWithError("day not found");
     for (auto _ : state) {
-        Moment moment = 0;
         int count = 0;
         if (store.GetFirstTime(dayKey, moment)) {
             ++count;
@@ -76,10 +97,9 @@ void BM_FindDay(benchmark::State& state, const std::string& dayKey)
         benchmark::DoNotOptimize(count);
     }
 }
-BENCHMARK_CAPTURE(BM_FindDay, last_day, std::string(CLOCKMARK_BENCH_LAST_DAY))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FindDay, first_day, std::string("2004-06-03"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FindDay, not_stored, std::string("2030-01-01"))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindDay, first_day, "first_day")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindDay, last_day, "last_day")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindDay, not_stored, "not_stored")->Unit(benchmark::kMicrosecond);
 
 // What a punch costs the store: the day rewritten in memory and the whole
 // file written to disk, flushed and renamed into place.

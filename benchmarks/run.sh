@@ -60,6 +60,7 @@ restore_tw="rm -rf $work/tw.run && cp -a $work/tw.snap $work/tw.run"
 echo "== whole processes ($runs runs each, 3 warm-up runs; $(nproc) cpus, load $(cut -d' ' -f1-3 /proc/loadavg))"
 hyperfine -N --runs "$runs" --warmup 3 --style basic --export-json "$work/cli.json" \
   -n "true (process start floor)" --prepare "true" "true" \
+  -n "clockmark --version (Qt Core start floor)" --prepare "true" "$clockmark --version" \
   -n "timew stop" --prepare "bash -c '$restore_tw'" "timew stop" \
   -n "clockmark punch (OUT)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark punch" \
   -n "clockmark punch (first IN of the day)" --prepare "bash -c '$(restore_cm cm.xml)'" "$clockmark punch" \
@@ -67,30 +68,43 @@ hyperfine -N --runs "$runs" --warmup 3 --style basic --export-json "$work/cli.js
   >"$work/hyperfine.log" 2>&1 || { cat "$work/hyperfine.log"; exit 1; }
 
 echo "== store ($(stat -c %s "$work/cm.xml") bytes)"
-CLOCKMARK_BENCH_DATA=$work/cm.xml "$build/benchmarks/store_bench" \
-  --benchmark_out="$work/store.json" --benchmark_out_format=json
+export CLOCKMARK_BENCH_DATA=$work/cm.xml
+"$build/benchmarks/store_bench" --benchmark_out="$work/store.json" --benchmark_out_format=json
+# The same load when the allocator keeps freed memory for the next load, as in
+# a long-running program: without the cost of first touching fresh pages.
+GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432 \
+  "$build/benchmarks/store_bench" --benchmark_filter=BM_LoadFile \
+  --benchmark_out="$work/store-warm.json" --benchmark_out_format=json
 
-python3 - "$work/cli.json" "$work/store.json" <<'PY'
+python3 - "$work/cli.json" "$work/store.json" "$work/store-warm.json" <<'PY'
 import json, statistics, sys
 cli = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 store = {b["name"]: b for b in json.load(open(sys.argv[2]))["benchmarks"]}
+warm = {b["name"]: b for b in json.load(open(sys.argv[3]))["benchmarks"]}
 print()
-print("%-40s %9s %9s %9s" % ("whole process", "min ms", "median ms", "max ms"))
+print("%-40s %8s %9s %8s %13s" % ("whole process", "min ms", "median ms", "max ms", "cpu (u+s) ms"))
 for name, r in cli.items():
     t = [x * 1e3 for x in r["times"]]
-    print("%-40s %9.2f %9.2f %9.2f" % (name, min(t), statistics.median(t), max(t)))
+    print("%-40s %8.2f %9.2f %8.2f %13.2f" % (name, min(t), statistics.median(t), max(t),
+                                             (r["user"] + r["system"]) * 1e3))
 def median(name):
     return statistics.median(cli[name]["times"]) * 1e3
-def ms(name):
-    b = store[name]
+def cpu(name):
+    return (cli[name]["user"] + cli[name]["system"]) * 1e3
+def ms(table, name):
+    b = table[name]
     return b["real_time"] * {"ms": 1, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
 memory = store["BM_LoadedDocumentMemory/iterations:5"]
+punch, timew = "clockmark punch (OUT)", "timew stop"
+save, floor = ms(store, "BM_StoreDayAndSave"), ms(store, "BM_WriteFsyncRenameFloor")
 rows = [
-    ("punch (OUT) median <= timew stop median", median("clockmark punch (OUT)"),
-     median("timew stop"), median("clockmark punch (OUT)") <= median("timew stop")),
-    ("StoreDay+SaveFile <= 3 x write+fsync+rename", ms("BM_StoreDayAndSave"),
-     ms("BM_WriteFsyncRenameFloor"), ms("BM_StoreDayAndSave") <= 3 * ms("BM_WriteFsyncRenameFloor")),
-    ("load < 10 ms", ms("BM_LoadFile"), 10, ms("BM_LoadFile") < 10),
+    ("punch (OUT) median <= timew stop median", median(punch), median(timew),
+     median(punch) <= median(timew)),
+    ("  the same in cpu time (user + system)", cpu(punch), cpu(timew), cpu(punch) <= cpu(timew)),
+    ("StoreDay+SaveFile <= 3 x write+fsync+rename", save, floor, save <= 3 * floor),
+    ("load < 10 ms", ms(store, "BM_LoadFile"), 10, ms(store, "BM_LoadFile") < 10),
+    ("  the same with memory kept by the allocator", ms(warm, "BM_LoadFile"), 10,
+     ms(warm, "BM_LoadFile") < 10),
     ("loaded document < 10 MB (heap)", memory["heap_MB"], 10, memory["heap_MB"] < 10),
 ]
 print()
