@@ -174,7 +174,9 @@ void CClockmarkDlg::InitDialog()
         AskQuestion(LoadString(IDS_SYNCH_HALT), LoadString(IDS_STARTING_UP), IDI_INFORMATION,
                     QuestionKind::OkOnly);
 
-    m_dataHandler = std::make_unique<CXmlDataHandler>(m_settings);
+    m_dataHandler = m_preload.Take(m_settings.dataPath);
+    if (!m_dataHandler)
+        m_dataHandler = std::make_unique<CXmlDataHandler>(m_settings);
     m_ledger.SetStore(m_dataHandler.get());
     ReloadDay();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSettings.h"
+#include "DataPreload.h"
 #include "DayLedger.h"
 #include "MainTimers.h"
 #include "PunchSounds.h"
@@ -37,6 +38,8 @@ public:
     // automatic IN entry, the status lines and the timers. Leaves the window
     // hidden; the application decides how it is first shown.
     void InitDialog();
+    // A data handler already being made for the window's start-up.
+    void SetDataPreload(CDataPreload preload) { m_preload = std::move(preload); }
 
     void ReloadDay();
     void RefreshTotal();
@@ -80,6 +83,7 @@ private:
 
     std::unique_ptr<Ui::CClockmarkDlg> m_ui;
     CSettings m_settings;
+    CDataPreload m_preload;
     std::unique_ptr<CXmlDataHandler> m_dataHandler;
     DayLedger m_ledger;
     QDate m_dayOnShow;

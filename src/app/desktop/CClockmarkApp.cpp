@@ -59,6 +59,7 @@ bool CClockmarkApp::InitInstance()
 
     {
         CClockmarkDlg mainWindow(m_periods);
+        mainWindow.SetDataPreload(std::move(m_preload));
         mainWindow.InitDialog();
 
         CSettings settings;

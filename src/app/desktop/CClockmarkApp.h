@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataPreload.h"
 #include "MainTimers.h"
 
 #include <QApplication>
@@ -39,9 +40,12 @@ public:
     // Where the sound module is looked for; the desktop module's own folder
     // unless set.
     void SetModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
+    // The data file, already being read for the main window.
+    void SetDataPreload(CDataPreload preload) { m_preload = std::move(preload); }
 
 private:
     AutomationSwitches m_switches;
     CMainTimers::Periods m_periods;
     std::string m_moduleFolder;
+    CDataPreload m_preload;
 };
