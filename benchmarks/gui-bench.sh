@@ -49,9 +49,13 @@ chmod 700 "$gt/runtime"
 
 echo "== cold start to mapped window ($runs runs after 1 warm-up; $(nproc) cpus, load $(cut -d' ' -f1-3 /proc/loadavg))"
 echo "   data: $(stat -c %s "$work/cm.xml") bytes ClockmarkData.xml, $(stat -c %s "$work/timelog.txt") bytes timelog.txt"
-HOME=$cm XDG_CONFIG_HOME=$cm/.config XDG_RUNTIME_DIR=$cm/runtime \
-  GUI_PREPARE="cp '$work/cm.xml' '$cm/data/ClockmarkData.xml'" \
-  "$root/benchmarks/gui-start.sh" "$build/clockmark" "^Clockmark Application\$" "$runs"
+# Clockmark without and with a session bus (a desktop has one; without it the
+# accessibility bridge tries to start one in the background).
+for bus in 0 1; do
+  HOME=$cm XDG_CONFIG_HOME=$cm/.config XDG_RUNTIME_DIR=$cm/runtime GUI_DBUS=$bus \
+    GUI_PREPARE="cp '$work/cm.xml' '$cm/data/ClockmarkData.xml'" \
+    "$root/benchmarks/gui-start.sh" "$build/clockmark" "^Clockmark Application\$" "$runs"
+done
 HOME=$gt XDG_CONFIG_HOME=$gt/.config XDG_DATA_HOME=$gt/.local/share XDG_CACHE_HOME=$gt/.cache \
   XDG_RUNTIME_DIR=$gt/runtime GUI_DBUS=1 \
   GUI_PREPARE="cp '$work/timelog.txt' '$gt/.local/share/gtimelog/timelog.txt'" \

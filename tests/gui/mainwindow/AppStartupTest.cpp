@@ -68,6 +68,7 @@ private slots:
     void synchHalt_noticeComesBeforeTheDataFileIsOpened();
     void autoInEntry_punchesAtStart();
     void storeFailure_isShownInAMessageBoxTitledWithTheProgramName();
+    void preloadedData_isUsedOnlyForTheWindowsDataFolder();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -178,6 +179,32 @@ void AppStartupTest::storeFailure_isShownInAMessageBoxTitledWithTheProgramName()
     QCOMPARE(title, QStringLiteral("Clockmark"));
     QCOMPARE(text, QStringLiteral("CXmlDataHandler: Failure storing time data"));
     QCOMPARE(icon, QMessageBox::Critical);
+}
+
+void AppStartupTest::preloadedData_isUsedOnlyForTheWindowsDataFolder()
+{
+    auto* app = static_cast<CClockmarkApp*>(QCoreApplication::instance());
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    TempFolder other;
+    QVERIFY(other.Write(QStringLiteral("ClockmarkData.xml"),
+                        "<TimeList><Date value='2024-03-13'><Time>06:00</Time><Time>07:00</Time>"
+                        "</Date></TimeList>"));
+    const struct
+    {
+        QString folder;
+        QStringList rows;
+    } cases[] = {
+        {m_fixture->DataFolder(), {QStringLiteral("08:00 IN")}},
+        // The settings changed between the preload and the window: the
+        // window's own folder wins.
+        {other.Path(), {QStringLiteral("08:00 IN")}},
+    };
+    for (const auto& c : cases) {
+        app->SetDataPreload(CDataPreload::Start(c.folder));
+        QStringList rows;
+        RunProgram([&](CClockmarkDlg* window) { rows = ShownRows(window); });
+        QCOMPARE(rows, c.rows);
+    }
 }
 
 int main(int argc, char** argv)
