@@ -409,7 +409,8 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
                         .arg(QDir::toNativeSeparators(dataPath), QDir::toNativeSeparators(keptAs));
     }
 
-    const std::string bytes = document->Serialize(lastSize + lastSize / 8);
+    std::string scratch;
+    const std::string_view bytes = document->Bytes(scratch, lastSize + lastSize / 8);
     if (!AtomicFile::Write(dataPath, bytes)) {
         messages << FailureText();
         return false;
@@ -427,7 +428,8 @@ bool CXmlDataHandler::SaveCopy(const QString& path)
 {
     if (!d->document->HasElement() || path.isEmpty() || path.size() > kMaxPathLength)
         return false;
-    return AtomicFile::Write(path, d->document->Serialize(d->lastSize));
+    std::string scratch;
+    return AtomicFile::Write(path, d->document->Bytes(scratch, d->lastSize));
 }
 
 bool CXmlDataHandler::ImportFile(const QString& path)

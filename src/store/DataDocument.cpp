@@ -3,12 +3,14 @@
 #include "TimeText.h"
 
 #include <algorithm>
-#include <cctype>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
 namespace {
+
+std::atomic<bool> g_plainFormEnabled{true};
 
 constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments |
                                  pugi::parse_declaration | pugi::parse_pi | pugi::parse_doctype;
@@ -81,25 +83,6 @@ std::optional<std::string> NodeText(pugi::xml_node node)
     }
 }
 
-// The bytes are kept as they are, so every encoding in which the ASCII
-// characters the store writes mean themselves is safe to read and write back.
-bool IsAcceptedEncoding(std::string_view name)
-{
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const std::string_view exact : {"utf-8", "utf8", "us-ascii", "ascii"}) {
-        if (lower == exact)
-            return true;
-    }
-    for (const std::string_view prefix :
-         {"iso-8859-", "iso8859-", "iso_8859-", "windows-125", "cp125", "latin"}) {
-        if (std::string_view(lower).starts_with(prefix))
-            return true;
-    }
-    return false;
-}
-
 class StringWriter final : public pugi::xml_writer
 {
 public:
@@ -115,10 +98,10 @@ private:
 
 } // namespace
 
-ParseBuffer::ParseBuffer(std::size_t size)
+ParseBuffer::ParseBuffer(std::size_t size, std::size_t spare)
     : m_data(static_cast<char*>(
-          pugi::get_memory_allocation_function()(std::max<std::size_t>(size, 1)))),
-      m_size(m_data ? size : 0)
+          pugi::get_memory_allocation_function()(std::max<std::size_t>(size + spare, 1)))),
+      m_size(m_data ? size : 0), m_capacity(m_data ? size + spare : 0)
 {}
 
 ParseBuffer ParseBuffer::Copy(const void* data, std::size_t size)
@@ -136,7 +119,8 @@ ParseBuffer::~ParseBuffer()
 }
 
 ParseBuffer::ParseBuffer(ParseBuffer&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0))
 {}
 
 void ParseBuffer::Truncate(std::size_t size)
@@ -147,7 +131,15 @@ void ParseBuffer::Truncate(std::size_t size)
 char* ParseBuffer::Release()
 {
     m_size = 0;
+    m_capacity = 0;
     return std::exchange(m_data, nullptr);
+}
+
+DataDocument::~DataDocument() = default;
+
+void DataDocument::SetPlainFormEnabled(bool enabled)
+{
+    g_plainFormEnabled = enabled;
 }
 
 DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
@@ -155,6 +147,13 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
     Clear();
     if (!buffer.IsValid())
         return LoadResult::Refused;
+    // The plain form proves on its way everything the checks below and the
+    // walk after parsing look for.
+    if (g_plainFormEnabled) {
+        m_raw = RawDocument::Read(buffer);
+        if (m_raw)
+            return LoadResult::Ok;
+    }
     const std::size_t size = buffer.Size();
     const char* data = buffer.Data();
     if (size > kMaxFileSize || std::memchr(data, 0, size) != nullptr ||
@@ -196,19 +195,48 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
 
 void DataDocument::Clear()
 {
+    m_raw.reset();
     m_doc.reset();
     m_dayList = pugi::xml_node();
 }
 
 void DataDocument::CreateRoot()
 {
-    if (!HasElement())
+    if (HasElement())
+        return;
+    if (g_plainFormEnabled)
+        m_raw = RawDocument::Empty();
+    else
         m_dayList = m_doc.append_child("TimeList");
 }
 
 bool DataDocument::HasElement() const
 {
-    return static_cast<bool>(m_doc.document_element());
+    return m_raw || static_cast<bool>(m_doc.document_element());
+}
+
+bool DataDocument::HasDayList() const
+{
+    return m_raw ? m_raw->HasDayList() : static_cast<bool>(m_dayList);
+}
+
+bool DataDocument::ToTree()
+{
+    const std::string_view bytes = m_raw->Bytes();
+    if (!m_doc.load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_utf8)) {
+        m_doc.reset();
+        return false;
+    }
+    m_raw.reset();
+    m_dayList = pugi::xml_node();
+    WalkBelow(m_doc, [this](pugi::xml_node node, int) {
+        if (node.type() == pugi::node_element && std::strcmp(node.name(), "TimeList") == 0) {
+            m_dayList = node;
+            return false;
+        }
+        return true;
+    });
+    return true;
 }
 
 pugi::xml_node DataDocument::FindDay(const std::string& key) const
@@ -236,6 +264,8 @@ pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
 
 std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string& key) const
 {
+    if (m_raw)
+        return m_raw->ReadDay(key);
     const pugi::xml_node day = FindDay(key);
     if (!day)
         return std::nullopt;
@@ -250,8 +280,15 @@ std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string&
 
 bool DataDocument::StoreDay(const std::string& key, std::span<const std::string> clocks)
 {
-    if (!m_dayList)
+    if (!HasDayList())
         return false;
+    if (m_raw) {
+        if (RawDocument::IsPlainKey(key) &&
+            std::all_of(clocks.begin(), clocks.end(), RawDocument::IsPlainClock))
+            return m_raw->StoreDay(key, clocks);
+        if (!ToTree())
+            return false;
+    }
     pugi::xml_node day = FindOrAddDay(key);
     if (!day)
         return false;
@@ -263,8 +300,14 @@ bool DataDocument::StoreDay(const std::string& key, std::span<const std::string>
 
 bool DataDocument::AddTime(const std::string& key, const std::string& clock)
 {
-    if (!m_dayList)
+    if (!HasDayList())
         return false;
+    if (m_raw) {
+        if (RawDocument::IsPlainKey(key) && RawDocument::IsPlainClock(clock))
+            return m_raw->AddTime(key, clock);
+        if (!ToTree())
+            return false;
+    }
     pugi::xml_node day = FindOrAddDay(key);
     if (!day)
         return false;
@@ -274,6 +317,8 @@ bool DataDocument::AddTime(const std::string& key, const std::string& clock)
 
 bool DataDocument::DeleteDay(const std::string& key)
 {
+    if (m_raw)
+        return m_raw->DeleteDay(key);
     const pugi::xml_node day = FindDay(key);
     if (!day)
         return false;
@@ -283,9 +328,41 @@ bool DataDocument::DeleteDay(const std::string& key)
 
 bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
 {
-    const pugi::xml_node from = source.FindDay(key);
-    if (!from || !m_dayList)
+    if (!HasDayList())
         return false;
+    if (source.m_raw) {
+        const std::optional<std::string_view> content = source.m_raw->DayContent(key);
+        if (!content)
+            return false;
+        if (m_raw) {
+            if (RawDocument::IsPlainKey(key))
+                return m_raw->SetDayContent(key, *content);
+            if (!ToTree())
+                return false;
+        }
+        pugi::xml_node day = FindOrAddDay(key);
+        if (!day)
+            return false;
+        day.remove_children();
+        // What is plain parses into the same nodes it stood for.
+        return content->empty() ||
+               day.append_buffer(content->data(), content->size(),
+                                 kParseFlags | pugi::parse_fragment, pugi::encoding_utf8);
+    }
+
+    const pugi::xml_node from = source.FindDay(key);
+    if (!from)
+        return false;
+    if (m_raw) {
+        std::string content;
+        StringWriter writer(content);
+        for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling())
+            child.print(writer, "", kFormatFlags, pugi::encoding_utf8);
+        if (RawDocument::IsPlainKey(key) && RawDocument::IsPlainContent(content))
+            return m_raw->SetDayContent(key, content);
+        if (!ToTree())
+            return false;
+    }
     pugi::xml_node day = FindOrAddDay(key);
     if (!day)
         return false;
@@ -295,11 +372,34 @@ bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
     return true;
 }
 
+std::vector<std::string> DataDocument::DayKeys() const
+{
+    if (m_raw)
+        return m_raw->DayKeys();
+    std::vector<std::string> keys;
+    for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element || std::strcmp(node.name(), "Date") != 0)
+            continue;
+        if (const pugi::xml_attribute value = node.attribute("value"))
+            keys.emplace_back(value.value());
+    }
+    return keys;
+}
+
 std::string DataDocument::Serialize(std::size_t sizeHint) const
 {
     std::string out;
-    out.reserve(sizeHint);
-    StringWriter writer(out);
+    const std::string_view bytes = Bytes(out, sizeHint);
+    return m_raw ? std::string(bytes) : out;
+}
+
+std::string_view DataDocument::Bytes(std::string& scratch, std::size_t sizeHint) const
+{
+    if (m_raw)
+        return m_raw->Bytes();
+    scratch.clear();
+    scratch.reserve(sizeHint);
+    StringWriter writer(scratch);
     m_doc.save(writer, "", kFormatFlags, pugi::encoding_utf8);
-    return out;
+    return scratch;
 }

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "RawDocument.h"
+
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Bytes the parser takes over and parses in place, so that a load costs one
-// buffer and no copy.
+// buffer and no copy. Room beyond the size lets a document kept as bytes grow
+// in place.
 class ParseBuffer
 {
 public:
-    explicit ParseBuffer(std::size_t size);
+    explicit ParseBuffer(std::size_t size, std::size_t spare = 0);
     static ParseBuffer Copy(const void* data, std::size_t size);
     ~ParseBuffer();
     ParseBuffer(ParseBuffer&& other) noexcept;
@@ -24,6 +29,7 @@ public:
     char* Data() { return m_data; }
     const char* Data() const { return m_data; }
     std::size_t Size() const { return m_size; }
+    std::size_t Capacity() const { return m_capacity; }
     // After a short read: only the first `size` bytes count.
     void Truncate(std::size_t size);
     char* Release();
@@ -31,6 +37,7 @@ public:
 private:
     char* m_data = nullptr;
     std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
 };
 
 // The XML document of the data file and the rules by which days are found,
@@ -41,6 +48,11 @@ private:
 // the key character for character; every child node of a day contributes its
 // text. Nodes the store does not create (declaration, comments, foreign
 // elements, days under other spellings) stay and are written back.
+//
+// A file in the plain form the store writes is kept as its bytes
+// (RawDocument) and changed in place; anything else is parsed into a tree.
+// Both read and change a file alike; a document kept as bytes turns into a
+// tree when a change cannot be written plainly.
 class DataDocument
 {
 public:
@@ -63,6 +75,7 @@ public:
     static constexpr int kMaxDepth = 256;
 
     DataDocument() = default;
+    ~DataDocument();
     DataDocument(const DataDocument&) = delete;
     DataDocument& operator=(const DataDocument&) = delete;
 
@@ -74,7 +87,7 @@ public:
     void CreateRoot();
 
     bool HasElement() const;
-    bool HasDayList() const { return static_cast<bool>(m_dayList); }
+    bool HasDayList() const;
 
     // The texts of the day's child nodes that hold a clock time ("h:m"), in
     // order; texts that do not (comments, words) are left out. nullopt when
@@ -92,11 +105,27 @@ public:
 
     // The whole document without indentation or an added declaration.
     std::string Serialize(std::size_t sizeHint = 0) const;
+    // The same bytes, without a copy when the document is kept as bytes;
+    // `scratch` holds them otherwise. Valid until the next change.
+    std::string_view Bytes(std::string& scratch, std::size_t sizeHint = 0) const;
+
+    // The "value" of every "Date" child of the day list that has one, in
+    // order, duplicates and all: what a reader could find.
+    std::vector<std::string> DayKeys() const;
+
+    // Whether the document is kept as its bytes.
+    bool IsPlain() const { return static_cast<bool>(m_raw); }
+    // Off, every document is parsed into a tree: lets tests compare both ways.
+    static void SetPlainFormEnabled(bool enabled);
 
 private:
     pugi::xml_node FindDay(const std::string& key) const;
     pugi::xml_node FindOrAddDay(const std::string& key);
+    // Parses the bytes into the tree; false (and nothing changed) when they
+    // do not parse.
+    bool ToTree();
 
+    std::unique_ptr<RawDocument> m_raw;
     pugi::xml_document m_doc;
     // The day list never moves: the store only adds or removes below it.
     pugi::xml_node m_dayList;
