@@ -29,7 +29,7 @@ struct Fingerprint
 {
     bool known = false;
     std::size_t size = 0;
-    std::size_t hash = 0;
+    std::uint64_t hash = 0;
 
     bool operator==(const Fingerprint&) const = default;
 };
