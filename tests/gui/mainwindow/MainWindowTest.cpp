@@ -48,6 +48,7 @@ private slots:
     void cleanup();
 
     void startsWithEmptyDay();
+    void onTop_keepsTheWindowAbove();
     void punchInAndOut_showsRowsTotalsAndSavesFile();
     void editEntry_takesTimeFromTimeDialog();
     void removeLast_asksNamingTypeThenTime();
@@ -105,6 +106,17 @@ void MainWindowTest::startsWithEmptyDay()
     QCOMPARE(Child<QDateEdit>(w, "datePicker")->date(), QDate(2024, 3, 13));
     // Nothing is written before the first change.
     QVERIFY(!QFile::exists(m_fixture->DataFile()));
+}
+
+void MainWindowTest::onTop_keepsTheWindowAbove()
+{
+    for (const bool onTop : {false, true}) {
+        MainWindowFixture::SetSetting("OnTop", onTop ? 1 : 0);
+        m_window = m_fixture->StartWindow();
+        QCOMPARE(m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+        QVERIFY(m_window->isVisible());
+        m_window.reset();
+    }
 }
 
 void MainWindowTest::punchInAndOut_showsRowsTotalsAndSavesFile()
