@@ -86,9 +86,12 @@ struct CXmlDataHandler::Impl
     std::string pendingDay;
 
     // What "ClockmarkData.xml" held when this handler last read or wrote it,
-    // and whether that could be read at all.
+    // and whether that could be read at all. While `contentInDocument`, what
+    // it held is the document's remembered bytes, fingerprinted only when a
+    // changed time stamp asks for it (Content()): most runs never do.
     FileStamp stamp;
     Fingerprint content;
+    bool contentInDocument = false;
     bool fileUnreadable = false;
 
     // Days changed since the last load or save, in the order first changed;
@@ -104,6 +107,15 @@ struct CXmlDataHandler::Impl
     std::chrono::milliseconds lockTimeout{10'000};
     std::size_t lastSize = 0;
 
+    const Fingerprint& Content()
+    {
+        if (contentInDocument) {
+            content = document->PristineFingerprint();
+            contentInDocument = false;
+        }
+        return content;
+    }
+
     void Remember(const FileSnapshot& snapshot)
     {
         // The first save of a handler then serialises into one buffer of the
@@ -111,6 +123,14 @@ struct CXmlDataHandler::Impl
         lastSize = std::max(lastSize, snapshot.content.size);
         stamp = snapshot.stamp;
         content = snapshot.content;
+        contentInDocument = false;
+        if (snapshot.kind == FileSnapshot::Kind::Parsed && !content.known) {
+            // Kept as bytes: the document knows what the file held.
+            if (snapshot.document)
+                content = snapshot.document->PristineFingerprint();
+            else
+                contentInDocument = true;
+        }
         fileUnreadable = snapshot.kind == FileSnapshot::Kind::Unopenable ||
                          snapshot.kind == FileSnapshot::Kind::Unparsable;
     }
@@ -119,6 +139,7 @@ struct CXmlDataHandler::Impl
     {
         stamp = {};
         content = {};
+        contentInDocument = false;
         fileUnreadable = false;
     }
 
@@ -159,8 +180,20 @@ struct CXmlDataHandler::Impl
 
     bool Adopt(std::unique_ptr<DataDocument> newer)
     {
+        // What the file held may be known only through the document that goes.
+        Content();
         const bool applied = ApplyChanges(*newer);
         document = std::move(newer);
+        return applied;
+    }
+
+    // The document of a newer file takes the place of this one, and tells
+    // from now on what the file holds.
+    bool AdoptFile(FileSnapshot& snapshot)
+    {
+        contentInDocument = false;
+        const bool applied = Adopt(std::move(snapshot.document));
+        Remember(snapshot);
         return applied;
     }
 
@@ -258,8 +291,7 @@ void CXmlDataHandler::Impl::Load()
         StartEmpty();
         return;
     case FileSnapshot::Kind::Parsed:
-        Remember(snapshot);
-        Adopt(std::move(snapshot.document));
+        AdoptFile(snapshot);
         return;
     }
 }
@@ -270,7 +302,7 @@ bool CXmlDataHandler::ReloadIfChanged()
         return false;
     if (StatFile(d->dataPathBytes) == d->stamp)
         return false;
-    FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->content);
+    FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->Content());
     switch (snapshot.kind) {
     case FileSnapshot::Kind::Missing:
         // Deleted under us: keep what is in memory, the next save writes it.
@@ -285,8 +317,7 @@ bool CXmlDataHandler::ReloadIfChanged()
         d->Remember(snapshot);
         return false;
     case FileSnapshot::Kind::Parsed:
-        d->Remember(snapshot);
-        d->Adopt(std::move(snapshot.document));
+        d->AdoptFile(snapshot);
         return true;
     }
     return false;
@@ -371,7 +402,7 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
     }
 
     if (StatFile(dataPathBytes) != stamp) {
-        FileSnapshot snapshot = TakeSnapshot(dataPathBytes, content);
+        FileSnapshot snapshot = TakeSnapshot(dataPathBytes, Content());
         switch (snapshot.kind) {
         case FileSnapshot::Kind::Missing:
             RememberMissing();
@@ -384,9 +415,10 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
             Remember(snapshot);
             break;
         case FileSnapshot::Kind::Parsed:
-            Remember(snapshot);
             // An imported document replaces the file whatever it holds.
-            if (!replaceWhole && !Adopt(std::move(snapshot.document))) {
+            if (replaceWhole) {
+                Remember(snapshot);
+            } else if (!AdoptFile(snapshot)) {
                 messages << FailureText();
                 return false;
             }
@@ -416,7 +448,14 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
         return false;
     }
     stamp = StatFile(dataPathBytes);
-    content = FingerprintOf(bytes.data(), bytes.size());
+    if (document->IsPlain()) {
+        document->MarkPristine();
+        content = {false, bytes.size(), 0};
+        contentInDocument = true;
+    } else {
+        content = FingerprintOf(bytes.data(), bytes.size());
+        contentInDocument = false;
+    }
     fileUnreadable = false;
     lastSize = bytes.size();
     replaceWhole = false;
@@ -435,6 +474,7 @@ bool CXmlDataHandler::SaveCopy(const QString& path)
 bool CXmlDataHandler::ImportFile(const QString& path)
 {
     // Whatever the outcome, the previous document is gone.
+    d->Content();
     d->document = std::make_unique<DataDocument>();
     d->ForgetChanges();
     d->replaceWhole = false;

@@ -142,7 +142,7 @@ void DataDocument::SetPlainFormEnabled(bool enabled)
     g_plainFormEnabled = enabled;
 }
 
-DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
+DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, Fingerprint* content)
 {
     Clear();
     if (!buffer.IsValid())
@@ -151,9 +151,14 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
     // walk after parsing look for.
     if (g_plainFormEnabled) {
         m_raw = RawDocument::Read(buffer);
-        if (m_raw)
+        if (m_raw) {
+            m_raw->MarkPristine();
             return LoadResult::Ok;
+        }
     }
+    // The parser works in place: this is the last look at the bytes.
+    if (content && !content->known)
+        *content = FingerprintOf(buffer.Data(), buffer.Size());
     const std::size_t size = buffer.Size();
     const char* data = buffer.Data();
     if (size > kMaxFileSize || std::memchr(data, 0, size) != nullptr ||
@@ -196,6 +201,7 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer)
 void DataDocument::Clear()
 {
     m_raw.reset();
+    m_pristine = {};
     m_doc.reset();
     m_dayList = pugi::xml_node();
 }
@@ -220,6 +226,21 @@ bool DataDocument::HasDayList() const
     return m_raw ? m_raw->HasDayList() : static_cast<bool>(m_dayList);
 }
 
+void DataDocument::MarkPristine()
+{
+    if (m_raw)
+        m_raw->MarkPristine();
+}
+
+Fingerprint DataDocument::PristineFingerprint() const
+{
+    std::string_view head;
+    std::string_view tail;
+    if (m_raw && m_raw->Pristine(head, tail))
+        return FingerprintOf(head, tail);
+    return m_pristine;
+}
+
 bool DataDocument::ToTree()
 {
     const std::string_view bytes = m_raw->Bytes();
@@ -227,6 +248,7 @@ bool DataDocument::ToTree()
         m_doc.reset();
         return false;
     }
+    m_pristine = PristineFingerprint();
     m_raw.reset();
     m_dayList = pugi::xml_node();
     WalkBelow(m_doc, [this](pugi::xml_node node, int) {

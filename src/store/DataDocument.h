@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fingerprint.h"
 #include "RawDocument.h"
 
 #include <cstddef>
@@ -80,7 +81,10 @@ public:
     DataDocument& operator=(const DataDocument&) = delete;
 
     // Replaces the content; on any failure the document is left empty.
-    LoadResult Load(ParseBuffer buffer);
+    // `content`, when given and not yet known, becomes the fingerprint of the
+    // bytes, except that a document kept as bytes only remembers them
+    // (PristineFingerprint gives it when asked).
+    LoadResult Load(ParseBuffer buffer, Fingerprint* content = nullptr);
     void Clear();
     // Gives an empty document its day list; a document with an element keeps
     // its content.
@@ -109,6 +113,13 @@ public:
     // `scratch` holds them otherwise. Valid until the next change.
     std::string_view Bytes(std::string& scratch, std::size_t sizeHint = 0) const;
 
+    // Remembers the bytes as they stand for PristineFingerprint; only a
+    // document kept as bytes can.
+    void MarkPristine();
+    // The fingerprint of the bytes as they stood at Load or MarkPristine,
+    // whatever changed since; not known when they were not remembered.
+    Fingerprint PristineFingerprint() const;
+
     // The "value" of every "Date" child of the day list that has one, in
     // order, duplicates and all: what a reader could find.
     std::vector<std::string> DayKeys() const;
@@ -126,6 +137,8 @@ private:
     bool ToTree();
 
     std::unique_ptr<RawDocument> m_raw;
+    // Of the remembered bytes, once the document turned into a tree.
+    Fingerprint m_pristine;
     pugi::xml_document m_doc;
     // The day list never moves: the store only adds or removes below it.
     pugi::xml_node m_dayList;

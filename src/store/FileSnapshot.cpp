@@ -1,7 +1,6 @@
 #include "FileSnapshot.h"
 
 #include <QFile>
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,59 +22,6 @@ FileStamp StampOf(const struct stat& st)
     stamp.changedNs =
         static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     return stamp;
-}
-
-std::uint64_t Load64(const char* data)
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, data, sizeof word);
-    return word;
-}
-
-__extension__ typedef unsigned __int128 Product;
-
-// Bytes of 0x80 and above, which no ASCII text matches word for word.
-constexpr std::uint64_t kSecret[4] = {0xA0761D6478BD642FULL, 0xE7037ED1A0B428DBULL,
-                                      0x8EBC6AF09C88C6E3ULL, 0x989CD5A5F3B5C4A9ULL};
-
-std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
-{
-    const Product product = static_cast<Product>(a) * b;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-}
-
-// A 64-bit hash in the manner of wyhash: sixteen bytes per wide multiply, in
-// three independent lanes, so that a file of half a megabyte takes about a
-// hundred and fifty thousand instructions. It tells files apart by chance,
-// not against an adversary, which is all a fingerprint needs.
-std::uint64_t HashBytes(const char* data, std::size_t size)
-{
-    const char* p = data;
-    std::size_t left = size;
-    std::uint64_t seed = Mix(size ^ kSecret[0], kSecret[1]);
-    if (left > 48) {
-        std::uint64_t lane1 = seed;
-        std::uint64_t lane2 = seed;
-        do {
-            seed = Mix(Load64(p) ^ kSecret[1], Load64(p + 8) ^ seed);
-            lane1 = Mix(Load64(p + 16) ^ kSecret[2], Load64(p + 24) ^ lane1);
-            lane2 = Mix(Load64(p + 32) ^ kSecret[3], Load64(p + 40) ^ lane2);
-            p += 48;
-            left -= 48;
-        } while (left > 48);
-        seed ^= lane1 ^ lane2;
-    }
-    while (left > 16) {
-        seed = Mix(Load64(p) ^ kSecret[1], Load64(p + 8) ^ seed);
-        p += 16;
-        left -= 16;
-    }
-    // The last sixteen bytes or fewer, zero-padded; the size went into the seed.
-    char tail[16] = {};
-    if (left > 0)
-        std::memcpy(tail, p, left);
-    seed = Mix(Load64(tail) ^ kSecret[1], Load64(tail + 8) ^ seed);
-    return Mix(seed ^ kSecret[2], kSecret[0] ^ size);
 }
 
 bool ReadAll(int fd, ParseBuffer& buffer)
@@ -105,11 +51,6 @@ FileStamp StatFile(const QByteArray& path)
     if (::stat(path.constData(), &st) != 0)
         return {};
     return StampOf(st);
-}
-
-Fingerprint FingerprintOf(const char* data, std::size_t size)
-{
-    return {true, size, HashBytes(data, size)};
 }
 
 FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
@@ -148,13 +89,18 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
         snapshot.kind = FileSnapshot::Kind::Unopenable;
         return snapshot;
     }
-    snapshot.content = FingerprintOf(buffer.Data(), buffer.Size());
-    if (known.known && snapshot.content == known) {
-        snapshot.kind = FileSnapshot::Kind::Same;
-        return snapshot;
+    // A file of another size holds other bytes: only the same size needs the
+    // hash, and a document kept as bytes can give it later, when asked.
+    snapshot.content = {false, buffer.Size(), 0};
+    if (known.known && known.size == buffer.Size()) {
+        snapshot.content = FingerprintOf(buffer.Data(), buffer.Size());
+        if (snapshot.content == known) {
+            snapshot.kind = FileSnapshot::Kind::Same;
+            return snapshot;
+        }
     }
     auto document = std::make_unique<DataDocument>();
-    if (document->Load(std::move(buffer)) != DataDocument::LoadResult::Ok) {
+    if (document->Load(std::move(buffer), &snapshot.content) != DataDocument::LoadResult::Ok) {
         snapshot.kind = FileSnapshot::Kind::Unparsable;
         return snapshot;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataDocument.h"
+#include "Fingerprint.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,19 +24,6 @@ struct FileStamp
 
 FileStamp StatFile(const QByteArray& path);
 
-// What a file held, by size and hash, so that a file that was touched or
-// rewritten with the same bytes does not count as changed.
-struct Fingerprint
-{
-    bool known = false;
-    std::size_t size = 0;
-    std::uint64_t hash = 0;
-
-    bool operator==(const Fingerprint&) const = default;
-};
-
-Fingerprint FingerprintOf(const char* data, std::size_t size);
-
 struct FileSnapshot
 {
     enum class Kind
@@ -52,6 +40,8 @@ struct FileSnapshot
 
     Kind kind = Kind::Missing;
     FileStamp stamp;
+    // Known once read, except for a Parsed document kept as bytes: its
+    // PristineFingerprint gives it then.
     Fingerprint content;
     std::unique_ptr<DataDocument> document; // for Parsed only
 };

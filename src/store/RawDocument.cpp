@@ -647,8 +647,29 @@ void RawDocument::CollapseEmptyList()
     m_listEnd = greaterThan;
 }
 
+void RawDocument::MarkPristine()
+{
+    m_pristine = true;
+    m_pristineHead = m_size;
+    m_pristineTail.clear();
+}
+
+bool RawDocument::Pristine(std::string_view& head, std::string_view& tail) const
+{
+    if (!m_pristine)
+        return false;
+    head = std::string_view(m_data, m_pristineHead);
+    tail = m_pristineTail;
+    return true;
+}
+
 void RawDocument::Splice(std::size_t at, std::size_t remove, std::string_view insert)
 {
+    // A punch changes the last day, so this is a few bytes as a rule.
+    if (m_pristine && at < m_pristineHead) {
+        m_pristineTail.insert(0, m_data + at, m_pristineHead - at);
+        m_pristineHead = at;
+    }
     const std::size_t tail = m_size - at - remove;
     const std::size_t size = m_size - remove + insert.size();
     if (size > m_capacity) {

@@ -62,6 +62,12 @@ public:
 
     std::vector<std::string> DayKeys() const;
 
+    // From now on remembers the bytes as they stand, through later changes.
+    void MarkPristine();
+    // The bytes as they stood when marked: `head` as it stands now, then
+    // `tail`. False when never marked.
+    bool Pristine(std::string_view& head, std::string_view& tail) const;
+
     // The bytes between the day's start and end tags; empty for "<Date .../>".
     std::optional<std::string_view> DayContent(std::string_view key) const;
     // Makes the day (created at the end when missing) hold `content`, which
@@ -109,6 +115,12 @@ private:
     mutable std::string m_lastKey;
     mutable std::ptrdiff_t m_lastIndex = -1;
     mutable bool m_lastFound = false;
+
+    // The marked bytes are the first m_pristineHead bytes of these, then
+    // m_pristineTail: a change saves what it overwrites of them.
+    bool m_pristine = false;
+    std::size_t m_pristineHead = 0;
+    std::string m_pristineTail;
 };
 
 // Declared encodings whose ASCII bytes mean themselves, so that bytes read and

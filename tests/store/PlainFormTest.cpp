@@ -489,4 +489,69 @@ TEST_F(PlainFormHandlerTest, writesTheStoresOwnFormInPlace)
     EXPECT_EQ(handler.SerializedDocument(), "<?xml version=\"1.0\"?>\n<TimeList/>\n");
 }
 
+// What the file held is fingerprinted late, from the document's own bytes, as
+// they stood before the changes made since: the file rewritten with the same
+// bytes must still count as unchanged, and the same size with other bytes as
+// changed.
+TEST_F(PlainFormHandlerTest, fileRewrittenAfterChanges_isComparedByContent)
+{
+    const QByteArray plain = Fixture("store-example.xml");
+    const QByteArray tree = QByteArray(plain).replace("</TimeList>", "<!--x--></TimeList>");
+    ASSERT_NE(plain, tree);
+    enum class Change
+    {
+        None,
+        Saved,
+        LastDay,
+        FirstDay,
+        IntoTree
+    };
+    for (const QByteArray& bytes : {plain, tree}) {
+        for (const Change change :
+             {Change::None, Change::Saved, Change::LastDay, Change::FirstDay, Change::IntoTree}) {
+            SCOPED_TRACE(bytes.toStdString() + " change " +
+                         std::to_string(static_cast<int>(change)));
+            ASSERT_TRUE(WriteData(bytes));
+            CXmlDataHandler handler(m_folder.Path());
+            switch (change) {
+            case Change::None:
+                break;
+            case Change::Saved:
+                ASSERT_TRUE(handler.AddTime("2009-02-17", ParseClock("12:00")));
+                ASSERT_TRUE(handler.SaveFile());
+                break;
+            case Change::LastDay:
+                ASSERT_TRUE(handler.AddTime("2009-02-17", ParseClock("12:00")));
+                break;
+            case Change::FirstDay:
+                ASSERT_TRUE(handler.DeleteDay("2009-02-16"));
+                break;
+            case Change::IntoTree:
+                ASSERT_TRUE(handler.AddTime("a&b", ParseClock("12:00")));
+                break;
+            }
+            const Clocks shown = Day(handler, "2009-02-17");
+
+            const QByteArray same = DataBytes();
+            ASSERT_TRUE(QFile::remove(DataFile()));
+            ASSERT_TRUE(WriteData(same));
+            EXPECT_FALSE(handler.ReloadIfChanged());
+
+            QByteArray other = same;
+            ASSERT_TRUE(other.contains("07:58"));
+            other.replace("07:58", "07:59");
+            ASSERT_TRUE(QFile::remove(DataFile()));
+            ASSERT_TRUE(WriteData(other));
+            EXPECT_TRUE(handler.ReloadIfChanged());
+            // What this handler changed and did not save stays on top.
+            Clocks expected = shown;
+            if (change != Change::LastDay)
+                expected.front() = "07:59";
+            EXPECT_EQ(Day(handler, "2009-02-17"), expected);
+            EXPECT_EQ(Day(handler, "2009-02-16").empty(), change == Change::FirstDay);
+            EXPECT_FALSE(handler.ReloadIfChanged());
+        }
+    }
+}
+
 } // namespace
