@@ -68,8 +68,16 @@ void CentreOverOwner(QWidget* dialog, QWidget* owner)
     dialog->move(x, y);
 }
 
-int RunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning)
+int ShowAndRunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning)
 {
+    dialog->setResult(0);
+    // A window that is mapped now comes up on top anyway; one already shown
+    // is brought forward.
+    if (dialog->isVisible())
+        dialog->raise();
+    dialog->show();
+    dialog->activateWindow();
+
     QPointer<QDialog> guard(dialog);
     QEventLoop loop;
     QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);

@@ -20,8 +20,9 @@ QWidget* UsableOwner(QWidget* owner);
 // screen's work area without a usable owner, keeping it inside the work area.
 void CentreOverOwner(QWidget* dialog, QWidget* owner);
 
-// Shows nothing: runs an event loop of the dialog's own until the dialog is
-// finished or destroyed, calling whenRunning once the loop runs. The owner is
-// not disabled, so its timers and clicks keep being handled meanwhile.
-// Returns 1 when the dialog was accepted, 2 otherwise.
-int RunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning);
+// Shows the dialog (bringing it forward when it is already shown) and runs an
+// event loop of its own until the dialog is finished or destroyed, calling
+// whenRunning once the loop runs. The owner is not disabled, so its timers and
+// clicks keep being handled meanwhile. Returns 1 when the dialog was accepted,
+// 2 otherwise.
+int ShowAndRunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning);

@@ -126,14 +126,7 @@ bool CQuestionDlg::SetTopmost(bool topmost)
 
 int CQuestionDlg::RunModeless()
 {
-    setResult(0);
-    // A window that is mapped now comes up on top anyway; one already shown
-    // is brought forward.
-    if (isVisible())
-        raise();
-    show();
-    activateWindow();
-    return RunOwnLoop(this, [this] {
+    return ShowAndRunOwnLoop(this, [this] {
         if (const ShownHook hook = Hook())
             hook(this);
     });

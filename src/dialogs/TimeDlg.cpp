@@ -57,14 +57,7 @@ void CTimeDlg::SetIcon(int iconId)
 
 int CTimeDlg::RunModeless()
 {
-    setResult(0);
-    // A window that is mapped now comes up on top anyway; one already shown
-    // is brought forward.
-    if (isVisible())
-        raise();
-    show();
-    activateWindow();
-    return RunOwnLoop(this, [this] {
+    return ShowAndRunOwnLoop(this, [this] {
         if (const ShownHook hook = Hook())
             hook(this);
     });
