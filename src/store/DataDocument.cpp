@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstring>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -112,15 +114,46 @@ ParseBuffer ParseBuffer::Copy(const void* data, std::size_t size)
     return buffer;
 }
 
+ParseBuffer ParseBuffer::ForFile(std::size_t size, std::size_t spare)
+{
+    // Below this the heap has the pages at hand anyway.
+    constexpr std::size_t kMapFrom = 256 * 1024;
+    const std::size_t wanted = size + spare;
+    if (wanted >= kMapFrom) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t length = (wanted + page - 1) / page * page;
+        void* const mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (mapped != MAP_FAILED) {
+            ParseBuffer buffer;
+            buffer.m_data = static_cast<char*>(mapped);
+            buffer.m_size = size;
+            buffer.m_capacity = length;
+            buffer.m_mapped = true;
+            return buffer;
+        }
+    }
+    return ParseBuffer(size, spare);
+}
+
+void ParseBuffer::Free(char* data, std::size_t capacity, bool mapped)
+{
+    if (!data)
+        return;
+    if (mapped)
+        ::munmap(data, capacity);
+    else
+        pugi::get_memory_deallocation_function()(data);
+}
+
 ParseBuffer::~ParseBuffer()
 {
-    if (m_data)
-        pugi::get_memory_deallocation_function()(m_data);
+    Free(m_data, m_capacity, m_mapped);
 }
 
 ParseBuffer::ParseBuffer(ParseBuffer&& other) noexcept
     : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0))
+      m_capacity(std::exchange(other.m_capacity, 0)), m_mapped(std::exchange(other.m_mapped, false))
 {}
 
 void ParseBuffer::Truncate(std::size_t size)
@@ -132,6 +165,7 @@ char* ParseBuffer::Release()
 {
     m_size = 0;
     m_capacity = 0;
+    m_mapped = false;
     return std::exchange(m_data, nullptr);
 }
 
@@ -165,10 +199,19 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, Fingerprint* con
         static_cast<std::size_t>(std::count(data, data + size, '<')) > kMaxMarkup)
         return LoadResult::Refused;
 
+    // The parser frees what it takes over its own way.
+    char* const parseable = buffer.IsMapped()
+                                ? static_cast<char*>(pugi::get_memory_allocation_function()(
+                                      std::max<std::size_t>(size, 1)))
+                                : buffer.Release();
+    if (!parseable)
+        return LoadResult::Refused;
+    if (buffer.IsMapped())
+        std::memcpy(parseable, data, size);
     // Parsed as UTF-8 whatever the declaration says: the bytes stay as they
     // are, nothing is converted on the way in or out.
     const pugi::xml_parse_result parsed =
-        m_doc.load_buffer_inplace_own(buffer.Release(), size, kParseFlags, pugi::encoding_utf8);
+        m_doc.load_buffer_inplace_own(parseable, size, kParseFlags, pugi::encoding_utf8);
     if (!parsed) {
         Clear();
         return LoadResult::Malformed;

@@ -20,6 +20,11 @@ class ParseBuffer
 public:
     explicit ParseBuffer(std::size_t size, std::size_t spare = 0);
     static ParseBuffer Copy(const void* data, std::size_t size);
+    // For a file about to be read into it: a large one gets pages mapped in
+    // one go rather than one fault at a time as the read fills them.
+    static ParseBuffer ForFile(std::size_t size, std::size_t spare);
+    // Gives back what Release() handed over.
+    static void Free(char* data, std::size_t capacity, bool mapped);
     ~ParseBuffer();
     ParseBuffer(ParseBuffer&& other) noexcept;
     ParseBuffer& operator=(ParseBuffer&&) = delete;
@@ -31,14 +36,18 @@ public:
     const char* Data() const { return m_data; }
     std::size_t Size() const { return m_size; }
     std::size_t Capacity() const { return m_capacity; }
+    bool IsMapped() const { return m_mapped; }
     // After a short read: only the first `size` bytes count.
     void Truncate(std::size_t size);
     char* Release();
 
 private:
+    ParseBuffer() = default;
+
     char* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
+    bool m_mapped = false;
 };
 
 // The XML document of the data file and the rules by which days are found,

@@ -82,7 +82,7 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
     }
     // Room to grow: a punch adds a few dozen bytes to a document kept as its
     // bytes, and pages of the room that are never written cost nothing.
-    ParseBuffer buffer(size, 4096 + size / 64);
+    ParseBuffer buffer = ParseBuffer::ForFile(size, 4096 + size / 64);
     const bool read = buffer.IsValid() && ReadAll(fd, buffer);
     ::close(fd);
     if (!read) {

@@ -88,12 +88,6 @@ char* Allocate(std::size_t size)
     return data;
 }
 
-void Deallocate(char* data)
-{
-    if (data)
-        pugi::get_memory_deallocation_function()(data);
-}
-
 } // namespace
 
 bool IsAcceptedEncoding(std::string_view name)
@@ -119,7 +113,7 @@ RawDocument::RawDocument(char* data, std::size_t size, std::size_t capacity)
 
 RawDocument::~RawDocument()
 {
-    Deallocate(m_data);
+    ParseBuffer::Free(m_data, m_capacity, m_mapped);
 }
 
 std::unique_ptr<RawDocument> RawDocument::Read(ParseBuffer& buffer)
@@ -128,6 +122,7 @@ std::unique_ptr<RawDocument> RawDocument::Read(ParseBuffer& buffer)
         return nullptr;
     std::unique_ptr<RawDocument> document(
         new RawDocument(buffer.Data(), buffer.Size(), buffer.Capacity()));
+    document->m_mapped = buffer.IsMapped();
     // A stored day takes about a hundred bytes.
     document->m_days.reserve(buffer.Size() / 96 + 16);
     if (!document->Scan()) {
@@ -679,9 +674,10 @@ void RawDocument::Splice(std::size_t at, std::size_t remove, std::string_view in
         if (!insert.empty())
             std::memcpy(grown + at, insert.data(), insert.size());
         std::memcpy(grown + at + insert.size(), m_data + at + remove, tail);
-        Deallocate(m_data);
+        ParseBuffer::Free(m_data, m_capacity, m_mapped);
         m_data = grown;
         m_capacity = capacity;
+        m_mapped = false;
     } else {
         std::memmove(m_data + at + insert.size(), m_data + at + remove, tail);
         if (!insert.empty())

@@ -101,6 +101,8 @@ private:
     char* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
+    // Whose memory it is: see ParseBuffer::Free.
+    bool m_mapped = false;
 
     bool m_hasDayList = false;
     // "<TimeList .../>": m_listEnd is the '/' then.

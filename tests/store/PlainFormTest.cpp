@@ -561,4 +561,38 @@ TEST_F(PlainFormHandlerTest, fileRewrittenAfterChanges_isComparedByContent)
     }
 }
 
+// Large files are read into pages mapped for them: the tree takes a copy it
+// can own, and a document kept as bytes moves to the heap when it outgrows
+// them.
+TEST_F(PlainFormHandlerTest, largeFiles_growAndSaveBothWays)
+{
+    const std::string plain = Generated(4000, false, '\'');
+    ASSERT_GT(plain.size(), 256u * 1024);
+    const std::string tree = std::string(plain).insert(plain.size() - 11, "<!--x-->");
+    for (const std::string* bytes : {&plain, &tree}) {
+        ASSERT_TRUE(WriteData(QByteArray::fromStdString(*bytes)));
+        std::string first;
+        {
+            CXmlDataHandler handler(m_folder.Path());
+            first = Joined(Day(handler, "2010-01-01"));
+            ASSERT_FALSE(first.empty());
+            // About thirty kilobytes more than was read.
+            for (int day = 1; day <= 28; ++day) {
+                for (int month = 1; month <= 12; ++month) {
+                    char key[16];
+                    std::snprintf(key, sizeof key, "2098-%02d-%02d", month, day);
+                    ASSERT_TRUE(handler.StoreDay(key, Times({"08:00", "12:00", "13:00"})));
+                }
+            }
+            ASSERT_TRUE(handler.DeleteDay("2010-01-01"));
+            ASSERT_TRUE(handler.SaveFile());
+        }
+        CXmlDataHandler reader(m_folder.Path());
+        EXPECT_EQ(Day(reader, "2010-01-01"), Clocks{});
+        EXPECT_EQ(Day(reader, "2098-12-28"), (Clocks{"08:00", "12:00", "13:00"}));
+        EXPECT_EQ(Joined(Day(reader, "2010-01-02")).empty(), false);
+        EXPECT_EQ(DataBytes().size() > static_cast<qsizetype>(bytes->size()), true);
+    }
+}
+
 } // namespace
