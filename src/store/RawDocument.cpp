@@ -33,7 +33,8 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
         table[static_cast<std::size_t>(c)] = kText | kWord | kValue;
     for (const char c : {'&', '<', '>'})
         table[static_cast<unsigned char>(c)] = 0;
-    // "]]>" ends nothing in text, but the parser's reading of it is not worth proving.
+    // Text holding "]]>" is not well-formed; the parser reads it all the same,
+    // but that reading is not worth proving equal.
     table[']'] = kValue;
     table[' '] = kSpace | kText | kValue;
     table['\t'] = kSpace | kText;

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <map>
 #include <optional>
+#include <random>
 #include <string_view>
 #include <utility>
 
@@ -304,6 +305,47 @@ TEST(PlainFormTest, bytesAndTreeReadAndChangeEveryFileAlike)
     }
     // The plain form is there to be used: most of the table takes it.
     EXPECT_GT(plainCount, 30);
+}
+
+// Long runs of changes in place: offsets shift, days come and go, the list
+// empties and fills again. The bytes keep reading as the tree and stay plain.
+TEST(PlainFormTest, longRunsOfChanges_keepTheBytesPlainAndAlikeWithTheTree)
+{
+    std::mt19937 random(42);
+    const std::string starts[] = {
+        "<TimeList/>",
+        "<A><TimeList>\n <Date value='2009-01-01'>x<Time>08:00</Time></Date>\n</TimeList></A>",
+        "<?xml version='1.0'?><TimeList a='1' />"};
+    for (int round = 0; round < 60; ++round) {
+        const std::string& start = starts[static_cast<std::size_t>(round) % std::size(starts)];
+        DataDocument bytes;
+        DataDocument tree;
+        ASSERT_EQ(Load(bytes, start, true), LoadResult::Ok);
+        ASSERT_EQ(Load(tree, start, false), LoadResult::Ok);
+        for (int step = 0; step < 60; ++step) {
+            SCOPED_TRACE(std::to_string(round) + "/" + std::to_string(step));
+            const std::string key = "2009-01-0" + std::to_string(random() % 6);
+            std::vector<std::string> clocks(random() % 3);
+            for (std::string& clock : clocks)
+                clock = std::to_string(10 + random() % 10) + ":0" + std::to_string(random() % 10);
+            switch (random() % 3) {
+            case 0:
+                ASSERT_EQ(bytes.StoreDay(key, clocks), tree.StoreDay(key, clocks));
+                break;
+            case 1:
+                ASSERT_EQ(bytes.AddTime(key, "07:07"), tree.AddTime(key, "07:07"));
+                break;
+            default:
+                ASSERT_EQ(bytes.DeleteDay(key), tree.DeleteDay(key));
+                break;
+            }
+            ASSERT_EQ(Describe(bytes), Describe(tree));
+        }
+        DataDocument again;
+        ASSERT_EQ(Load(again, bytes.Serialize(), true), LoadResult::Ok);
+        EXPECT_TRUE(bytes.IsPlain() && again.IsPlain());
+        EXPECT_EQ(Describe(again), Describe(tree));
+    }
 }
 
 TEST(PlainFormTest, plainFormIsTakenOnlyWhereItReadsExactlyAsTheTree)
