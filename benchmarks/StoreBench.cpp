@@ -87,8 +87,13 @@ void BM_FindDay(benchmark::State& state, const char* which)
     Moment moment = 0;
     if (!store.GetFirstTime(dayKey, moment) && std::string_view(which) != "not_stored")
         state.SkipWithError("day not found");
+    // The store remembers the day it looked up last; a look-up of the file's
+    // first day (found at once) in between makes every round a real search.
+    const std::string firstKey = DayKeyInFile(false);
     for (auto _ : state) {
         int count = 0;
+        if (dayKey != firstKey)
+            store.GetFirstTime(firstKey, moment);
         if (store.GetFirstTime(dayKey, moment)) {
             ++count;
             while (store.GetNextTime(moment))
