@@ -51,7 +51,7 @@ cp "$work/data/ClockmarkData.xml" "$work/cm-open.xml"
 python3 "$root/benchmarks/to_timew.py" "$work/cm.xml" "$work/tw.snap"
 TIMEWARRIORDB=$work/tw.snap timew >/dev/null 2>&1 || true
 start=$(date +%Y-%m-%dT08:00:00)
-[[ $(date +%H) -ge 9 ]] || start=$(date -d '-10 min' +%Y-%m-%dT%H:%M:%S)
+[[ 10#$(date +%H) -ge 9 ]] || start=$(date -d '-10 min' +%Y-%m-%dT%H:%M:%S)
 TIMEWARRIORDB=$work/tw.snap timew start "$start" >/dev/null
 
 restore_cm() { echo "cp $work/$1 $work/data/ClockmarkData.xml"; }
@@ -105,7 +105,7 @@ rows = [
     ("load < 10 ms", ms(store, "BM_LoadFile"), 10, ms(store, "BM_LoadFile") < 10),
     ("  the same with memory kept by the allocator", ms(warm, "BM_LoadFile"), 10,
      ms(warm, "BM_LoadFile") < 10),
-    ("loaded document < 10 MB (heap)", memory["heap_MB"], 10, memory["heap_MB"] < 10),
+    ("loaded document < 10 MB (resident growth)", memory["rss_growth_MB"], 10, memory["rss_growth_MB"] < 10),
 ]
 print()
 print("%-46s %10s %10s  %s" % ("target", "ours", "reference", "met"))
