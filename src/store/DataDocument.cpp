@@ -327,6 +327,14 @@ pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
     return day;
 }
 
+pugi::xml_node DataDocument::EmptiedDay(const std::string& key)
+{
+    pugi::xml_node day = FindOrAddDay(key);
+    if (day)
+        day.remove_children();
+    return day;
+}
+
 std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string& key) const
 {
     if (m_raw)
@@ -354,10 +362,9 @@ bool DataDocument::StoreDay(const std::string& key, std::span<const std::string>
         if (!ToTree())
             return false;
     }
-    pugi::xml_node day = FindOrAddDay(key);
+    pugi::xml_node day = EmptiedDay(key);
     if (!day)
         return false;
-    day.remove_children();
     for (const std::string& clock : clocks)
         day.append_child("Time").append_child(pugi::node_pcdata).set_value(clock.c_str());
     return true;
@@ -405,10 +412,9 @@ bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
             if (!ToTree())
                 return false;
         }
-        pugi::xml_node day = FindOrAddDay(key);
+        pugi::xml_node day = EmptiedDay(key);
         if (!day)
             return false;
-        day.remove_children();
         // What is plain parses into the same nodes it stood for.
         return content->empty() ||
                day.append_buffer(content->data(), content->size(),
@@ -428,10 +434,9 @@ bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
         if (!ToTree())
             return false;
     }
-    pugi::xml_node day = FindOrAddDay(key);
+    pugi::xml_node day = EmptiedDay(key);
     if (!day)
         return false;
-    day.remove_children();
     for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling())
         day.append_copy(child);
     return true;

@@ -141,6 +141,8 @@ public:
 private:
     pugi::xml_node FindDay(const std::string& key) const;
     pugi::xml_node FindOrAddDay(const std::string& key);
+    // The day's element with every child removed, ready to be filled anew.
+    pugi::xml_node EmptiedDay(const std::string& key);
     // Parses the bytes into the tree; false (and nothing changed) when they
     // do not parse.
     bool ToTree();
