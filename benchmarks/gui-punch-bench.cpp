@@ -5,7 +5,9 @@
 //              number of bytes in the same folder, the least a crash-safe
 //              save of the whole file can cost.
 // Usage: gui-punch-bench DATA_FILE [RUNS]   (runs offscreen unless told otherwise)
+#include "AppCore.h"
 #include "CClockmarkDlg.h"
+#include "CommandActions.h"
 #include "Registry.h"
 
 #include <QApplication>
@@ -98,7 +100,9 @@ int main(int argc, char** argv)
 
     QElapsedTimer timer;
     timer.start();
-    CClockmarkDlg window;
+    AppCore core;
+    CCommandActions actions;
+    CClockmarkDlg window(core, actions);
     window.InitDialog();
     window.show();
     QApplication::processEvents();

@@ -1,6 +1,6 @@
 #include "CClockmarkDlg.h"
 
-#include "CXmlDataHandler.h"
+#include "AppCore.h"
 #include "CommandIds.h"
 #include "DialogOwner.h"
 #include "ProgramIcons.h"
@@ -9,11 +9,14 @@
 #include "StringTable.h"
 #include "TimeDlg.h"
 #include "TimeText.h"
+#include "UserTexts.h"
 #include "WaitCursor.h"
 #include "ui_ClockmarkDlg.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -26,16 +29,6 @@ namespace {
 constexpr int kTimeColumnWidth = 100;
 constexpr int kTypeColumnWidth = 75;
 
-QString FormatString(int id, const char* first, const char* second = nullptr)
-{
-    return QString::asprintf(qUtf8Printable(LoadString(id)), first, second);
-}
-
-QDate LocalDate(Moment moment)
-{
-    return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
-}
-
 int EntryIcon(EntryType type)
 {
     return type == EntryType::In ? IDI_IN : IDI_OUT;
@@ -43,9 +36,9 @@ int EntryIcon(EntryType type)
 
 } // namespace
 
-CClockmarkDlg::CClockmarkDlg(const CMainTimers::Periods& periods, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::CClockmarkDlg>()), m_timers(periods),
-      m_sounds(m_settings)
+CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* parent)
+    : QDialog(parent), m_core(core), m_actions(actions),
+      m_ui(std::make_unique<Ui::CClockmarkDlg>()), m_sounds(core.Settings())
 {
     m_ui->setupUi(this);
     // A dialog window with a taskbar button and a minimize box, but no
@@ -64,6 +57,9 @@ CClockmarkDlg::CClockmarkDlg(const CMainTimers::Periods& periods, QWidget* paren
     list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     list->setMinimumWidth(kTimeColumnWidth + kTypeColumnWidth + 2 * list->frameWidth() + 4);
+    // Clicks and context menus are told apart by where they come from: only
+    // the mouse picks the row that a removal acts on.
+    list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
 
     const int lineHeight = fontMetrics().lineSpacing();
@@ -77,74 +73,84 @@ CClockmarkDlg::CClockmarkDlg(const CMainTimers::Periods& periods, QWidget* paren
     m_ui->datePicker->setDateRange(QDate(1970, 1, 1), QDate(9999, 12, 31));
 
     ConnectCommands();
+    ConnectCore();
 }
 
 CClockmarkDlg::~CClockmarkDlg()
 {
-    m_timers.Stop();
-    m_ledger.SetStore(nullptr);
+    m_core.StopTimers();
     if (DialogOwner() == this)
         SetDialogOwner(nullptr);
 }
 
-void CClockmarkDlg::ConnectCommand(QAction* action, int id)
-{
-    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-}
-
 void CClockmarkDlg::ConnectCommands()
 {
-    using namespace CommandId;
-    const std::pair<QPushButton*, int> buttons[] = {
-        {m_ui->punchButton, kPunch},         {m_ui->exportButton, kExport},
-        {m_ui->settingsButton, kSettings},   {m_ui->okButton, kOk},
-        {m_ui->editButton, kEdit},           {m_ui->removeButton, kRemove},
-        {m_ui->prevDayButton, kPreviousDay}, {m_ui->nextDayButton, kNextDay},
-    };
-    for (const auto& [button, id] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, id = id] { OnCommand(id); });
+    using C = CCommandActions::Command;
+    const auto action = [this](C command) { return m_actions.Action(command); };
 
-    const std::pair<QAction*, int> menuItems[] = {
-        {m_ui->actionSettings, kMenuSettings}, {m_ui->actionExport, kMenuExport},
-        {m_ui->actionExit, kMenuExit},         {m_ui->actionEnter, kMenuEnter},
-        {m_ui->actionEdit, kMenuEdit},         {m_ui->actionDelete, kMenuDelete},
-        {m_ui->actionMinimize, kMenuMinimize}, {m_ui->actionHelp, kMenuHelp},
-        {m_ui->actionAbout, kMenuAbout},
+    const std::pair<QMenu*, std::initializer_list<C>> menus[] = {
+        {m_ui->menuFile, {C::Settings, C::Export, C::Exit}},
+        {m_ui->menuClockmark, {C::Punch, C::Edit, C::Remove}},
+        {m_ui->menuWindow, {C::Minimize}},
+        {m_ui->menuHelp, {C::Help, C::About}},
     };
-    for (const auto& [action, id] : menuItems)
-        ConnectCommand(action, id);
+    for (const auto& [menu, commands] : menus) {
+        for (C command : commands) {
+            if (command == C::About)
+                menu->addSeparator();
+            menu->addAction(action(command));
+        }
+    }
+    // Shortcuts of the menu bar's actions count in this window only.
+    for (C command : {C::Edit, C::Remove, C::Help})
+        addAction(action(command));
 
-    // Accelerator table: the keys work wherever the focus is in the window,
-    // except inside the date field, which keeps its own editing keys.
-    auto* deleteKey = new QAction(this);
-    deleteKey->setObjectName(QStringLiteral("accelDelete"));
-    deleteKey->setShortcut(QKeySequence(Qt::Key_Delete));
-    auto* editKey = new QAction(this);
-    editKey->setObjectName(QStringLiteral("accelEdit"));
-    editKey->setShortcut(QKeySequence(Qt::Key_F2));
-    addAction(deleteKey);
-    addAction(editKey);
-    ConnectCommand(deleteKey, kAccelDelete);
-    ConnectCommand(editKey, kAccelEdit);
+    const std::tuple<QPushButton*, C, bool> buttons[] = {
+        {m_ui->punchButton, C::Punch, true},
+        {m_ui->exportButton, C::Export, true},
+        {m_ui->settingsButton, C::Settings, true},
+        {m_ui->okButton, C::Ok, true},
+        // Enabled by clicks in the list, whatever the command's state.
+        {m_ui->editButton, C::Edit, false},
+        {m_ui->removeButton, C::Remove, false},
+        {m_ui->prevDayButton, C::PreviousDay, true},
+        {m_ui->nextDayButton, C::NextDay, true},
+    };
+    for (const auto& [button, command, follow] : buttons)
+        CCommandActions::BindButton(button, action(command), follow);
 
     m_listMenu = new QMenu(this);
     m_listMenu->setObjectName(QStringLiteral("listMenu"));
-    m_listEditAction = m_listMenu->addAction(tr("Edit\tF2"));
-    m_listDeleteAction = m_listMenu->addAction(tr("Delete\tDel"));
-    ConnectCommand(m_listEditAction, kListEdit);
-    ConnectCommand(m_listDeleteAction, kListDelete);
+    m_actions.AddAlias(m_listMenu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
+    m_listDeleteAction =
+        m_actions.AddAlias(m_listMenu, C::Remove, tr("Delete\tDel"), CommandId::kListDelete);
 
-    connect(m_ui->datePicker, &QDateEdit::dateChanged, this, &CClockmarkDlg::OnDateChanged);
-    connect(m_ui->entryList, &QTreeWidget::customContextMenuRequested, this,
-            &CClockmarkDlg::OnListRightClicked);
-    connect(m_ui->entryList, &QTreeWidget::doubleClicked, this, [this] { EditEntry(); });
+    connect(action(C::Punch), &QAction::triggered, this,
+            [this] { Punch(Clock::Current().Now()); });
+    connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
+    connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
+    connect(action(C::PreviousDay), &QAction::triggered, this, [this] { StepDay(-1); });
+    connect(action(C::NextDay), &QAction::triggered, this, [this] { StepDay(1); });
+    connect(action(C::Minimize), &QAction::triggered, this, &QWidget::showMinimized);
+    connect(action(C::Ok), &QAction::triggered, this, &QDialog::accept);
+    connect(action(C::Exit), &QAction::triggered, this, [this] { done(QDialog::Rejected); });
 
-    connect(&m_timers, &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
-    connect(&m_timers, &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
-    connect(&m_timers, &CMainTimers::FileWatchTick, this, &CClockmarkDlg::OnFileWatchTick);
+    connect(m_ui->datePicker, &QDateEdit::dateChanged, this,
+            [this](QDate date) { m_core.ShowDay(date); });
+    connect(m_ui->entryList, &QTreeWidget::doubleClicked, this, &CClockmarkDlg::EditEntry);
 }
 
-void CClockmarkDlg::InitDialog()
+void CClockmarkDlg::ConnectCore()
+{
+    connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ShowDayOnShow);
+    connect(&m_core, &AppCore::TodayChanged, this, &CClockmarkDlg::RefreshToday);
+    connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::ApplySettings);
+    connect(&m_core, &AppCore::DayUnreadable, this, &CClockmarkDlg::ShowUnreadableDay);
+    connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
+    connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
+}
+
+void CClockmarkDlg::InitDialog(CDataPreload preload)
 {
     // X11 window managers offer no way to add items to a window's own menu;
     // the About command is in the Help menu instead.
@@ -158,39 +164,26 @@ void CClockmarkDlg::InitDialog()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-
     RefreshPunchButton();
-
-    m_dayOnShow = LocalDate(Clock::Current().Now());
     {
         const QSignalBlocker blocker(m_ui->datePicker);
-        m_ui->datePicker->setDate(m_dayOnShow);
+        m_ui->datePicker->setDate(QDate::fromString(
+            QString::fromStdString(FormatDayKey(Clock::Current().Now())), Qt::ISODate));
     }
 
-    m_settings.Load();
-    ApplyOnTop();
-
-    if (m_settings.synchHalt != 0)
+    m_core.LoadSettings();
+    if (m_core.Settings().synchHalt != 0)
         AskQuestion(LoadString(IDS_SYNCH_HALT), LoadString(IDS_STARTING_UP), IDI_INFORMATION,
                     QuestionKind::OkOnly);
 
-    m_dataHandler = m_preload.Take(m_settings.dataPath);
-    if (!m_dataHandler)
-        m_dataHandler = std::make_unique<CXmlDataHandler>(m_settings);
-    m_ledger.SetStore(m_dataHandler.get());
-    ReloadDay();
-
-    if (m_settings.autoInEntry != 0)
+    m_core.OpenData(std::move(preload));
+    if (m_core.Settings().autoInEntry != 0)
         Punch(Clock::Current().Now());
 
     ApplySettings();
-
-    m_todayKey = FormatDayKey(Clock::Current().Now());
-    m_ui->todayLabel->setText(
-        FormatString(IDS_TODAY_IS, qUtf8Printable(WeekdayName()), m_todayKey.c_str()));
-
+    RefreshToday();
     RefreshClock();
-    m_timers.Start();
+    m_core.StartTimers();
 }
 
 void CClockmarkDlg::ApplySettings()
@@ -201,7 +194,7 @@ void CClockmarkDlg::ApplySettings()
 
 void CClockmarkDlg::ApplyOnTop()
 {
-    const bool onTop = m_settings.onTop != 0;
+    const bool onTop = m_core.Settings().onTop != 0;
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
         return;
     // Changing a window's flags hides it; it comes back where it was.
@@ -211,20 +204,25 @@ void CClockmarkDlg::ApplyOnTop()
         show();
 }
 
-void CClockmarkDlg::ReloadDay()
+void CClockmarkDlg::ShowDayOnShow()
 {
-    if (!m_dataHandler)
-        return;
-    m_ui->entryList->clear();
-    m_dayOnShow = m_ui->datePicker->date();
-    const std::string dayKey = m_dayOnShow.toString(Qt::ISODate).toStdString();
-    try {
-        m_ledger.LoadDay(dayKey);
-    } catch (const TimeError& error) {
-        ShowUnreadableDay(QString::fromUtf8(error.what()));
+    {
+        const QSignalBlocker blocker(m_ui->datePicker);
+        m_ui->datePicker->setDate(m_core.DayOnShow());
     }
-    for (const TimeEntry& entry : m_ledger.Entries())
-        AppendRow(entry);
+    // Rows are changed in place, so the keyboard's selection stays where it
+    // was when an entry is added or removed.
+    QTreeWidget* list = m_ui->entryList;
+    const std::vector<TimeEntry>& entries = m_core.Ledger().Entries();
+    const int count = static_cast<int>(entries.size());
+    while (list->topLevelItemCount() > count)
+        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+    for (int row = 0; row < count; ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        if (!item)
+            item = new QTreeWidgetItem(list);
+        ShowEntry(item, entries[static_cast<std::size_t>(row)]);
+    }
     RefreshPunchButton();
     RefreshTotal();
     RefreshBalance();
@@ -232,104 +230,38 @@ void CClockmarkDlg::ReloadDay()
 
 void CClockmarkDlg::RefreshTotal()
 {
-    m_ui->totalLabel->setText(ReportedTotal(m_ledger, WeekdayOfDayOnShow(), m_settings));
+    m_ui->totalLabel->setText(ReportedTotalText(m_core.Total()));
 }
 
 BalanceState CClockmarkDlg::RefreshBalance()
 {
-    const DayBalanceResult balance =
-        DayBalance(m_ledger, WeekdayOfDayOnShow(), m_settings, Clock::Current().Now());
-    m_ui->balanceLabel->setText(balance.text);
+    const DayBalanceResult balance = m_core.Balance();
+    m_ui->balanceLabel->setText(DayBalanceText(balance));
     return balance.state;
 }
 
 void CClockmarkDlg::RefreshPunchButton()
 {
-    const bool nextIsIn = m_ledger.NextEntryType() == EntryType::In;
+    const bool nextIsIn = m_core.Ledger().NextEntryType() == EntryType::In;
     m_ui->punchButton->setIcon(ProgramIcon(nextIsIn ? IDI_IN : IDI_OUT));
     m_ui->punchButton->setText(LoadString(nextIsIn ? IDS_PUNCH_IN : IDS_PUNCH_OUT));
 }
 
 void CClockmarkDlg::RefreshClock()
 {
-    m_ui->clockLabel->setText(
-        FormatString(IDS_CURRENT_TIME, FormatClock(Clock::Current().Now()).c_str()));
+    m_ui->clockLabel->setText(CurrentTimeText(Clock::Current().Now()));
 }
 
-void CClockmarkDlg::OnCommand(int id)
+void CClockmarkDlg::RefreshToday()
 {
-    using namespace CommandId;
-    switch (id) {
-    case kPunch:
-    case kTrayPunch:
-    case kMenuEnter:
-        Punch(Clock::Current().Now());
-        break;
-    case kEdit:
-    case kAccelEdit:
-    case kListEdit:
-    case kMenuEdit:
-        EditEntry();
-        break;
-    case kRemove:
-    case kAccelDelete:
-    case kListDelete:
-    case kMenuDelete:
-        RemoveEntry();
-        break;
-    case kPreviousDay:
-        StepDay(-1);
-        break;
-    case kNextDay:
-        StepDay(1);
-        break;
-    case kMenuMinimize:
-        showMinimized();
-        break;
-    case kOk:
-        accept();
-        break;
-    case kMenuExit:
-    case kTrayExit:
-        done(QDialog::Rejected);
-        break;
-    default:
-        break;
-    }
+    m_ui->todayLabel->setText(TodayText(WeekdayName(), m_core.TodayKey()));
 }
 
 void CClockmarkDlg::StepDay(int days)
 {
     // Whole calendar days: a step of 86 400 seconds would skip or repeat a
     // date next to a daylight-saving change.
-    const QDate date = m_ui->datePicker->date().addDays(days);
-    {
-        const QSignalBlocker blocker(m_ui->datePicker);
-        m_ui->datePicker->setDate(date);
-    }
-    ReloadDay();
-}
-
-void CClockmarkDlg::OnDateChanged(QDate)
-{
-    ReloadDay();
-}
-
-void CClockmarkDlg::OnFileWatchTick()
-{
-    if (m_dataHandler && m_dataHandler->ReloadIfChanged())
-        ReloadDay();
-}
-
-void CClockmarkDlg::SyncWithDataFile()
-{
-    OnFileWatchTick();
-}
-
-int CClockmarkDlg::WeekdayOfDayOnShow() const
-{
-    // QDate counts Monday as 1 and Sunday as 7; the ledger counts from Sunday.
-    return m_dayOnShow.isValid() ? m_dayOnShow.dayOfWeek() % 7 + 1 : 0;
+    m_core.ShowDay(m_ui->datePicker->date().addDays(days));
 }
 
 int CClockmarkDlg::SelectionMark() const
@@ -347,19 +279,35 @@ void CClockmarkDlg::ShowEntry(QTreeWidgetItem* item, const TimeEntry& entry)
     item->setIcon(0, ProgramIcon(EntryIcon(entry.type)));
 }
 
-void CClockmarkDlg::AppendRow(const TimeEntry& entry)
-{
-    auto* item = new QTreeWidgetItem(m_ui->entryList);
-    ShowEntry(item, entry);
-}
-
 bool CClockmarkDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    QTreeWidget* list = m_ui->entryList;
+    if (watched != list && watched != list->viewport())
+        return QDialog::eventFilter(watched, event);
     // A click anywhere in the list counts, as on the platform's list view:
     // it takes whatever row is current then.
-    if (watched == m_ui->entryList->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == list->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         OnListClicked();
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        const bool byMouse = menuEvent->reason() == QContextMenuEvent::Mouse;
+        // X11 follows the menu key's press with a context menu event of its
+        // own; the press has opened the menu already.
+        if (byMouse || !m_listMenu->isVisible())
+            OnListContextMenu(menuEvent->globalPos(), byMouse);
+        return true;
+    }
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        // The menu key, and Shift+F10 as on other desktops, open the list's
+        // menu from the keyboard.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            OnListContextMenu({}, false);
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -369,55 +317,54 @@ void CClockmarkDlg::OnListClicked()
     if (mark < 0)
         return;
     m_rememberedIndex = mark;
-    m_ui->removeButton->setEnabled(mark == m_ledger.Count() - 1);
+    m_ui->removeButton->setEnabled(mark == m_core.Ledger().Count() - 1);
     m_ui->editButton->setEnabled(true);
 }
 
-void CClockmarkDlg::OnListRightClicked(const QPoint& position)
+void CClockmarkDlg::OnListContextMenu(const QPoint& globalPosition, bool byMouse)
 {
     const int mark = SelectionMark();
     if (mark < 0)
         return;
-    m_rememberedIndex = mark;
-    m_listDeleteAction->setEnabled(mark == m_ledger.Count() - 1);
+    QPoint at = globalPosition;
+    if (byMouse) {
+        m_rememberedIndex = mark;
+    } else {
+        // The menu key and Shift+F10 open the menu beside the current row;
+        // the row a removal acts on stays the one last clicked.
+        const QTreeWidget* list = m_ui->entryList;
+        at = list->viewport()->mapToGlobal(
+            list->visualItemRect(list->topLevelItem(mark)).bottomRight());
+    }
+    CCommandActions::SetAliasEnabled(m_listDeleteAction,
+                                     m_rememberedIndex == m_core.Ledger().Count() - 1);
     // Right-aligned to the cursor.
-    QPoint at = m_ui->entryList->viewport()->mapToGlobal(position);
     at.rx() -= m_listMenu->sizeHint().width();
     m_listMenu->popup(at);
 }
 
 void CClockmarkDlg::Punch(Moment moment)
 {
-    const WaitCursor wait;
-    SyncWithDataFile();
-    if (!m_ledger.Append(moment)) {
-        if (!m_ledger.IsReadable() && m_unreadableDayBox)
-            m_unreadableDayBox->raise();
-        return;
+    StoreResult result;
+    {
+        const WaitCursor wait;
+        result = m_core.Punch(moment);
     }
-    AppendRow(m_ledger.Entries().back());
-    if (m_ledger.SaveDay())
+    if (result)
         m_sounds.PlayPunchSound();
-    RefreshTotal();
-    RefreshBalance();
-    RefreshPunchButton();
-}
-
-bool CClockmarkDlg::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const
-{
-    if (m_ledger.DayKey() != dayKey || row < 0 || row >= m_ledger.Count())
-        return false;
-    const TimeEntry& now = m_ledger.Entry(row);
-    return now.clock == entry.clock && now.type == entry.type;
+    else if (!m_core.Ledger().IsReadable() && m_unreadableDayBox)
+        m_unreadableDayBox->raise();
+    ShowStoreMessages(result);
 }
 
 void CClockmarkDlg::EditEntry()
 {
     const int row = SelectionMark();
-    if (row < 0 || row >= m_ledger.Count())
+    const DayLedger& ledger = m_core.Ledger();
+    if (row < 0 || row >= ledger.Count())
         return;
-    const TimeEntry entry = m_ledger.Entry(row);
-    const std::string dayKey = m_ledger.DayKey();
+    const TimeEntry entry = ledger.Entry(row);
+    const std::string dayKey = ledger.DayKey();
     Moment moment = 0;
     try {
         moment = ParseClock(entry.clock);
@@ -431,51 +378,60 @@ void CClockmarkDlg::EditEntry()
     if (dialog.RunModeless() != 1)
         return;
 
-    const WaitCursor wait;
-    // The window stayed usable while the dialog was open: the day may have
-    // been changed, left or reloaded meanwhile. Only the entry the user chose
-    // gets the new time.
-    SyncWithDataFile();
-    if (!IsStillEntry(dayKey, row, entry))
-        return;
-    m_ledger.SetTime(row, moment);
-    ShowEntry(m_ui->entryList->topLevelItem(row), m_ledger.Entry(row));
-    RefreshTotal();
-    RefreshBalance();
-    m_ledger.SaveDay();
+    StoreResult result;
+    {
+        const WaitCursor wait;
+        // The window stayed usable while the dialog was open: the day may
+        // have been changed, left or reloaded meanwhile. Only the entry the
+        // user chose gets the new time.
+        m_core.SyncWithDataFile();
+        if (!m_core.IsStillEntry(dayKey, row, entry))
+            return;
+        result = m_core.SetEntryTime(row, moment);
+    }
+    ShowStoreMessages(result);
 }
 
 void CClockmarkDlg::RemoveEntry()
 {
     const int row = m_rememberedIndex;
-    if (!m_ledger.CanRemove(row))
+    if (!m_core.Ledger().CanRemove(row))
         return;
-    const TimeEntry entry = m_ledger.Entry(row);
-    const std::string dayKey = m_ledger.DayKey();
+    const TimeEntry entry = m_core.Ledger().Entry(row);
+    const std::string dayKey = m_core.Ledger().DayKey();
 
-    if (m_settings.disableWarnings == 0) {
-        const QString question =
-            FormatString(IDS_DELETE_QUESTION, EntryTypeText(entry.type), entry.clock.c_str());
-        if (!AskQuestion(question, LoadString(IDS_DELETE_CAPTION), IDI_WARNING,
-                         QuestionKind::YesNo))
+    if (m_core.Settings().disableWarnings == 0 &&
+        !AskQuestion(DeleteQuestionText(entry), LoadString(IDS_DELETE_CAPTION), IDI_WARNING,
+                     QuestionKind::YesNo))
+        return;
+
+    StoreResult result;
+    {
+        const WaitCursor wait;
+        // While the question waited the day may have changed; the entry
+        // named in it is the only one that may go.
+        m_core.SyncWithDataFile();
+        if (!m_core.IsStillEntry(dayKey, row, entry) || !m_core.Ledger().CanRemove(row))
             return;
+        m_sounds.PlayRemovalSound();
+        result = m_core.RemoveLastEntry();
+        m_ui->removeButton->setEnabled(false);
+        m_ui->editButton->setEnabled(false);
     }
+    ShowStoreMessages(result);
+}
 
-    const WaitCursor wait;
-    // While the question waited the day may have changed; the entry named in
-    // it is the only one that may go.
-    SyncWithDataFile();
-    if (!IsStillEntry(dayKey, row, entry) || !m_ledger.CanRemove(row))
-        return;
-    m_sounds.PlayRemovalSound();
-    m_ledger.RemoveLast();
-    delete m_ui->entryList->takeTopLevelItem(row);
-    RefreshTotal();
-    RefreshBalance();
-    RefreshPunchButton();
-    m_ledger.SaveDay();
-    m_ui->removeButton->setEnabled(false);
-    m_ui->editButton->setEnabled(false);
+void CClockmarkDlg::ShowStoreMessages(const StoreResult& result)
+{
+    // Only now, with the wait cursor gone: the box waits in a loop of its
+    // own, in which the timers go on reading the day.
+    QWidget* owner = isVisible() ? this : nullptr;
+    for (const QString& message : result.messages) {
+        if (result.ok)
+            QMessageBox::warning(owner, ProgramName(), message);
+        else
+            QMessageBox::critical(owner, ProgramName(), message);
+    }
 }
 
 void CClockmarkDlg::ShowUnreadableDay(const QString& reason)

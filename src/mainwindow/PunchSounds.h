@@ -4,10 +4,10 @@
 
 class CSettings;
 
-// The punch sound (WAVE 142) and the removal sound (WAVE 144) of the main
-// window, played unless "Disable Sound" is on. How a sound is started is set
-// once for the process: the desktop program loads the sound system only when
-// the first sound is played, so that starting the program never waits for it.
+// The punch sound and the removal sound of the main window, played unless
+// "Disable Sound" is on. How a sound is started is set once for the process:
+// the desktop program loads the sound system only when the first sound is
+// played, so that starting the program never waits for it.
 class CPunchSounds
 {
 public:

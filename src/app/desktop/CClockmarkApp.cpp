@@ -1,15 +1,13 @@
 #include "CClockmarkApp.h"
 
+#include "AppCore.h"
 #include "CClockmarkDlg.h"
-#include "CSettings.h"
-#include "CXmlDataHandler.h"
+#include "CommandActions.h"
 #include "ProcessCheck.h"
 #include "ProgramIcons.h"
-#include "ProgramName.h"
 #include "SoundModule.h"
 
 #include <QEventLoop>
-#include <QMessageBox>
 
 namespace {
 
@@ -18,11 +16,6 @@ bool IsSwitch(const QString& argument, QLatin1StringView name)
     if (!argument.startsWith(u'/') && !argument.startsWith(u'-'))
         return false;
     return QStringView(argument).mid(1).compare(name, Qt::CaseInsensitive) == 0;
-}
-
-void ShowStoreMessage(const QString& message)
-{
-    QMessageBox::critical(QApplication::activeWindow(), ProgramName(), message);
 }
 
 } // namespace
@@ -53,18 +46,16 @@ bool CClockmarkApp::InitInstance()
         return false;
 
     setWindowIcon(ProgramIcon(IDI_PROGRAM));
-    CXmlDataHandler::SetMessageSink(&ShowStoreMessage);
     CPunchSounds::SetStarter(
         LoadableSoundStarter(m_moduleFolder.empty() ? ThisModuleFolder() : m_moduleFolder));
 
     {
-        CClockmarkDlg mainWindow(m_periods);
-        mainWindow.SetDataPreload(std::move(m_preload));
-        mainWindow.InitDialog();
+        AppCore core(m_periods);
+        CCommandActions actions;
+        CClockmarkDlg mainWindow(core, actions);
+        mainWindow.InitDialog(std::move(m_preload));
 
-        CSettings settings;
-        settings.Load();
-        if (settings.startupMinimized != 0) {
+        if (core.Settings().startupMinimized != 0) {
             mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
             mainWindow.showMinimized();
             mainWindow.setAttribute(Qt::WA_ShowWithoutActivating, false);
@@ -79,7 +70,6 @@ bool CClockmarkApp::InitInstance()
         loop.exec();
     }
 
-    CXmlDataHandler::SetMessageSink(nullptr);
     CPunchSounds::SetStarter(nullptr);
     return false;
 }

@@ -1,7 +1,9 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "MainWindowFixture.h"
 
+#include "AppCore.h"
 #include "CClockmarkDlg.h"
+#include "CommandActions.h"
 #include "CXmlDataHandler.h"
 #include "ProgramIcons.h"
 #include "Registry.h"
@@ -19,6 +21,8 @@ MainWindowFixture::MainWindowFixture() : m_clock(std::make_unique<FakeClock>(OnT
 
 MainWindowFixture::~MainWindowFixture()
 {
+    m_actions.clear();
+    m_cores.clear();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark")).clear();
 }
 
@@ -53,13 +57,16 @@ QStringList MainWindowFixture::StoredTimes(const QString& dayKey) const
     return times;
 }
 
-std::unique_ptr<CClockmarkDlg> MainWindowFixture::StartWindow() const
+std::unique_ptr<CClockmarkDlg> MainWindowFixture::StartWindow()
 {
     CMainTimers::Periods periods;
     periods.clock = std::chrono::milliseconds(20);
+    periods.dayChange = std::chrono::milliseconds(20);
     periods.balance = std::chrono::milliseconds(20);
     periods.fileWatch = std::chrono::milliseconds(20);
-    auto window = std::make_unique<CClockmarkDlg>(periods);
+    m_cores.push_back(std::make_unique<AppCore>(periods));
+    m_actions.push_back(std::make_unique<CCommandActions>());
+    auto window = std::make_unique<CClockmarkDlg>(*m_cores.back(), *m_actions.back());
     window->InitDialog();
     window->show();
     window->activateWindow();

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+class AppCore;
 class CClockmarkDlg;
+class CCommandActions;
 class QPoint;
 class QTreeWidget;
 class QWidget;
@@ -31,12 +34,17 @@ public:
     // The stored clock texts of a day, read by a handler of its own.
     QStringList StoredTimes(const QString& dayKey) const;
 
-    // A window through its start-up, shown and active, with fast timers.
-    std::unique_ptr<CClockmarkDlg> StartWindow() const;
+    // A window through its start-up, shown and active, with fast timers, on
+    // a core and actions of its own that live as long as the fixture.
+    std::unique_ptr<CClockmarkDlg> StartWindow();
+    // The core of the window last started.
+    AppCore& Core() const { return *m_cores.back(); }
 
 private:
     TempFolder m_data;
     std::unique_ptr<FakeClock> m_clock;
+    std::vector<std::unique_ptr<AppCore>> m_cores;
+    std::vector<std::unique_ptr<CCommandActions>> m_actions;
 };
 
 // Wednesday 13 March 2024 at the given local time (the tests run in Europe/Berlin).

@@ -57,6 +57,7 @@ private slots:
     void deleteTwiceAfterOneClick_removesOneRow();
     void keyboardSelection_deleteUsesClickedRow_f2UsesSelectedRow();
     void clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete();
+    void keyboardContextMenu_keepsTheClickedRow();
     void questionWaiting_punchStillWorks_andRemovalIsDropped();
     void sounds_followSaveAndDisableSound();
     void unreadableDay_isShownEmptyAndNeverOverwritten();
@@ -324,6 +325,37 @@ void MainWindowTest::keyboardSelection_deleteUsesClickedRow_f2UsesSelectedRow()
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("12:15 OUT")}));
     QCOMPARE(m_fixture->StoredTimes(kTestDay),
              (QStringList{QStringLiteral("08:00"), QStringLiteral("12:15")}));
+}
+
+void MainWindowTest::keyboardContextMenu_keepsTheClickedRow()
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& k : keys) {
+        MainWindowFixture::SetSetting("Disable Warnings", 1);
+        m_fixture->WriteData({{kTestDay,
+                               {QStringLiteral("08:00"), QStringLiteral("12:00"),
+                                QStringLiteral("12:30")}}});
+        m_window = m_fixture->StartWindow();
+        auto* menu = Child<QMenu>(m_window.get(), "listMenu");
+
+        ClickRow(List(), 2);
+        QTest::keyClick(List(), Qt::Key_Up);
+        QCOMPARE(List()->currentIndex().row(), 1);
+        QTest::keyClick(List(), k.key, k.modifiers);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(m_window->RememberedIndex(), 2);
+        // The menu's Delete acts on the row last clicked, which is the last.
+        QVERIFY(menu->actions()[1]->isEnabled());
+        menu->hide();
+        menu->actions()[1]->trigger();
+        QCOMPARE(Rows(List()),
+                 (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("12:00 OUT")}));
+        m_window.reset();
+    }
 }
 
 void MainWindowTest::clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete()

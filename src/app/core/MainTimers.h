@@ -4,9 +4,10 @@
 #include <QTimer>
 #include <chrono>
 
-// The main window's periodic work: the clock line (timer 0), the day balance
-// (timer 2) and the look at the data file for changes made by other programs.
-// The periods are given by the owner so that tests can run them fast.
+// The running program's periodic work: the clock line, the day change, the
+// day balance (which also drives the go-home reminder) and the look at the
+// data file for changes made by other programs. The periods are given by the
+// owner so that tests can run them fast.
 class CMainTimers final : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ public:
     struct Periods
     {
         std::chrono::milliseconds clock{10'000};
+        std::chrono::milliseconds dayChange{60'000};
         std::chrono::milliseconds balance{60'000};
         std::chrono::milliseconds fileWatch{1'000};
     };
@@ -27,12 +29,14 @@ public:
 
 signals:
     void ClockTick();
+    void DayChangeTick();
     void BalanceTick();
     void FileWatchTick();
 
 private:
     Periods m_periods;
     QTimer m_clock;
+    QTimer m_dayChange;
     QTimer m_balance;
     QTimer m_fileWatch;
 };

@@ -1,0 +1,158 @@
+#include "AppCore.h"
+
+#include "CXmlDataHandler.h"
+#include "TimeText.h"
+
+namespace {
+
+QDate LocalDate(Moment moment)
+{
+    return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
+}
+
+} // namespace
+
+AppCore::AppCore(const CMainTimers::Periods& periods, QObject* parent)
+    : QObject(parent), m_timers(periods)
+{
+    connect(&m_timers, &CMainTimers::DayChangeTick, this, &AppCore::CheckDayChange);
+    connect(&m_timers, &CMainTimers::FileWatchTick, this, &AppCore::SyncWithDataFile);
+}
+
+AppCore::~AppCore()
+{
+    m_timers.Stop();
+    m_ledger.SetStore(nullptr);
+}
+
+void AppCore::LoadSettings()
+{
+    m_settings.Load();
+    emit SettingsChanged();
+}
+
+void AppCore::SetSettings(const CSettings& settings)
+{
+    m_settings = settings;
+    emit SettingsChanged();
+}
+
+void AppCore::OpenData(CDataPreload preload)
+{
+    m_data = preload.Take(m_settings.dataPath);
+    if (!m_data)
+        m_data = std::make_unique<CXmlDataHandler>(m_settings);
+    m_ledger.SetStore(m_data.get());
+    const Moment now = Clock::Current().Now();
+    m_todayKey = FormatDayKey(now);
+    ShowDay(LocalDate(now));
+}
+
+void AppCore::StartTimers()
+{
+    m_timers.Start();
+}
+
+void AppCore::StopTimers()
+{
+    m_timers.Stop();
+}
+
+int AppCore::WeekdayOfDayOnShow() const
+{
+    // QDate counts Monday as 1 and Sunday as 7; the ledger counts from Sunday.
+    return m_dayOnShow.isValid() ? m_dayOnShow.dayOfWeek() % 7 + 1 : 0;
+}
+
+ReportedTotalResult AppCore::Total() const
+{
+    return ReportedTotal(m_ledger, WeekdayOfDayOnShow(), m_settings);
+}
+
+DayBalanceResult AppCore::Balance() const
+{
+    return DayBalance(m_ledger, WeekdayOfDayOnShow(), m_settings, Clock::Current().Now());
+}
+
+void AppCore::ShowDay(QDate date)
+{
+    m_dayOnShow = date;
+    ReloadDay();
+}
+
+void AppCore::ReloadDay()
+{
+    if (!m_data)
+        return;
+    QString unreadable;
+    try {
+        m_ledger.LoadDay(m_dayOnShow.toString(Qt::ISODate).toStdString());
+    } catch (const TimeError& error) {
+        unreadable = QString::fromUtf8(error.what());
+    }
+    emit DayChanged();
+    if (!unreadable.isEmpty())
+        emit DayUnreadable(unreadable);
+}
+
+bool AppCore::CheckDayChange()
+{
+    const Moment now = Clock::Current().Now();
+    const std::string key = FormatDayKey(now);
+    if (key == m_todayKey || !m_data)
+        return false;
+    m_todayKey = key;
+    // Whatever day was on show: the new day is the one to punch on.
+    ShowDay(LocalDate(now));
+    emit TodayChanged();
+    return true;
+}
+
+bool AppCore::SyncWithDataFile()
+{
+    if (!m_data || !m_data->ReloadIfChanged())
+        return false;
+    ReloadDay();
+    return true;
+}
+
+StoreResult AppCore::SaveDay()
+{
+    StoreResult saved = m_ledger.SaveDay();
+    emit DayChanged();
+    return saved;
+}
+
+StoreResult AppCore::Punch(Moment moment)
+{
+    // What another program punched meanwhile comes first, so the types of
+    // both punches follow from the order they were made in.
+    SyncWithDataFile();
+    if (!m_data || !m_ledger.Append(moment))
+        return {false, {}};
+    return SaveDay();
+}
+
+StoreResult AppCore::SetEntryTime(int row, Moment moment)
+{
+    if (!m_ledger.IsReadable() || row < 0 || row >= m_ledger.Count())
+        return {false, {}};
+    m_ledger.SetTime(row, moment);
+    return SaveDay();
+}
+
+StoreResult AppCore::RemoveLastEntry()
+{
+    if (!m_ledger.CanRemove(m_ledger.Count() - 1))
+        return {false, {}};
+    m_ledger.RemoveLast();
+    return SaveDay();
+}
+
+bool AppCore::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const
+{
+    if (m_ledger.DayKey() != dayKey || row < 0 || row >= m_ledger.Count())
+        return false;
+    const TimeEntry& now = m_ledger.Entry(row);
+    return now.clock == entry.clock && now.type == entry.type;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "CSettings.h"
+#include "DataPreload.h"
+#include "DayLedger.h"
+#include "DayStore.h"
+#include "MainTimers.h"
+#include "WorkedTime.h"
+
+#include <QDate>
+#include <QObject>
+#include <memory>
+#include <string>
+
+class CXmlDataHandler;
+
+// The running program's state, shared by every view of it: the settings in
+// force, the data handler, today's key, the day on show and its ledger, and
+// the timers. The main window and what lives beside it (tray icon, reminders,
+// the automation service) observe its signals and call it; none of them owns
+// data. Qt Core only, so the same object serves a test without a display.
+class AppCore final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AppCore(const CMainTimers::Periods& periods = {}, QObject* parent = nullptr);
+    ~AppCore() override;
+
+    // Start-up comes in two steps, so that a notice can be shown between
+    // them before the data file is touched: the settings, then the data.
+    void LoadSettings();
+    // Makes the data handler on the settings' "Data Path" (or takes the one
+    // already being read for that folder), and shows today.
+    void OpenData(CDataPreload preload = {});
+    bool HasData() const { return static_cast<bool>(m_data); }
+    CXmlDataHandler* DataHandler() const { return m_data.get(); }
+
+    CMainTimers& Timers() { return m_timers; }
+    void StartTimers();
+    void StopTimers();
+
+    const CSettings& Settings() const { return m_settings; }
+    // Puts a settings record in force (it is not saved here).
+    void SetSettings(const CSettings& settings);
+
+    const DayLedger& Ledger() const { return m_ledger; }
+    QDate DayOnShow() const { return m_dayOnShow; }
+    // 1 = Sunday ... 7 = Saturday; 0 before a day is shown.
+    int WeekdayOfDayOnShow() const;
+    const std::string& TodayKey() const { return m_todayKey; }
+
+    ReportedTotalResult Total() const;
+    // At the current moment of the clock.
+    DayBalanceResult Balance() const;
+
+    // Loads the day's entries and shows them; the same day again reloads it.
+    void ShowDay(QDate date);
+    void ReloadDay();
+    // At a new calendar day: today's key moves on and today is shown. True
+    // when the day changed.
+    bool CheckDayChange();
+    // Takes in what another program saved meanwhile; true when the day on
+    // show was read again.
+    bool SyncWithDataFile();
+
+    // The changes of the day on show; each is saved at once. A refused
+    // change (the day's stored times cannot be read) gives a failure with no
+    // message and changes nothing.
+    StoreResult Punch(Moment moment);
+    StoreResult SetEntryTime(int row, Moment moment);
+    StoreResult RemoveLastEntry();
+    // Whether `row` of `dayKey` still holds `entry`: a question or a time
+    // dialog lets the day change before the answer is acted on.
+    bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
+
+signals:
+    // The day on show, or its entries, changed.
+    void DayChanged();
+    // A new calendar day began; today's key has moved on.
+    void TodayChanged();
+    void SettingsChanged();
+    // The day on show cannot be read; `reason` names the day and the text.
+    void DayUnreadable(const QString& reason);
+
+private:
+    StoreResult SaveDay();
+
+    CSettings m_settings;
+    std::unique_ptr<CXmlDataHandler> m_data;
+    DayLedger m_ledger;
+    QDate m_dayOnShow;
+    std::string m_todayKey;
+    CMainTimers m_timers;
+};

@@ -1,0 +1,106 @@
+#include "CommandActions.h"
+
+#include "CommandIds.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace {
+
+// An alias's own wish to be enabled, beside its command's state.
+constexpr const char* kAliasEnabled = "aliasEnabled";
+constexpr const char* kAliasTarget = "aliasTarget";
+
+struct CommandInfo
+{
+    CCommandActions::Command command;
+    const char* objectName;
+    const char* text;
+    int id;
+};
+
+// The menu bar's captions; buttons keep their own texts.
+constexpr CommandInfo kCommands[] = {
+    {CCommandActions::Command::Punch, "actionEnter", QT_TRANSLATE_NOOP("CCommandActions", "&Enter"),
+     CommandId::kMenuEnter},
+    {CCommandActions::Command::Edit, "actionEdit",
+     QT_TRANSLATE_NOOP("CCommandActions", "E&dit\tF2"), CommandId::kMenuEdit},
+    {CCommandActions::Command::Remove, "actionDelete",
+     QT_TRANSLATE_NOOP("CCommandActions", "&Delete\tDel"), CommandId::kMenuDelete},
+    {CCommandActions::Command::PreviousDay, "actionPreviousDay",
+     QT_TRANSLATE_NOOP("CCommandActions", "Previous day"), CommandId::kPreviousDay},
+    {CCommandActions::Command::NextDay, "actionNextDay",
+     QT_TRANSLATE_NOOP("CCommandActions", "Next day"), CommandId::kNextDay},
+    {CCommandActions::Command::Export, "actionExport",
+     QT_TRANSLATE_NOOP("CCommandActions", "&Export..."), CommandId::kMenuExport},
+    {CCommandActions::Command::Settings, "actionSettings",
+     QT_TRANSLATE_NOOP("CCommandActions", "&Settings..."), CommandId::kMenuSettings},
+    {CCommandActions::Command::Help, "actionHelp",
+     QT_TRANSLATE_NOOP("CCommandActions", "Launch Application Help\tF1"), CommandId::kMenuHelp},
+    {CCommandActions::Command::About, "actionAbout",
+     QT_TRANSLATE_NOOP("CCommandActions", "About..."), CommandId::kMenuAbout},
+    {CCommandActions::Command::Minimize, "actionMinimize",
+     QT_TRANSLATE_NOOP("CCommandActions", "Minimize"), CommandId::kMenuMinimize},
+    {CCommandActions::Command::Ok, "actionOk", QT_TRANSLATE_NOOP("CCommandActions", "OK"),
+     CommandId::kOk},
+    {CCommandActions::Command::Exit, "actionExit", QT_TRANSLATE_NOOP("CCommandActions", "E&xit"),
+     CommandId::kMenuExit},
+};
+
+void UpdateAlias(QAction* alias)
+{
+    const auto* command = qobject_cast<const QAction*>(alias->property(kAliasTarget).value<QObject*>());
+    alias->setEnabled(command && command->isEnabled() && alias->property(kAliasEnabled).toBool());
+}
+
+} // namespace
+
+CCommandActions::CCommandActions(QObject* parent) : QObject(parent)
+{
+    for (const CommandInfo& info : kCommands) {
+        auto* action = new QAction(tr(info.text), this);
+        action->setObjectName(QLatin1String(info.objectName));
+        action->setData(info.id);
+        m_actions[static_cast<std::size_t>(info.command)] = action;
+    }
+    // The keys work wherever the focus is in the window that holds the
+    // actions, except in a field that takes the key for its own editing.
+    Action(Command::Edit)->setShortcut(QKeySequence(Qt::Key_F2));
+    Action(Command::Remove)->setShortcut(QKeySequence(Qt::Key_Delete));
+    Action(Command::Help)->setShortcut(QKeySequence::HelpContents);
+
+    // Not there yet; disabled rather than doing nothing when chosen.
+    for (Command command : {Command::Export, Command::Settings, Command::Help, Command::About})
+        Action(command)->setEnabled(false);
+}
+
+QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString& text, int id)
+{
+    QAction* target = Action(command);
+    auto* alias = new QAction(text, menu);
+    alias->setData(id);
+    alias->setProperty(kAliasEnabled, true);
+    alias->setProperty(kAliasTarget, QVariant::fromValue<QObject*>(target));
+    UpdateAlias(alias);
+    connect(alias, &QAction::triggered, target, &QAction::trigger);
+    connect(target, &QAction::enabledChanged, alias, [alias] { UpdateAlias(alias); });
+    menu->addAction(alias);
+    return alias;
+}
+
+void CCommandActions::SetAliasEnabled(QAction* alias, bool enabled)
+{
+    alias->setProperty(kAliasEnabled, enabled);
+    UpdateAlias(alias);
+}
+
+void CCommandActions::BindButton(QAbstractButton* button, QAction* action, bool followEnabled)
+{
+    connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    if (!followEnabled)
+        return;
+    button->setEnabled(action->isEnabled());
+    connect(action, &QAction::enabledChanged, button, &QAbstractButton::setEnabled);
+}

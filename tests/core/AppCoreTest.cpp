@@ -1,0 +1,150 @@
+#include "AppCore.h"
+
+#include "CXmlDataHandler.h"
+#include "FakeClock.h"
+#include "TestHome.h"
+#include "TimeText.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the core's signals, as a view would see them.
+struct Observer : QObject
+{
+    explicit Observer(AppCore& core)
+    {
+        connect(&core, &AppCore::DayChanged, this, [this] { ++dayChanged; });
+        connect(&core, &AppCore::TodayChanged, this, [this] { ++todayChanged; });
+        connect(&core, &AppCore::DayUnreadable, this,
+                [this](const QString& reason) { unreadable << reason; });
+    }
+    int dayChanged = 0;
+    int todayChanged = 0;
+    QStringList unreadable;
+};
+
+class AppCoreTest : public ::testing::Test
+{
+protected:
+    AppCoreTest()
+    {
+        CSettings settings;
+        settings.dataPath = m_folder.Path();
+        m_core.SetSettings(settings);
+    }
+
+    std::vector<std::string> Stored(const std::string& day) const
+    {
+        CXmlDataHandler handler(m_folder.Path());
+        std::vector<std::string> clocks;
+        Moment moment = 0;
+        if (handler.GetFirstTime(day, moment)) {
+            do
+                clocks.push_back(FormatClock(moment));
+            while (handler.GetNextTime(moment));
+        }
+        return clocks;
+    }
+
+    ScopedTimeZone m_zone{"Europe/Berlin"};
+    FakeClock m_clock{MakeMoment(2024, 3, 13, 8, 0, 0)};
+    TempFolder m_folder;
+    AppCore m_core;
+    Observer m_observer{m_core};
+};
+
+TEST_F(AppCoreTest, punchesGoToTheDayOnShowAndAreSavedAtOnce)
+{
+    m_core.OpenData();
+    EXPECT_EQ(m_core.TodayKey(), "2024-03-13");
+    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 13));
+
+    EXPECT_TRUE(m_core.Punch(m_clock.Now()));
+    m_core.ShowDay(QDate(2024, 3, 12));
+    EXPECT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 17, 5, 0)));
+
+    EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"08:00"});
+    EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"17:05"});
+    EXPECT_EQ(m_core.Ledger().NextEntryType(), EntryType::Out);
+}
+
+TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDay)
+{
+    m_core.OpenData();
+    m_clock.Set(MakeMoment(2024, 3, 13, 23, 59, 59));
+    EXPECT_FALSE(m_core.CheckDayChange());
+    ASSERT_TRUE(m_core.Punch(m_clock.Now()));
+    // The user looks back at another day before going home for the night.
+    m_core.ShowDay(QDate(2024, 3, 1));
+
+    m_clock.Set(MakeMoment(2024, 3, 14, 0, 0, 30));
+    EXPECT_TRUE(m_core.CheckDayChange());
+    EXPECT_EQ(m_observer.todayChanged, 1);
+    EXPECT_EQ(m_core.TodayKey(), "2024-03-14");
+    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 14));
+    EXPECT_FALSE(m_core.CheckDayChange());
+
+    m_clock.Set(MakeMoment(2024, 3, 14, 7, 45, 0));
+    ASSERT_TRUE(m_core.Punch(m_clock.Now()));
+    EXPECT_EQ(Stored("2024-03-14"), std::vector<std::string>{"07:45"});
+    EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"23:59"});
+}
+
+TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
+{
+    m_core.OpenData();
+    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 8, 0, 0)));
+    {
+        CXmlDataHandler other(m_folder.Path());
+        other.AddTime("2024-03-13", MakeMoment(2024, 3, 13, 12, 0, 0));
+        ASSERT_TRUE(other.SaveFile());
+    }
+    const int before = m_observer.dayChanged;
+    EXPECT_TRUE(m_core.SyncWithDataFile());
+    EXPECT_GT(m_observer.dayChanged, before);
+    EXPECT_EQ(m_core.Ledger().Count(), 2);
+
+    // Punched before the core's next look at the file: it still comes after.
+    {
+        CXmlDataHandler other(m_folder.Path());
+        other.AddTime("2024-03-13", MakeMoment(2024, 3, 13, 12, 30, 0));
+        ASSERT_TRUE(other.SaveFile());
+    }
+    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 17, 0, 0)));
+    EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00", "12:30", "17:00"}));
+    EXPECT_EQ(m_core.Ledger().NextEntryType(), EntryType::In);
+}
+
+TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
+{
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml"),
+                               "<TimeList><Date value='2024-03-13'><Time>08:00</Time>"
+                               "<Time>25:00</Time></Date></TimeList>"));
+    m_core.OpenData();
+    ASSERT_EQ(m_observer.unreadable.size(), 1);
+    EXPECT_TRUE(m_observer.unreadable.front().contains(QStringLiteral("25:00")));
+    const StoreResult refused = m_core.Punch(m_clock.Now());
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.messages.isEmpty());
+    EXPECT_FALSE(m_core.RemoveLastEntry());
+
+    // A data folder below a regular file can never be written.
+    TempFolder blocker;
+    ASSERT_TRUE(blocker.Write(QStringLiteral("file"), "x"));
+    CSettings settings = m_core.Settings();
+    settings.dataPath = blocker.File(QStringLiteral("file"));
+    AppCore core;
+    core.SetSettings(settings);
+    core.OpenData();
+    const StoreResult failed = core.Punch(m_clock.Now());
+    EXPECT_FALSE(failed);
+    ASSERT_FALSE(failed.messages.isEmpty());
+    EXPECT_EQ(failed.messages.front().section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("CXmlDataHandler: Failure storing time data"));
+    // The punch stays on show, to be saved by the next change that can be.
+    EXPECT_EQ(core.Ledger().Count(), 1);
+}
+
+} // namespace
