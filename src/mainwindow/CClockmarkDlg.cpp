@@ -14,6 +14,7 @@
 #include "ui_ClockmarkDlg.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -131,9 +132,9 @@ void CClockmarkDlg::ConnectCommands()
     connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
     connect(action(C::PreviousDay), &QAction::triggered, this, [this] { StepDay(-1); });
     connect(action(C::NextDay), &QAction::triggered, this, [this] { StepDay(1); });
-    connect(action(C::Minimize), &QAction::triggered, this, &QWidget::showMinimized);
-    connect(action(C::Ok), &QAction::triggered, this, &QDialog::accept);
-    connect(action(C::Exit), &QAction::triggered, this, [this] { done(QDialog::Rejected); });
+    connect(action(C::Minimize), &QAction::triggered, this, &CClockmarkDlg::MinimizeToTray);
+    connect(action(C::Ok), &QAction::triggered, this, &CClockmarkDlg::accept);
+    connect(action(C::Exit), &QAction::triggered, this, &CClockmarkDlg::Exit);
 
     connect(m_ui->datePicker, &QDateEdit::dateChanged, this,
             [this](QDate date) { m_core.ShowDay(date); });
@@ -143,8 +144,7 @@ void CClockmarkDlg::ConnectCommands()
 void CClockmarkDlg::ConnectCore()
 {
     connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ShowDayOnShow);
-    connect(&m_core, &AppCore::TodayChanged, this, &CClockmarkDlg::RefreshToday);
-    connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::ApplySettings);
+    connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::FollowSettings);
     connect(&m_core, &AppCore::DayUnreadable, this, &CClockmarkDlg::ShowUnreadableDay);
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
     connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
@@ -179,14 +179,80 @@ void CClockmarkDlg::InitDialog(CDataPreload preload)
     m_core.OpenData(std::move(preload));
     if (m_core.Settings().autoInEntry != 0)
         Punch(Clock::Current().Now());
-
-    ApplySettings();
-    RefreshToday();
-    RefreshClock();
-    m_core.StartTimers();
 }
 
-void CClockmarkDlg::ApplySettings()
+void CClockmarkDlg::ShowRestored()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void CClockmarkDlg::MinimizeToTray()
+{
+    // Shown minimized without taking the focus first, so that the window
+    // manager forgets the window's place in the focus order, then hidden.
+    m_minimizingToTray = true;
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    showMinimized();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    hide();
+    m_minimizingToTray = false;
+}
+
+bool CClockmarkDlg::CanExit()
+{
+    return !m_exitGuard || m_exitGuard();
+}
+
+void CClockmarkDlg::Exit()
+{
+    QDialog::done(QDialog::Rejected);
+}
+
+void CClockmarkDlg::accept()
+{
+    if (m_hidesToTray)
+        MinimizeToTray();
+    else if (CanExit())
+        QDialog::accept();
+}
+
+void CClockmarkDlg::reject()
+{
+    // Escape ends the program even with the tray icon.
+    if (CanExit())
+        QDialog::reject();
+}
+
+void CClockmarkDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_hidesToTray)
+        MinimizeToTray();
+    else if (CanExit())
+        QDialog::done(QDialog::Rejected);
+}
+
+void CClockmarkDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Minimized from the title bar or the window manager: with the tray icon
+    // the window goes to the tray instead of the taskbar.
+    if (event->type() != QEvent::WindowStateChange || !m_hidesToTray || m_minimizingToTray ||
+        !isMinimized())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_hidesToTray && isMinimized() && isVisible())
+                MinimizeToTray();
+        },
+        Qt::QueuedConnection);
+}
+
+void CClockmarkDlg::FollowSettings()
 {
     RefreshTotal();
     ApplyOnTop();
@@ -255,6 +321,11 @@ void CClockmarkDlg::RefreshClock()
 void CClockmarkDlg::RefreshToday()
 {
     m_ui->todayLabel->setText(TodayText(WeekdayName(), m_core.TodayKey()));
+}
+
+QString CClockmarkDlg::TodayLine() const
+{
+    return m_ui->todayLabel->text();
 }
 
 void CClockmarkDlg::StepDay(int days)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class AppCore;
@@ -31,17 +32,33 @@ public:
     CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* parent = nullptr);
     ~CClockmarkDlg() override;
 
-    // The window's start-up: settings, the data file, the day's entries, the
-    // automatic IN entry, the status lines and the timers. Leaves the window
-    // hidden; the application decides how it is first shown.
+    // The window's part of start-up: its look, the settings, the "Synch Halt"
+    // notice, the data file, the day's entries and the automatic IN entry.
+    // Leaves the window hidden; the application decides how it is first shown.
     void InitDialog(CDataPreload preload = {});
+
+    // Shows the window and restores it from minimized.
+    void ShowRestored();
+    // Out of sight: neither the window nor its taskbar button shows.
+    void MinimizeToTray();
+    bool IsOutOfSight() const { return !isVisible() || isMinimized(); }
+    // With the tray icon, closing, OK and minimizing hide the window instead.
+    void SetHidesToTray(bool hides) { m_hidesToTray = hides; }
+    // Asked before closing, OK or Escape end the program: false keeps it
+    // running (the guard hides the window itself).
+    void SetExitGuard(std::function<bool()> guard) { m_exitGuard = std::move(guard); }
+    // Ends the window at once, whatever holds it.
+    void Exit();
 
     void RefreshTotal();
     BalanceState RefreshBalance();
     void RefreshPunchButton();
     void RefreshClock();
     void RefreshToday();
-    void ApplySettings();
+    QString TodayLine() const;
+    // The settings in force as the window shows them: the total (lunch) and
+    // staying on top.
+    void FollowSettings();
     void ApplyOnTop();
 
     void Punch(Moment moment);
@@ -50,8 +67,14 @@ public:
 
     int RememberedIndex() const { return m_rememberedIndex; }
 
+public slots:
+    void accept() override;
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ConnectCommands();
@@ -65,6 +88,7 @@ private:
     void ShowEntry(QTreeWidgetItem* item, const TimeEntry& entry);
     void ShowStoreMessages(const StoreResult& result);
     void ShowUnreadableDay(const QString& reason);
+    bool CanExit();
 
     AppCore& m_core;
     CCommandActions& m_actions;
@@ -74,4 +98,7 @@ private:
     QMenu* m_listMenu = nullptr;
     QAction* m_listDeleteAction = nullptr;
     QPointer<QMessageBox> m_unreadableDayBox;
+    bool m_hidesToTray = false;
+    bool m_minimizingToTray = false;
+    std::function<bool()> m_exitGuard;
 };

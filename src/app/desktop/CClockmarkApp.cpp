@@ -1,13 +1,15 @@
 #include "CClockmarkApp.h"
 
 #include "AppCore.h"
-#include "CClockmarkDlg.h"
-#include "CommandActions.h"
+#include "AutomationService.h"
+#include "Desktop.h"
 #include "ProcessCheck.h"
+#include "SessionEnd.h"
 #include "ProgramIcons.h"
 #include "SoundModule.h"
 
 #include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -42,8 +44,14 @@ CClockmarkApp::CClockmarkApp(int& argc, char** argv)
 
 bool CClockmarkApp::InitInstance()
 {
-    if (IsAlreadyRunning())
+    if (IsAlreadyRunning()) {
+        // A copy out of sight (minimized to the tray, or hidden with no tray
+        // icon) is brought back; one started for an automation client just
+        // ends, its client is served by the running copy.
+        if (!RunEmbedded() && !RunAutomated())
+            CAutomationService::AskRunningCopyToShow();
         return false;
+    }
 
     setWindowIcon(ProgramIcon(IDI_PROGRAM));
     CPunchSounds::SetStarter(
@@ -51,22 +59,18 @@ bool CClockmarkApp::InitInstance()
 
     {
         AppCore core(m_periods);
-        CCommandActions actions;
-        CClockmarkDlg mainWindow(core, actions);
-        mainWindow.InitDialog(std::move(m_preload));
+        CDesktop desktop(core, m_desktopOptions);
+        CAutomationService automation(desktop, RunEmbedded() || RunAutomated());
+        automation.Register();
+        CSessionEnd sessionEnd([&desktop] { desktop.EndSession(); });
 
-        if (core.Settings().startupMinimized != 0) {
-            mainWindow.setAttribute(Qt::WA_ShowWithoutActivating);
-            mainWindow.showMinimized();
-            mainWindow.setAttribute(Qt::WA_ShowWithoutActivating, false);
-            // With "Enable Systray" the window then goes to the tray icon, which
-            // the tray class will take care of.
-        } else {
-            mainWindow.show();
-        }
+        desktop.Start(std::move(m_preload));
+        desktop.ShowFirst();
 
         QEventLoop loop;
-        connect(&mainWindow, &QDialog::finished, &loop, &QEventLoop::quit);
+        connect(&desktop, &CDesktop::Finished, &loop, &QEventLoop::quit);
+        if (m_runningHook)
+            QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });
         loop.exec();
     }
 

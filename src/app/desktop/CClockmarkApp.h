@@ -1,10 +1,12 @@
 #pragma once
 
 #include "DataPreload.h"
+#include "Desktop.h"
 #include "MainTimers.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 // The automation switches of a command line: "Embedding" and "Automation",
@@ -37,15 +39,20 @@ public:
 
     // Timer periods of the main window; tests run them fast.
     void SetTimerPeriods(const CMainTimers::Periods& periods) { m_periods = periods; }
+    void SetDesktopOptions(const CDesktop::Options& options) { m_desktopOptions = options; }
     // Where the sound module is looked for; the desktop module's own folder
     // unless set.
     void SetModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
     // The data file, already being read for the main window.
     void SetDataPreload(CDataPreload preload) { m_preload = std::move(preload); }
+    // Test seam: called once the program runs, after the first showing.
+    void SetRunningHook(std::function<void(CDesktop&)> hook) { m_runningHook = std::move(hook); }
 
 private:
     AutomationSwitches m_switches;
     CMainTimers::Periods m_periods;
+    CDesktop::Options m_desktopOptions;
     std::string m_moduleFolder;
     CDataPreload m_preload;
+    std::function<void(CDesktop&)> m_runningHook;
 };

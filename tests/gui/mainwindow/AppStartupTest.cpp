@@ -1,5 +1,8 @@
 #include "CClockmarkApp.h"
 #include "CClockmarkDlg.h"
+#include "Desktop.h"
+#include "ProgramIcons.h"
+#include "TrayIcon.h"
 #include "MainWindowFixture.h"
 #include "QuestionDlg.h"
 #include "Registry.h"
@@ -7,13 +10,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <csignal>
 
 namespace {
 
-CClockmarkDlg* RunningMainWindow()
+CClockmarkDlg* ShownMainWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<CClockmarkDlg*>(widget); window && window->isVisible())
@@ -22,30 +27,28 @@ CClockmarkDlg* RunningMainWindow()
     return nullptr;
 }
 
-// Runs the program's start-up and whole run; whenRunning looks at the main
-// window once it is shown and then ends the run with the window's OK button.
-void RunProgram(const std::function<void(CClockmarkDlg*)>& whenRunning)
+// Runs the program's start-up and whole run; whenRunning looks at the program
+// once it runs, after its first showing, and then ends it with Exit unless it
+// has ended already.
+void RunProgram(const std::function<void(CDesktop&)>& whenRunning)
 {
     auto* app = static_cast<CClockmarkApp*>(QCoreApplication::instance());
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        CClockmarkDlg* window = RunningMainWindow();
-        if (!window)
-            return;
-        poll.stop();
-        whenRunning(window);
-        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("okButton")),
-                          Qt::LeftButton);
+    bool ran = false;
+    app->SetRunningHook([&](CDesktop& desktop) {
+        ran = true;
+        QSignalSpy finished(&desktop, &CDesktop::Finished);
+        whenRunning(desktop);
+        if (finished.isEmpty())
+            desktop.Actions().Action(CCommandActions::Command::Exit)->trigger();
     });
-    poll.start();
     QCOMPARE(app->InitInstance(), false);
-    QVERIFY(!poll.isActive());
+    app->SetRunningHook(nullptr);
+    QVERIFY(ran);
 }
 
-QStringList ShownRows(CClockmarkDlg* window)
+QStringList ShownRows(CDesktop& desktop)
 {
-    return Rows(window->findChild<QTreeWidget*>(QStringLiteral("entryList")));
+    return Rows(desktop.Window().findChild<QTreeWidget*>(QStringLiteral("entryList")));
 }
 
 } // namespace
@@ -65,6 +68,7 @@ private slots:
     void automationSwitches_data();
     void automationSwitches();
     void firstShowing_followsStartupMinimized();
+    void sessionEnd_endsAsExit_withTheAutomaticOutEntry();
     void synchHalt_noticeComesBeforeTheDataFileIsOpened();
     void autoInEntry_punchesAtStart();
     void storeFailure_isShownInAMessageBoxTitledWithTheProgramName();
@@ -104,14 +108,71 @@ void AppStartupTest::automationSwitches()
 
 void AppStartupTest::firstShowing_followsStartupMinimized()
 {
-    for (const bool minimized : {false, true}) {
-        MainWindowFixture::SetSetting("Startup Minimized", minimized ? 1 : 0);
-        // The tray comes later; until then "Enable Systray" changes nothing here.
-        MainWindowFixture::SetSetting("Enable Systray", 1);
-        bool wasMinimized = !minimized;
-        RunProgram([&](CClockmarkDlg* window) { wasMinimized = window->isMinimized(); });
-        QCOMPARE(wasMinimized, minimized);
+    const struct
+    {
+        bool minimized;
+        bool systray;
+        bool trayAvailable;
+        bool shown;
+        bool iconic;
+    } cases[] = {
+        {false, true, true, true, false},
+        {true, false, true, true, true},
+        // Only the tray icon shows.
+        {true, true, true, false, false},
+        // No notification area: as without the tray icon.
+        {true, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        CTrayIcon::SetAvailableForTesting(c.trayAvailable ? 1 : 0);
+        MainWindowFixture::SetSetting("Startup Minimized", c.minimized ? 1 : 0);
+        MainWindowFixture::SetSetting("Enable Systray", c.systray ? 1 : 0);
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        answer.start();
+        bool shown = !c.shown;
+        bool iconic = !c.iconic;
+        bool trayShown = false;
+        RunProgram([&](CDesktop& desktop) {
+            shown = desktop.Window().isVisible();
+            iconic = desktop.Window().isMinimized();
+            trayShown = desktop.Tray().IsShown();
+        });
+        QCOMPARE(shown, c.shown);
+        if (c.shown)
+            QCOMPARE(iconic, c.iconic);
+        QCOMPARE(trayShown, c.systray && c.trayAvailable);
     }
+    CTrayIcon::SetAvailableForTesting(-1);
+}
+
+void AppStartupTest::sessionEnd_endsAsExit_withTheAutomaticOutEntry()
+{
+    MainWindowFixture::SetSetting("Auto OUT Entry", 1);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(17, 10));
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        bool ended = false;
+        RunProgram([&](CDesktop& desktop) {
+            QSignalSpy finished(&desktop, &CDesktop::Finished);
+            // A question is open when the session ends: it does not hold
+            // the program up, and counts as declined.
+            QTimer::singleShot(0, &desktop, [signal] { ::raise(signal); });
+            const bool confirmed = AskQuestion(QStringLiteral("Still there?"), QString(),
+                                               IDI_QUESTION, QuestionKind::YesNo);
+            QVERIFY(!confirmed);
+            ended = !finished.isEmpty() || finished.wait(5'000);
+        });
+        QVERIFY(ended);
+    }
+    // The OUT at the first end, and the IN of a new pair at the second.
+    QCOMPARE(m_fixture->StoredTimes(kTestDay),
+             (QStringList{QStringLiteral("08:00"), QStringLiteral("17:10"),
+                          QStringLiteral("17:10")}));
 }
 
 void AppStartupTest::synchHalt_noticeComesBeforeTheDataFileIsOpened()
@@ -123,13 +184,13 @@ void AppStartupTest::synchHalt_noticeComesBeforeTheDataFileIsOpened()
     CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
         message = dialog->Message();
         caption = dialog->windowTitle();
-        windowShown = RunningMainWindow() != nullptr;
+        windowShown = ShownMainWindow() != nullptr;
         // A synchronisation tool brings the data file while the notice waits.
         m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
         QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
     });
     QStringList rows;
-    RunProgram([&](CClockmarkDlg* window) { rows = ShownRows(window); });
+    RunProgram([&](CDesktop& desktop) { rows = ShownRows(desktop); });
     QCOMPARE(message,
              QStringLiteral("Clockmark is about to open the data file.\nClick OK to continue..."));
     QCOMPARE(caption, QStringLiteral("Clockmark starting up..."));
@@ -143,9 +204,9 @@ void AppStartupTest::autoInEntry_punchesAtStart()
     m_fixture->Clock().Set(OnTestDay(7, 55));
     QStringList rows;
     QString punchCaption;
-    RunProgram([&](CClockmarkDlg* window) {
-        rows = ShownRows(window);
-        punchCaption = window->findChild<QPushButton*>(QStringLiteral("punchButton"))->text();
+    RunProgram([&](CDesktop& desktop) {
+        rows = ShownRows(desktop);
+        punchCaption = desktop.Window().findChild<QPushButton*>(QStringLiteral("punchButton"))->text();
     });
     QCOMPARE(rows, QStringList{QStringLiteral("07:55 IN")});
     QCOMPARE(punchCaption, QStringLiteral("Punch OUT"));
@@ -175,7 +236,7 @@ void AppStartupTest::storeFailure_isShownInAMessageBoxTitledWithTheProgramName()
         box->accept();
     });
     answer.start();
-    RunProgram([](CClockmarkDlg*) {});
+    RunProgram([](CDesktop&) {});
     QCOMPARE(title, QStringLiteral("Clockmark"));
     QCOMPARE(text, QStringLiteral("CXmlDataHandler: Failure storing time data"));
     QCOMPARE(icon, QMessageBox::Critical);
@@ -202,7 +263,7 @@ void AppStartupTest::preloadedData_isUsedOnlyForTheWindowsDataFolder()
     for (const auto& c : cases) {
         app->SetDataPreload(CDataPreload::Start(c.folder));
         QStringList rows;
-        RunProgram([&](CClockmarkDlg* window) { rows = ShownRows(window); });
+        RunProgram([&](CDesktop& desktop) { rows = ShownRows(desktop); });
         QCOMPARE(rows, c.rows);
     }
 }

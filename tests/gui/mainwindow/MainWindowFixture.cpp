@@ -3,7 +3,7 @@
 
 #include "AppCore.h"
 #include "CClockmarkDlg.h"
-#include "CommandActions.h"
+#include "Desktop.h"
 #include "CXmlDataHandler.h"
 #include "ProgramIcons.h"
 #include "Registry.h"
@@ -21,8 +21,6 @@ MainWindowFixture::MainWindowFixture() : m_clock(std::make_unique<FakeClock>(OnT
 
 MainWindowFixture::~MainWindowFixture()
 {
-    m_actions.clear();
-    m_cores.clear();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark")).clear();
 }
 
@@ -57,22 +55,60 @@ QStringList MainWindowFixture::StoredTimes(const QString& dayKey) const
     return times;
 }
 
-std::unique_ptr<CClockmarkDlg> MainWindowFixture::StartWindow()
+RunningWindow::RunningWindow() = default;
+
+RunningWindow::RunningWindow(std::unique_ptr<AppCore> core, std::unique_ptr<CDesktop> desktop)
+    : m_core(std::move(core)), m_desktop(std::move(desktop))
+{}
+
+RunningWindow::RunningWindow(RunningWindow&& other) noexcept = default;
+
+RunningWindow& RunningWindow::operator=(RunningWindow&& other) noexcept
+{
+    // The views go before the core they observe.
+    reset();
+    m_core = std::move(other.m_core);
+    m_desktop = std::move(other.m_desktop);
+    return *this;
+}
+
+RunningWindow::~RunningWindow()
+{
+    reset();
+}
+
+CClockmarkDlg* RunningWindow::get() const
+{
+    return m_desktop ? &m_desktop->Window() : nullptr;
+}
+
+void RunningWindow::reset()
+{
+    m_desktop.reset();
+    m_core.reset();
+}
+
+RunningWindow MainWindowFixture::StartWindow(bool show)
 {
     CMainTimers::Periods periods;
     periods.clock = std::chrono::milliseconds(20);
     periods.dayChange = std::chrono::milliseconds(20);
     periods.balance = std::chrono::milliseconds(20);
     periods.fileWatch = std::chrono::milliseconds(20);
-    m_cores.push_back(std::make_unique<AppCore>(periods));
-    m_actions.push_back(std::make_unique<CCommandActions>());
-    auto window = std::make_unique<CClockmarkDlg>(*m_cores.back(), *m_actions.back());
-    window->InitDialog();
+    CDesktop::Options options;
+    options.reminderPoll = std::chrono::milliseconds(10);
+    auto core = std::make_unique<AppCore>(periods);
+    auto desktop = std::make_unique<CDesktop>(*core, options);
+    desktop->Start();
+    RunningWindow running(std::move(core), std::move(desktop));
+    if (!show)
+        return running;
+    CClockmarkDlg* window = running.get();
     window->show();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!QTest::qWaitForWindowActive(window))
         qWarning("main window did not become active");
-    return window;
+    return running;
 }
 
 Moment OnTestDay(int hour, int minute)

@@ -6,11 +6,35 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 class AppCore;
 class CClockmarkDlg;
-class CCommandActions;
+class CDesktop;
+
+// A started desktop program of one test: its core and its views. Used like a
+// pointer to the main window; reset() ends it as the program's end does not:
+// no automatic OUT entry, just gone.
+class RunningWindow
+{
+public:
+    RunningWindow();
+    RunningWindow(std::unique_ptr<AppCore> core, std::unique_ptr<CDesktop> desktop);
+    RunningWindow(RunningWindow&& other) noexcept;
+    RunningWindow& operator=(RunningWindow&& other) noexcept;
+    ~RunningWindow();
+
+    CClockmarkDlg* get() const;
+    CClockmarkDlg* operator->() const { return get(); }
+    explicit operator bool() const { return static_cast<bool>(m_desktop); }
+    void reset();
+
+    AppCore& Core() const { return *m_core; }
+    CDesktop& Desktop() const { return *m_desktop; }
+
+private:
+    std::unique_ptr<AppCore> m_core;
+    std::unique_ptr<CDesktop> m_desktop;
+};
 class QPoint;
 class QTreeWidget;
 class QWidget;
@@ -34,17 +58,13 @@ public:
     // The stored clock texts of a day, read by a handler of its own.
     QStringList StoredTimes(const QString& dayKey) const;
 
-    // A window through its start-up, shown and active, with fast timers, on
-    // a core and actions of its own that live as long as the fixture.
-    std::unique_ptr<CClockmarkDlg> StartWindow();
-    // The core of the window last started.
-    AppCore& Core() const { return *m_cores.back(); }
+    // The program through its start-up, the window shown and active, with
+    // fast timers. With `show` false the first showing is left to the test.
+    RunningWindow StartWindow(bool show = true);
 
 private:
     TempFolder m_data;
     std::unique_ptr<FakeClock> m_clock;
-    std::vector<std::unique_ptr<AppCore>> m_cores;
-    std::vector<std::unique_ptr<CCommandActions>> m_actions;
 };
 
 // Wednesday 13 March 2024 at the given local time (the tests run in Europe/Berlin).

@@ -66,7 +66,7 @@ private slots:
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
-    std::unique_ptr<CClockmarkDlg> m_window;
+    RunningWindow m_window;
     QList<int> m_sounds;
 
     QTreeWidget* List() { return Child<QTreeWidget>(m_window.get(), "entryList"); }

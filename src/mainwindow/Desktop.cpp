@@ -1,0 +1,142 @@
+#include "Desktop.h"
+
+#include "AppCore.h"
+#include "Autostart.h"
+#include "CClockmarkDlg.h"
+#include "ProgramName.h"
+#include "Reminders.h"
+#include "TimeText.h"
+#include "TrayIcon.h"
+#include "UserTexts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+CDesktop::CDesktop(AppCore& core, const Options& options, QObject* parent)
+    : QObject(parent), m_core(core), m_actions(std::make_unique<CCommandActions>()),
+      m_window(std::make_unique<CClockmarkDlg>(core, *m_actions)),
+      m_tray(std::make_unique<CTrayIcon>(*m_window, *m_actions)),
+      m_reminders(std::make_unique<CReminders>(core, *m_window, options.reminderPoll))
+{
+    m_reminders->SetCanHideAgain([this] { return m_tray->IsShown(); });
+    connect(&m_core, &AppCore::TodayChanged, this, &CDesktop::OnNewDay);
+    connect(m_window.get(), &QDialog::finished, this, &CDesktop::OnWindowFinished);
+}
+
+CDesktop::~CDesktop()
+{
+    // The window goes before the actions its menus show.
+    m_reminders.reset();
+    m_tray.reset();
+    m_window.reset();
+}
+
+void CDesktop::Start(CDataPreload preload)
+{
+    m_window->InitDialog(std::move(preload));
+    ApplySettings();
+    m_window->RefreshToday();
+    if (UsesTray())
+        m_tray->SetTip(m_window->TodayLine());
+    m_window->RefreshClock();
+    m_core.StartTimers();
+    m_started = true;
+}
+
+void CDesktop::ShowFirst()
+{
+    if (m_core.Settings().startupMinimized == 0) {
+        m_window->show();
+        return;
+    }
+    if (UsesTray())
+        m_window->MinimizeToTray();
+    else {
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_window->showMinimized();
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+bool CDesktop::UsesTray() const
+{
+    return m_core.Settings().enableSystray != 0 && CTrayIcon::IsAvailable();
+}
+
+void CDesktop::ApplySettings()
+{
+    const CSettings& settings = m_core.Settings();
+    m_window->RefreshTotal();
+    // A failure is not reported: the next apply tries again.
+    SetAutostart(settings.autostart != 0);
+    m_window->ApplyOnTop();
+    ApplyTray();
+    if (settings.outReminder != 0)
+        m_reminders->CheckForgottenOut();
+    m_reminders->SetInReminderRunning();
+}
+
+void CDesktop::ApplyTray()
+{
+    const bool wanted = m_core.Settings().enableSystray != 0;
+    if (wanted && !CTrayIcon::IsAvailable() && !m_noTrayTold) {
+        // Without a notification area the window would hide with nothing to
+        // bring it back; it stays on the taskbar instead, and the user learns
+        // why once.
+        m_noTrayTold = true;
+        QMessageBox::information(
+            m_window->isVisible() ? m_window.get() : nullptr, ProgramName(),
+            tr("This desktop has no notification area for the tray icon, so \"Enable Systray\" "
+               "has no effect: Clockmark stays in the taskbar."));
+    }
+    m_window->SetHidesToTray(UsesTray());
+    if (UsesTray()) {
+        m_tray->Add(QStringLiteral("Clockmark"));
+    } else {
+        m_tray->Remove();
+        // At start-up the first showing comes later, as the settings ask.
+        if (m_started)
+            m_window->ShowRestored();
+    }
+}
+
+void CDesktop::OnNewDay()
+{
+    m_reminders->StartNewDay();
+    m_window->RefreshToday();
+    if (UsesTray())
+        m_tray->SetTip(m_window->TodayLine());
+    ApplySettings();
+}
+
+void CDesktop::SetExitGuard(std::function<bool()> guard)
+{
+    m_window->SetExitGuard(std::move(guard));
+}
+
+void CDesktop::EndSession()
+{
+    if (m_ended)
+        return;
+    // A question or time dialog waits in a loop of its own, which would keep
+    // the program from ending: each is answered as if declined, so nothing is
+    // changed on the user's behalf.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog != m_window.get() && dialog->isVisible())
+            dialog->reject();
+    }
+    m_window->Exit();
+}
+
+void CDesktop::OnWindowFinished()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    if (m_core.Settings().autoOutEntry != 0)
+        m_window->Punch(Clock::Current().Now());
+    m_tray->Remove();
+    m_core.StopTimers();
+    emit Finished();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "CommandActions.h"
+#include "DataPreload.h"
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class AppCore;
+class CClockmarkDlg;
+class CReminders;
+class CTrayIcon;
+
+// The desktop program's views of one core put together: the shared command
+// actions, the main window, the tray icon and the reminders. It runs the
+// start-up that spans them, makes them follow the settings in force
+// (ApplySettings: at start-up, at each new day and after the settings are
+// changed), and ends them as the main window ends.
+class CDesktop final : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        // How often the IN reminder looks at the clock.
+        std::chrono::milliseconds reminderPoll{1'000};
+    };
+
+    explicit CDesktop(AppCore& core, const Options& options = Options(),
+                      QObject* parent = nullptr);
+    ~CDesktop() override;
+
+    // Everything up to the first showing, which is the caller's.
+    void Start(CDataPreload preload = {});
+    // The first showing as the settings ask: minimized without taking the
+    // focus with "Startup Minimized", and then only in the tray when the
+    // tray icon is on as well.
+    void ShowFirst();
+    void ApplySettings();
+
+    // Ends the program as Exit does, whatever holds the window: the end of
+    // the desktop session, or a signal asking the program to end.
+    void EndSession();
+
+    // Asked before closing, OK or Escape end the program (see CClockmarkDlg).
+    void SetExitGuard(std::function<bool()> guard);
+
+    AppCore& Core() const { return m_core; }
+    CCommandActions& Actions() const { return *m_actions; }
+    CClockmarkDlg& Window() const { return *m_window; }
+    CTrayIcon& Tray() const { return *m_tray; }
+    CReminders& Reminders() const { return *m_reminders; }
+    // Whether the tray icon is in use: on in the settings, and the desktop
+    // has a notification area.
+    bool UsesTray() const;
+
+signals:
+    // The main window has ended; the program follows.
+    void Finished();
+
+private:
+    void OnNewDay();
+    void OnWindowFinished();
+    void ApplyTray();
+
+    AppCore& m_core;
+    std::unique_ptr<CCommandActions> m_actions;
+    std::unique_ptr<CClockmarkDlg> m_window;
+    std::unique_ptr<CTrayIcon> m_tray;
+    std::unique_ptr<CReminders> m_reminders;
+    bool m_started = false;
+    bool m_noTrayTold = false;
+    bool m_ended = false;
+};

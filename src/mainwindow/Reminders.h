@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+class AppCore;
+class CClockmarkDlg;
+
+// The day's reminders: the go-home question (with snooze) on every balance
+// tick, the IN reminder while the day on show stays empty, and the check
+// for an OUT forgotten yesterday. Everything runs on the GUI thread: the
+// waits are measured on the program's clock, looked at by a timer, so tests
+// move the clock instead of waiting.
+class CReminders final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `poll` is how often the IN reminder looks at the clock.
+    CReminders(AppCore& core, CClockmarkDlg& window,
+               std::chrono::milliseconds poll = std::chrono::milliseconds(1'000),
+               QObject* parent = nullptr);
+
+    // Whether a window hidden for a question may be hidden again afterwards:
+    // only while something (the tray icon) can bring it back.
+    void SetCanHideAgain(std::function<bool()> canHide) { m_canHideAgain = std::move(canHide); }
+
+    // A new calendar day: every reminder is armed again.
+    void StartNewDay();
+    // Runs the IN reminder when "In Reminder" is on and today's has not been
+    // acknowledged, and pauses it otherwise. Time spent paused counts toward
+    // a wait under way.
+    void SetInReminderRunning();
+    // Offers to close yesterday's day when it was left open (an odd count of
+    // entries); the time chosen is punched as yesterday's OUT.
+    void CheckForgottenOut();
+
+    bool InReminderRunning() const { return m_inRunning; }
+    bool InReminderAcknowledged() const { return m_inAcknowledged; }
+    bool GoHomeArmed() const { return m_goHomeArmed; }
+    bool SnoozeActive() const { return m_snoozeActive; }
+
+private:
+    enum class InPhase
+    {
+        Waiting,   // for "In Reminder Time" minutes, then asks
+        Snoozed,   // nine minutes after a snooze
+        Resting    // one minute, then round again
+    };
+
+    void OnBalanceTick();
+    void OnInPoll();
+    void StartInWait(InPhase phase, Duration seconds, Moment from);
+    void AskIn();
+    // Shows the window for a question; true when it was out of sight.
+    bool ShowForQuestion();
+    void HideAgain(bool wasOutOfSight);
+
+    AppCore& m_core;
+    CClockmarkDlg& m_window;
+    std::function<bool()> m_canHideAgain;
+
+    bool m_goHomeArmed = true;
+    bool m_snoozeActive = false;
+    int m_snoozeLeft = 0;
+    // Taken while the go-home question is open, so that it never stacks.
+    bool m_goHomeOpen = false;
+
+    bool m_inAcknowledged = false;
+    bool m_inStarted = false;
+    bool m_inRunning = false;
+    bool m_inAsking = false;
+    InPhase m_inPhase = InPhase::Waiting;
+    Moment m_inWaitEnds = 0;
+    Moment m_inResumedAt = 0;
+    QTimer m_inPoll;
+};

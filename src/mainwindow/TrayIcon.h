@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CommandActions.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class CClockmarkDlg;
+class QMenu;
+class QSystemTrayIcon;
+
+// The program's icon in the desktop's notification area, with its tip and
+// its menu of shared commands; a double-click brings the main window back.
+// Made on first use, so a user without it never loads what it needs.
+class CTrayIcon final : public QObject
+{
+    Q_OBJECT
+
+public:
+    CTrayIcon(CClockmarkDlg& window, CCommandActions& actions, QObject* parent = nullptr);
+    ~CTrayIcon() override;
+
+    // Whether the desktop has a notification area at all. Tests replace it.
+    static bool IsAvailable();
+    static void SetAvailableForTesting(int available); // -1 asks the desktop again
+
+    // Shows the icon with `tip` (cut to 127 characters); an icon already
+    // shown keeps the tip it has.
+    void Add(const QString& tip);
+    // Changes the tip of a shown icon.
+    void SetTip(const QString& tip);
+    void Remove();
+    bool IsShown() const;
+    QString Tip() const;
+
+    // The menu as it pops up; for tests.
+    QMenu* Menu() const { return m_menu.get(); }
+    // What a double-click on the icon does.
+    void Activate();
+
+private:
+    void Create();
+
+    CClockmarkDlg& m_window;
+    CCommandActions& m_actions;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+};

@@ -1,0 +1,399 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "AppCore.h"
+#include "CClockmarkDlg.h"
+#include "Desktop.h"
+#include "MainWindowFixture.h"
+#include "QuestionDlg.h"
+#include "Reminders.h"
+#include "TimeDlg.h"
+#include "TrayIcon.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+// Answers every question with OK (or Snooze) and counts them.
+struct Answers
+{
+    explicit Answers(bool confirm = true) : confirm(confirm)
+    {
+        CQuestionDlg::SetShownHook([this](CQuestionDlg* dialog) {
+            messages << dialog->Message();
+            if (whileOpen)
+                whileOpen();
+            QTest::mouseClick(dialog->Button(this->confirm ? CQuestionDlg::IDOK
+                                                           : CQuestionDlg::IDCANCEL),
+                              Qt::LeftButton);
+        });
+    }
+    ~Answers() { CQuestionDlg::SetShownHook(nullptr); }
+    int Count() const { return static_cast<int>(messages.size()); }
+
+    bool confirm;
+    QStringList messages;
+    std::function<void()> whileOpen;
+};
+
+const QString kGoHome = QStringLiteral("You have worked for 8 hours!\nTime to go home?");
+const QString kNotIn = QStringLiteral("You have not punched in today!");
+const QString kForgotOut =
+    QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?");
+
+} // namespace
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowPaths_withAndWithoutTheTray();
+    void trayMenu_hasTheCommands_andBringsTheWindowBack();
+    void noNotificationArea_trayBehavesAsOff_andTheUserIsToldOnce();
+    void autoOutEntry_atExit_recordsTheNextType();
+    void goHome_snoozeCountsBalanceTicks();
+    void goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt();
+    void goHome_questionOpen_furtherTicksDoNotStack_andTheWindowComesBackForIt();
+    void inReminder_waitsAsksSnoozesAndPauses();
+    void forgottenOut_atMidnightWithYesterdayOpen();
+
+private:
+    // Ticks come from the test, not from the timers.
+    void Start(bool show = true)
+    {
+        m_window = m_fixture->StartWindow(show);
+        m_window.Core().StopTimers();
+    }
+    void BalanceTick() { emit m_window.Core().Timers().BalanceTick(); }
+    void DayChangeTick() { emit m_window.Core().Timers().DayChangeTick(); }
+    // Lets the IN reminder look at the clock.
+    void Poll() { QTest::qWait(30); }
+    QStringList Stored() const { return m_fixture->StoredTimes(kTestDay); }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    RunningWindow m_window;
+};
+
+void DesktopTest::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>();
+    CTrayIcon::SetAvailableForTesting(1);
+}
+
+void DesktopTest::cleanup()
+{
+    CQuestionDlg::SetShownHook(nullptr);
+    CTimeDlg::SetShownHook(nullptr);
+    m_window.reset();
+    m_fixture.reset();
+    CTrayIcon::SetAvailableForTesting(-1);
+}
+
+void DesktopTest::windowPaths_withAndWithoutTheTray()
+{
+    enum class Do
+    {
+        Close,
+        Ok,
+        Escape,
+        Minimize,
+        Exit
+    };
+    const struct
+    {
+        bool tray;
+        Do action;
+        bool ends;
+    } cases[] = {
+        {true, Do::Close, false},  {true, Do::Ok, false},    {true, Do::Escape, true},
+        {true, Do::Minimize, false}, {true, Do::Exit, true}, {false, Do::Close, true},
+        {false, Do::Ok, true},     {false, Do::Escape, true}, {false, Do::Minimize, false},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture::SetSetting("Enable Systray", c.tray ? 1 : 0);
+        Start();
+        QSignalSpy finished(&m_window.Desktop(), &CDesktop::Finished);
+        QCOMPARE(m_window.Desktop().Tray().IsShown(), c.tray);
+        CClockmarkDlg* window = m_window.get();
+        switch (c.action) {
+        case Do::Close:
+            window->close();
+            break;
+        case Do::Ok:
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("okButton")),
+                              Qt::LeftButton);
+            break;
+        case Do::Escape:
+            QTest::keyClick(window, Qt::Key_Escape);
+            break;
+        case Do::Minimize:
+            m_window.Desktop().Actions().Action(CCommandActions::Command::Minimize)->trigger();
+            break;
+        case Do::Exit:
+            m_window.Desktop().Actions().Action(CCommandActions::Command::Exit)->trigger();
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.size(), c.ends ? 1 : 0);
+        if (!c.ends) {
+            QVERIFY(!window->isVisible());
+            QCOMPARE(m_window.Desktop().Tray().IsShown(), c.tray);
+        }
+        m_window.reset();
+    }
+}
+
+void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
+{
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    Start();
+    CTrayIcon& tray = m_window.Desktop().Tray();
+    QCOMPARE(tray.Tip(), QStringLiteral("Today is: Wednesday, 2024-03-13"));
+    QStringList texts;
+    for (const QAction* item : tray.Menu()->actions())
+        texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    QCOMPARE(texts, (QStringList{QStringLiteral("View Clockmark Window"),
+                                 QStringLiteral("Add new IN/OUT entry"), QStringLiteral("-"),
+                                 QStringLiteral("Settings..."), QStringLiteral("Export..."),
+                                 QStringLiteral("-"), QStringLiteral("About..."),
+                                 QStringLiteral("Exit")}));
+
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
+    tray.Menu()->actions()[1]->trigger();
+    QCOMPARE(Stored(), QStringList{QStringLiteral("09:00")});
+    tray.Activate();
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!m_window->isMinimized());
+}
+
+void DesktopTest::noNotificationArea_trayBehavesAsOff_andTheUserIsToldOnce()
+{
+    CTrayIcon::SetAvailableForTesting(0);
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    Start();
+    m_window.Desktop().ApplySettings();
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.front().contains(QStringLiteral("no notification area")));
+    QVERIFY(!m_window.Desktop().Tray().IsShown());
+
+    QSignalSpy finished(&m_window.Desktop(), &CDesktop::Finished);
+    m_window->close();
+    QCOMPARE(finished.size(), 1);
+}
+
+void DesktopTest::autoOutEntry_atExit_recordsTheNextType()
+{
+    MainWindowFixture::SetSetting("Auto OUT Entry", 1);
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    const struct
+    {
+        QStringList before;
+        QStringList after;
+    } cases[] = {
+        {{QStringLiteral("08:00")}, {QStringLiteral("08:00"), QStringLiteral("17:30")}},
+        {{QStringLiteral("08:00"), QStringLiteral("12:00")},
+         {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("17:30")}},
+    };
+    for (const auto& c : cases) {
+        m_fixture->WriteData({{kTestDay, c.before}});
+        m_fixture->Clock().Set(OnTestDay(17, 30));
+        Start();
+        m_window.Desktop().Tray().Menu()->actions().last()->trigger();
+        QCOMPARE(Stored(), c.after);
+        QVERIFY(!m_window.Desktop().Tray().IsShown());
+        m_window.reset();
+    }
+}
+
+void DesktopTest::goHome_snoozeCountsBalanceTicks()
+{
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    for (const int snooze : {9, 0}) {
+        MainWindowFixture::SetSetting("Snooze time", snooze);
+        m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+        m_fixture->Clock().Set(OnTestDay(15, 59));
+        Start();
+        Answers answers(false);
+        BalanceTick();
+        QCOMPARE(answers.Count(), 0);
+        m_fixture->Clock().Set(OnTestDay(16, 0));
+        BalanceTick();
+        QCOMPARE(answers.messages, QStringList{kGoHome});
+        for (int tick = 1; tick <= 12; ++tick) {
+            BalanceTick();
+            QCOMPARE(answers.Count(), snooze != 0 && tick >= snooze ? 2 : 1);
+            if (answers.Count() == 2)
+                break;
+        }
+        m_window.reset();
+    }
+}
+
+void DesktopTest::goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt()
+{
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    MainWindowFixture::SetSetting("Snooze time", 1);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(16, 30));
+    Start();
+    {
+        Answers snoozed(false);
+        BalanceTick();
+        QCOMPARE(snoozed.Count(), 1);
+        // Punched OUT before the snooze is over: nothing is due any more.
+        m_window->Punch(OnTestDay(16, 31));
+        BalanceTick();
+        BalanceTick();
+        QCOMPARE(snoozed.Count(), 1);
+    }
+    Answers answers;
+    m_window->Punch(OnTestDay(16, 35));
+    BalanceTick();
+    QCOMPARE(answers.Count(), 1);
+    QVERIFY(!m_window.Desktop().Reminders().GoHomeArmed());
+    m_window->Punch(OnTestDay(16, 40));
+    m_window->Punch(OnTestDay(16, 45));
+    BalanceTick();
+    QCOMPARE(answers.Count(), 1);
+
+    // The next morning, worked until the working day is used up again.
+    m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 0, 0, 10));
+    DayChangeTick();
+    QVERIFY(m_window.Desktop().Reminders().GoHomeArmed());
+    m_window->Punch(MakeMoment(2024, 3, 14, 6, 0, 0));
+    m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 14, 0, 0));
+    BalanceTick();
+    QCOMPARE(answers.Count(), 2);
+}
+
+void DesktopTest::goHome_questionOpen_furtherTicksDoNotStack_andTheWindowComesBackForIt()
+{
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(16, 30));
+    Start();
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
+
+    Answers answers(false);
+    bool shownForQuestion = false;
+    answers.whileOpen = [&] {
+        shownForQuestion = m_window->isVisible();
+        BalanceTick();
+        BalanceTick();
+    };
+    BalanceTick();
+    QCOMPARE(answers.Count(), 1);
+    QVERIFY(shownForQuestion);
+    // Snoozed: back to the tray it came from.
+    QVERIFY(!m_window->isVisible());
+}
+
+void DesktopTest::inReminder_waitsAsksSnoozesAndPauses()
+{
+    MainWindowFixture::SetSetting("In Reminder", 1);
+    MainWindowFixture::SetSetting("In Reminder Time", 30);
+    m_fixture->Clock().Set(OnTestDay(7, 0));
+    Start();
+    Answers answers(false);
+    CReminders& reminders = m_window.Desktop().Reminders();
+    QVERIFY(reminders.InReminderRunning());
+
+    m_fixture->Clock().Set(OnTestDay(7, 29));
+    Poll();
+    QCOMPARE(answers.Count(), 0);
+    m_fixture->Clock().Set(OnTestDay(7, 30));
+    Poll();
+    QCOMPARE(answers.messages, QStringList{kNotIn});
+
+    // Snoozed, then paused for a while: the time paused counts toward the
+    // nine minutes.
+    CSettings settings = m_window.Core().Settings();
+    settings.inReminder = 0;
+    m_window.Core().SetSettings(settings);
+    m_window.Desktop().ApplySettings();
+    QVERIFY(!reminders.InReminderRunning());
+    for (const int minute : {39, 40, 41}) {
+        m_fixture->Clock().Set(OnTestDay(7, minute));
+        Poll();
+    }
+    settings.inReminder = 1;
+    m_window.Core().SetSettings(settings);
+    m_window.Desktop().ApplySettings();
+    // The snooze ended while paused, so the next minute's rest starts now.
+    m_fixture->Clock().Set(OnTestDay(8, 11));
+    Poll();
+    QCOMPARE(answers.Count(), 1);
+    m_fixture->Clock().Set(OnTestDay(8, 12));
+    Poll();
+    QCOMPARE(answers.Count(), 2);
+
+    // Not paused: 9 + 1 + 30 minutes to the dot. OK stops it until the next
+    // day; it does not punch.
+    answers.confirm = true;
+    m_fixture->Clock().Set(OnTestDay(8, 51));
+    Poll();
+    QCOMPARE(answers.Count(), 2);
+    m_fixture->Clock().Set(OnTestDay(8, 52));
+    Poll();
+    QCOMPARE(answers.Count(), 3);
+    QVERIFY(reminders.InReminderAcknowledged());
+    QVERIFY(!reminders.InReminderRunning());
+    QVERIFY(Stored().isEmpty());
+    m_fixture->Clock().Set(OnTestDay(12, 0));
+    Poll();
+    QCOMPARE(answers.Count(), 3);
+}
+
+void DesktopTest::forgottenOut_atMidnightWithYesterdayOpen()
+{
+    MainWindowFixture::SetSetting("Out Reminder", 1);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"),
+                                      QStringLiteral("13:00")}}});
+    m_fixture->Clock().Set(OnTestDay(23, 50));
+    Answers answers;
+    Start();
+    // Today's day is open: no question about yesterday.
+    QCOMPARE(answers.Count(), 0);
+    m_window->findChild<QPushButton*>(QStringLiteral("prevDayButton"))->click();
+
+    CTimeDlg::SetShownHook([](CTimeDlg* dialog) {
+        QVERIFY(dialog->isModal());
+        dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->setTime(QTime(17, 0));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+    });
+    m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 0, 0, 30));
+    DayChangeTick();
+    QCOMPARE(answers.messages, QStringList{kForgotOut});
+    QCOMPARE(Stored(), (QStringList{QStringLiteral("08:00"), QStringLiteral("12:00"),
+                                    QStringLiteral("13:00"), QStringLiteral("17:00")}));
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 14));
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("todayLabel"))->text(),
+             QStringLiteral("Today is: Thursday, 2024-03-14"));
+}
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"
