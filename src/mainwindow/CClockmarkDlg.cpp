@@ -89,7 +89,7 @@ void CClockmarkDlg::ConnectCommands()
     using C = CCommandActions::Command;
     const auto action = [this](C command) { return m_actions.Action(command); };
 
-    const std::pair<QMenu*, std::initializer_list<C>> menus[] = {
+    const std::pair<QMenu*, std::vector<C>> menus[] = {
         {m_ui->menuFile, {C::Settings, C::Export, C::Exit}},
         {m_ui->menuClockmark, {C::Punch, C::Edit, C::Remove}},
         {m_ui->menuWindow, {C::Minimize}},

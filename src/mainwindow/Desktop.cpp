@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-CDesktop::CDesktop(AppCore& core, const Options& options, QObject* parent)
+CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent)
     : QObject(parent), m_core(core), m_actions(std::make_unique<CCommandActions>()),
       m_window(std::make_unique<CClockmarkDlg>(core, *m_actions)),
       m_tray(std::make_unique<CTrayIcon>(*m_window, *m_actions)),

@@ -13,6 +13,12 @@ class CClockmarkDlg;
 class CReminders;
 class CTrayIcon;
 
+struct DesktopOptions
+{
+    // How often the IN reminder looks at the clock.
+    std::chrono::milliseconds reminderPoll{1'000};
+};
+
 // The desktop program's views of one core put together: the shared command
 // actions, the main window, the tray icon and the reminders. It runs the
 // start-up that spans them, makes them follow the settings in force
@@ -23,13 +29,7 @@ class CDesktop final : public QObject
     Q_OBJECT
 
 public:
-    struct Options
-    {
-        // How often the IN reminder looks at the clock.
-        std::chrono::milliseconds reminderPoll{1'000};
-    };
-
-    explicit CDesktop(AppCore& core, const Options& options = Options(),
+    explicit CDesktop(AppCore& core, const DesktopOptions& options = DesktopOptions(),
                       QObject* parent = nullptr);
     ~CDesktop() override;
 

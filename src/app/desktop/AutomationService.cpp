@@ -90,5 +90,5 @@ bool CAutomationService::AskRunningCopyToShow(const QDBusConnection& bus)
                                                        QStringLiteral("ShowWindow"));
     // A copy that owns the name is running already; it must not be started.
     call.setAutoStartService(false);
-    return bus.call(call, QDBus::Block, 2'000).type() == QDBusMessage::ReplyMessage;
+    return bus.call(call, QDBus::BlockWithGui, 2'000).type() == QDBusMessage::ReplyMessage;
 }

@@ -39,7 +39,7 @@ public:
 
     // Timer periods of the main window; tests run them fast.
     void SetTimerPeriods(const CMainTimers::Periods& periods) { m_periods = periods; }
-    void SetDesktopOptions(const CDesktop::Options& options) { m_desktopOptions = options; }
+    void SetDesktopOptions(const DesktopOptions& options) { m_desktopOptions = options; }
     // Where the sound module is looked for; the desktop module's own folder
     // unless set.
     void SetModuleFolder(const std::string& folder) { m_moduleFolder = folder; }
@@ -51,7 +51,7 @@ public:
 private:
     AutomationSwitches m_switches;
     CMainTimers::Periods m_periods;
-    CDesktop::Options m_desktopOptions;
+    DesktopOptions m_desktopOptions;
     std::string m_moduleFolder;
     CDataPreload m_preload;
     std::function<void(CDesktop&)> m_runningHook;

@@ -6,6 +6,7 @@
 #include "QuestionDlg.h"
 #include "Reminders.h"
 #include "TimeDlg.h"
+#include "TimeText.h"
 #include "TrayIcon.h"
 
 #include <QAction>
@@ -23,15 +24,15 @@ namespace {
 // Answers every question with OK (or Snooze) and counts them.
 struct Answers
 {
-    explicit Answers(bool confirm = true) : confirm(confirm)
+    explicit Answers(bool confirming = true) : confirm(confirming)
     {
         CQuestionDlg::SetShownHook([this](CQuestionDlg* dialog) {
             messages << dialog->Message();
             if (whileOpen)
                 whileOpen();
-            QTest::mouseClick(dialog->Button(this->confirm ? CQuestionDlg::IDOK
-                                                           : CQuestionDlg::IDCANCEL),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                dialog->Button(confirm ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
+                Qt::LeftButton);
         });
     }
     ~Answers() { CQuestionDlg::SetShownHook(nullptr); }

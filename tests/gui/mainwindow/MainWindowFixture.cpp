@@ -95,7 +95,7 @@ RunningWindow MainWindowFixture::StartWindow(bool show)
     periods.dayChange = std::chrono::milliseconds(20);
     periods.balance = std::chrono::milliseconds(20);
     periods.fileWatch = std::chrono::milliseconds(20);
-    CDesktop::Options options;
+    DesktopOptions options;
     options.reminderPoll = std::chrono::milliseconds(10);
     auto core = std::make_unique<AppCore>(periods);
     auto desktop = std::make_unique<CDesktop>(*core, options);
