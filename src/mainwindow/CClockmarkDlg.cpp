@@ -1,8 +1,8 @@
 #include "CClockmarkDlg.h"
 
 #include "AppCore.h"
-#include "CommandIds.h"
 #include "DialogOwner.h"
+#include "EntryList.h"
 #include "ProgramIcons.h"
 #include "ProgramName.h"
 #include "QuestionDlg.h"
@@ -15,53 +15,24 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-
-namespace {
-
-constexpr int kTimeColumnWidth = 100;
-constexpr int kTypeColumnWidth = 75;
-
-int EntryIcon(EntryType type)
-{
-    return type == EntryType::In ? IDI_IN : IDI_OUT;
-}
-
-} // namespace
 
 CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* parent)
     : QDialog(parent), m_core(core), m_actions(actions),
       m_ui(std::make_unique<Ui::CClockmarkDlg>()), m_sounds(core.Settings())
 {
     m_ui->setupUi(this);
+    m_list = new CEntryList(m_ui->entryList, m_actions, this);
     // A dialog window with a taskbar button and a minimize box, but no
     // maximize box: the layout has one size only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     layout()->setMenuBar(m_ui->menuBar);
-
-    QTreeWidget* list = m_ui->entryList;
-    list->setIconSize(QSize(16, 16));
-    list->header()->setSectionsMovable(false);
-    list->setColumnWidth(0, kTimeColumnWidth);
-    list->setColumnWidth(1, kTypeColumnWidth);
-    // The type column takes whatever width the list has beyond the two.
-    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-    list->setMinimumWidth(kTimeColumnWidth + kTypeColumnWidth + 2 * list->frameWidth() + 4);
-    // Clicks and context menus are told apart by where they come from: only
-    // the mouse picks the row that a removal acts on.
-    list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
 
     const int lineHeight = fontMetrics().lineSpacing();
     m_ui->balanceLabel->setMinimumHeight(2 * lineHeight);
@@ -87,7 +58,9 @@ CClockmarkDlg::~CClockmarkDlg()
 void CClockmarkDlg::ConnectCommands()
 {
     using C = CCommandActions::Command;
-    const auto action = [this](C command) { return m_actions.Action(command); };
+    const auto action = [this](C command) {
+        return m_actions.Action(command);
+    };
 
     const std::pair<QMenu*, std::vector<C>> menus[] = {
         {m_ui->menuFile, {C::Settings, C::Export, C::Exit}},
@@ -120,14 +93,7 @@ void CClockmarkDlg::ConnectCommands()
     for (const auto& [button, command, follow] : buttons)
         CCommandActions::BindButton(button, action(command), follow);
 
-    m_listMenu = new QMenu(this);
-    m_listMenu->setObjectName(QStringLiteral("listMenu"));
-    m_actions.AddAlias(m_listMenu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
-    m_listDeleteAction =
-        m_actions.AddAlias(m_listMenu, C::Remove, tr("Delete\tDel"), CommandId::kListDelete);
-
-    connect(action(C::Punch), &QAction::triggered, this,
-            [this] { Punch(Clock::Current().Now()); });
+    connect(action(C::Punch), &QAction::triggered, this, [this] { Punch(Clock::Current().Now()); });
     connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
     connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
     connect(action(C::PreviousDay), &QAction::triggered, this, [this] { StepDay(-1); });
@@ -139,6 +105,10 @@ void CClockmarkDlg::ConnectCommands()
     connect(m_ui->datePicker, &QDateEdit::dateChanged, this,
             [this](QDate date) { m_core.ShowDay(date); });
     connect(m_ui->entryList, &QTreeWidget::doubleClicked, this, &CClockmarkDlg::EditEntry);
+    connect(m_list, &CEntryList::RowClicked, this, [this](int row) {
+        m_ui->removeButton->setEnabled(row == m_core.Ledger().Count() - 1);
+        m_ui->editButton->setEnabled(true);
+    });
 }
 
 void CClockmarkDlg::ConnectCore()
@@ -276,19 +246,7 @@ void CClockmarkDlg::ShowDayOnShow()
         const QSignalBlocker blocker(m_ui->datePicker);
         m_ui->datePicker->setDate(m_core.DayOnShow());
     }
-    // Rows are changed in place, so the keyboard's selection stays where it
-    // was when an entry is added or removed.
-    QTreeWidget* list = m_ui->entryList;
-    const std::vector<TimeEntry>& entries = m_core.Ledger().Entries();
-    const int count = static_cast<int>(entries.size());
-    while (list->topLevelItemCount() > count)
-        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
-    for (int row = 0; row < count; ++row) {
-        QTreeWidgetItem* item = list->topLevelItem(row);
-        if (!item)
-            item = new QTreeWidgetItem(list);
-        ShowEntry(item, entries[static_cast<std::size_t>(row)]);
-    }
+    m_list->Show(m_core.Ledger().Entries());
     RefreshPunchButton();
     RefreshTotal();
     RefreshBalance();
@@ -335,85 +293,6 @@ void CClockmarkDlg::StepDay(int days)
     m_core.ShowDay(m_ui->datePicker->date().addDays(days));
 }
 
-int CClockmarkDlg::SelectionMark() const
-{
-    const QModelIndex current = m_ui->entryList->currentIndex();
-    return current.isValid() ? current.row() : -1;
-}
-
-void CClockmarkDlg::ShowEntry(QTreeWidgetItem* item, const TimeEntry& entry)
-{
-    item->setText(0, QString::fromStdString(entry.clock));
-    item->setText(1, QString::fromLatin1(EntryTypeText(entry.type)));
-    item->setTextAlignment(0, Qt::AlignCenter);
-    item->setTextAlignment(1, Qt::AlignCenter);
-    item->setIcon(0, ProgramIcon(EntryIcon(entry.type)));
-}
-
-bool CClockmarkDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    QTreeWidget* list = m_ui->entryList;
-    if (watched != list && watched != list->viewport())
-        return QDialog::eventFilter(watched, event);
-    // A click anywhere in the list counts, as on the platform's list view:
-    // it takes whatever row is current then.
-    if (watched == list->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        OnListClicked();
-    if (event->type() == QEvent::ContextMenu) {
-        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        const bool byMouse = menuEvent->reason() == QContextMenuEvent::Mouse;
-        // X11 follows the menu key's press with a context menu event of its
-        // own; the press has opened the menu already.
-        if (byMouse || !m_listMenu->isVisible())
-            OnListContextMenu(menuEvent->globalPos(), byMouse);
-        return true;
-    }
-    if (watched == list && event->type() == QEvent::KeyPress) {
-        // The menu key, and Shift+F10 as on other desktops, open the list's
-        // menu from the keyboard.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Menu ||
-            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-            OnListContextMenu({}, false);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void CClockmarkDlg::OnListClicked()
-{
-    const int mark = SelectionMark();
-    if (mark < 0)
-        return;
-    m_rememberedIndex = mark;
-    m_ui->removeButton->setEnabled(mark == m_core.Ledger().Count() - 1);
-    m_ui->editButton->setEnabled(true);
-}
-
-void CClockmarkDlg::OnListContextMenu(const QPoint& globalPosition, bool byMouse)
-{
-    const int mark = SelectionMark();
-    if (mark < 0)
-        return;
-    QPoint at = globalPosition;
-    if (byMouse) {
-        m_rememberedIndex = mark;
-    } else {
-        // The menu key and Shift+F10 open the menu beside the current row;
-        // the row a removal acts on stays the one last clicked.
-        const QTreeWidget* list = m_ui->entryList;
-        at = list->viewport()->mapToGlobal(
-            list->visualItemRect(list->topLevelItem(mark)).bottomRight());
-    }
-    CCommandActions::SetAliasEnabled(m_listDeleteAction,
-                                     m_rememberedIndex == m_core.Ledger().Count() - 1);
-    // Right-aligned to the cursor.
-    at.rx() -= m_listMenu->sizeHint().width();
-    m_listMenu->popup(at);
-}
-
 void CClockmarkDlg::Punch(Moment moment)
 {
     StoreResult result;
@@ -430,7 +309,7 @@ void CClockmarkDlg::Punch(Moment moment)
 
 void CClockmarkDlg::EditEntry()
 {
-    const int row = SelectionMark();
+    const int row = m_list->SelectionMark();
     const DayLedger& ledger = m_core.Ledger();
     if (row < 0 || row >= ledger.Count())
         return;
@@ -444,7 +323,7 @@ void CClockmarkDlg::EditEntry()
     }
 
     CTimeDlg dialog(moment);
-    dialog.SetIcon(EntryIcon(entry.type));
+    dialog.SetIcon(CEntryList::EntryIcon(entry.type));
     dialog.SetPrompt(LoadString(IDS_SELECT_NEW_TIME));
     if (dialog.RunModeless() != 1)
         return;
@@ -465,7 +344,7 @@ void CClockmarkDlg::EditEntry()
 
 void CClockmarkDlg::RemoveEntry()
 {
-    const int row = m_rememberedIndex;
+    const int row = m_list->RememberedIndex();
     if (!m_core.Ledger().CanRemove(row))
         return;
     const TimeEntry entry = m_core.Ledger().Entry(row);
@@ -521,4 +400,9 @@ void CClockmarkDlg::ShowUnreadableDay(const QString& reason)
     m_unreadableDayBox->setText(text);
     m_unreadableDayBox->show();
     m_unreadableDayBox->raise();
+}
+
+int CClockmarkDlg::RememberedIndex() const
+{
+    return m_list->RememberedIndex();
 }

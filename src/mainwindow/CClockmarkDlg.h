@@ -11,9 +11,8 @@
 #include <memory>
 
 class AppCore;
-class QMenu;
+class CEntryList;
 class QMessageBox;
-class QTreeWidgetItem;
 struct StoreResult;
 struct TimeEntry;
 
@@ -65,14 +64,13 @@ public:
     void EditEntry();
     void RemoveEntry();
 
-    int RememberedIndex() const { return m_rememberedIndex; }
+    int RememberedIndex() const;
 
 public slots:
     void accept() override;
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -81,11 +79,6 @@ private:
     void ConnectCore();
     void ShowDayOnShow();
     void StepDay(int days);
-    void OnListClicked();
-    void OnListContextMenu(const QPoint& globalPosition, bool byMouse);
-
-    int SelectionMark() const;
-    void ShowEntry(QTreeWidgetItem* item, const TimeEntry& entry);
     void ShowStoreMessages(const StoreResult& result);
     void ShowUnreadableDay(const QString& reason);
     bool CanExit();
@@ -93,10 +86,8 @@ private:
     AppCore& m_core;
     CCommandActions& m_actions;
     std::unique_ptr<Ui::CClockmarkDlg> m_ui;
-    int m_rememberedIndex = -1;
+    CEntryList* m_list = nullptr;
     CPunchSounds m_sounds;
-    QMenu* m_listMenu = nullptr;
-    QAction* m_listDeleteAction = nullptr;
     QPointer<QMessageBox> m_unreadableDayBox;
     bool m_hidesToTray = false;
     bool m_minimizingToTray = false;

@@ -51,7 +51,8 @@ constexpr CommandInfo kCommands[] = {
 
 void UpdateAlias(QAction* alias)
 {
-    const auto* command = qobject_cast<const QAction*>(alias->property(kAliasTarget).value<QObject*>());
+    const auto* command =
+        qobject_cast<const QAction*>(alias->property(kAliasTarget).value<QObject*>());
     alias->setEnabled(command && command->isEnabled() && alias->property(kAliasEnabled).toBool());
 }
 

@@ -35,10 +35,7 @@ public:
 
     explicit CCommandActions(QObject* parent = nullptr);
 
-    QAction* Action(Command command) const
-    {
-        return m_actions[static_cast<std::size_t>(command)];
-    }
+    QAction* Action(Command command) const { return m_actions[static_cast<std::size_t>(command)]; }
 
     // A command shown under another caption (the list's or the tray's menu
     // item): triggering it runs the command, and it is enabled only while the

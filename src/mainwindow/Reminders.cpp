@@ -139,9 +139,9 @@ void CReminders::AskIn()
 {
     m_inAsking = true;
     ShowForQuestion();
-    const bool confirmed = AskQuestion(LoadString(IDS_NOT_PUNCHED_IN),
-                                       LoadString(IDS_PUNCH_IN_QUESTION), IDI_WARNING_SIGN,
-                                       QuestionKind::OkSnooze);
+    const bool confirmed =
+        AskQuestion(LoadString(IDS_NOT_PUNCHED_IN), LoadString(IDS_PUNCH_IN_QUESTION),
+                    IDI_WARNING_SIGN, QuestionKind::OkSnooze);
     m_inAsking = false;
     if (confirmed) {
         // Confirming does not punch; it only stops the reminder for today.

@@ -47,9 +47,9 @@ public:
 private:
     enum class InPhase
     {
-        Waiting,   // for "In Reminder Time" minutes, then asks
-        Snoozed,   // nine minutes after a snooze
-        Resting    // one minute, then round again
+        Waiting, // for "In Reminder Time" minutes, then asks
+        Snoozed, // nine minutes after a snooze
+        Resting  // one minute, then round again
     };
 
     void OnBalanceTick();

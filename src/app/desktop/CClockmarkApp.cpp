@@ -4,8 +4,8 @@
 #include "AutomationService.h"
 #include "Desktop.h"
 #include "ProcessCheck.h"
-#include "SessionEnd.h"
 #include "ProgramIcons.h"
+#include "SessionEnd.h"
 #include "SoundModule.h"
 
 #include <QEventLoop>

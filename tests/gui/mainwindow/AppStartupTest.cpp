@@ -1,11 +1,11 @@
 #include "CClockmarkApp.h"
 #include "CClockmarkDlg.h"
 #include "Desktop.h"
-#include "ProgramIcons.h"
-#include "TrayIcon.h"
 #include "MainWindowFixture.h"
+#include "ProgramIcons.h"
 #include "QuestionDlg.h"
 #include "Registry.h"
+#include "TrayIcon.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -170,9 +170,9 @@ void AppStartupTest::sessionEnd_endsAsExit_withTheAutomaticOutEntry()
         QVERIFY(ended);
     }
     // The OUT at the first end, and the IN of a new pair at the second.
-    QCOMPARE(m_fixture->StoredTimes(kTestDay),
-             (QStringList{QStringLiteral("08:00"), QStringLiteral("17:10"),
-                          QStringLiteral("17:10")}));
+    QCOMPARE(
+        m_fixture->StoredTimes(kTestDay),
+        (QStringList{QStringLiteral("08:00"), QStringLiteral("17:10"), QStringLiteral("17:10")}));
 }
 
 void AppStartupTest::synchHalt_noticeComesBeforeTheDataFileIsOpened()
@@ -206,7 +206,8 @@ void AppStartupTest::autoInEntry_punchesAtStart()
     QString punchCaption;
     RunProgram([&](CDesktop& desktop) {
         rows = ShownRows(desktop);
-        punchCaption = desktop.Window().findChild<QPushButton*>(QStringLiteral("punchButton"))->text();
+        punchCaption =
+            desktop.Window().findChild<QPushButton*>(QStringLiteral("punchButton"))->text();
     });
     QCOMPARE(rows, QStringList{QStringLiteral("07:55 IN")});
     QCOMPARE(punchCaption, QStringLiteral("Punch OUT"));

@@ -28,13 +28,11 @@ public:
 
     bool Call(const QString& method) const
     {
-        QDBusMessage call = QDBusMessage::createMethodCall(CAutomationService::kServiceName,
-                                                           CAutomationService::kObjectPath,
-                                                           CAutomationService::kServiceName,
-                                                           method);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            CAutomationService::kServiceName, CAutomationService::kObjectPath,
+            CAutomationService::kServiceName, method);
         // The service answers from this very thread.
-        return m_bus->call(call, QDBus::BlockWithGui, 5'000).type() ==
-               QDBusMessage::ReplyMessage;
+        return m_bus->call(call, QDBus::BlockWithGui, 5'000).type() == QDBusMessage::ReplyMessage;
     }
     void Leave()
     {
@@ -160,9 +158,9 @@ void AutomationTest::realProgram_startedForAClient_endsWhenItsClientLeaves()
     // leaves the bus at once.
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(CLOCKMARK_EXECUTABLE),
-                  {QStringLiteral("-Automation"), QStringLiteral("-platform"),
-                   QStringLiteral("offscreen")});
+    program.start(
+        QStringLiteral(CLOCKMARK_EXECUTABLE),
+        {QStringLiteral("-Automation"), QStringLiteral("-platform"), QStringLiteral("offscreen")});
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(NameOnBus(), 20'000);
     const int sent = QProcess::execute(

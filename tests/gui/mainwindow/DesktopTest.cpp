@@ -1,7 +1,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
+#include "Desktop.h"
+
 #include "AppCore.h"
 #include "CClockmarkDlg.h"
-#include "Desktop.h"
 #include "MainWindowFixture.h"
 #include "QuestionDlg.h"
 #include "Reminders.h"
@@ -30,9 +31,8 @@ struct Answers
             messages << dialog->Message();
             if (whileOpen)
                 whileOpen();
-            QTest::mouseClick(
-                dialog->Button(confirm ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
-                Qt::LeftButton);
+            QTest::mouseClick(dialog->Button(confirm ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
+                              Qt::LeftButton);
         });
     }
     ~Answers() { CQuestionDlg::SetShownHook(nullptr); }
@@ -116,9 +116,9 @@ void DesktopTest::windowPaths_withAndWithoutTheTray()
         Do action;
         bool ends;
     } cases[] = {
-        {true, Do::Close, false},  {true, Do::Ok, false},    {true, Do::Escape, true},
-        {true, Do::Minimize, false}, {true, Do::Exit, true}, {false, Do::Close, true},
-        {false, Do::Ok, true},     {false, Do::Escape, true}, {false, Do::Minimize, false},
+        {true, Do::Close, false},    {true, Do::Ok, false},     {true, Do::Escape, true},
+        {true, Do::Minimize, false}, {true, Do::Exit, true},    {false, Do::Close, true},
+        {false, Do::Ok, true},       {false, Do::Escape, true}, {false, Do::Minimize, false},
     };
     for (const auto& c : cases) {
         MainWindowFixture::SetSetting("Enable Systray", c.tray ? 1 : 0);
@@ -371,8 +371,8 @@ void DesktopTest::inReminder_waitsAsksSnoozesAndPauses()
 void DesktopTest::forgottenOut_atMidnightWithYesterdayOpen()
 {
     MainWindowFixture::SetSetting("Out Reminder", 1);
-    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"),
-                                      QStringLiteral("13:00")}}});
+    m_fixture->WriteData(
+        {{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("13:00")}}});
     m_fixture->Clock().Set(OnTestDay(23, 50));
     Answers answers;
     Start();

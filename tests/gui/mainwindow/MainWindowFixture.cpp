@@ -3,8 +3,8 @@
 
 #include "AppCore.h"
 #include "CClockmarkDlg.h"
-#include "Desktop.h"
 #include "CXmlDataHandler.h"
+#include "Desktop.h"
 #include "ProgramIcons.h"
 #include "Registry.h"
 #include "TimeText.h"

@@ -336,9 +336,9 @@ void MainWindowTest::keyboardContextMenu_keepsTheClickedRow()
     } keys[] = {{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
     for (const auto& k : keys) {
         MainWindowFixture::SetSetting("Disable Warnings", 1);
-        m_fixture->WriteData({{kTestDay,
-                               {QStringLiteral("08:00"), QStringLiteral("12:00"),
-                                QStringLiteral("12:30")}}});
+        m_fixture->WriteData(
+            {{kTestDay,
+              {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("12:30")}}});
         m_window = m_fixture->StartWindow();
         auto* menu = Child<QMenu>(m_window.get(), "listMenu");
 

@@ -1,0 +1,128 @@
+#include "EntryList.h"
+
+#include "CommandActions.h"
+#include "CommandIds.h"
+#include "ProgramIcons.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kTimeColumnWidth = 100;
+constexpr int kTypeColumnWidth = 75;
+
+} // namespace
+
+CEntryList::CEntryList(QTreeWidget* list, CCommandActions& actions, QObject* parent)
+    : QObject(parent), m_list(list), m_menu(new QMenu(list))
+{
+    list->setIconSize(QSize(16, 16));
+    list->header()->setSectionsMovable(false);
+    list->setColumnWidth(0, kTimeColumnWidth);
+    list->setColumnWidth(1, kTypeColumnWidth);
+    // The type column takes whatever width the list has beyond the two.
+    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list->setMinimumWidth(kTimeColumnWidth + kTypeColumnWidth + 2 * list->frameWidth() + 4);
+    // Clicks and context menus are told apart by where they come from: only
+    // the mouse picks the row that a removal acts on.
+    m_viewport = list->viewport();
+    list->installEventFilter(this);
+    m_viewport->installEventFilter(this);
+
+    using C = CCommandActions::Command;
+    m_menu->setObjectName(QStringLiteral("listMenu"));
+    actions.AddAlias(m_menu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
+    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete\tDel"), CommandId::kListDelete);
+}
+
+int CEntryList::EntryIcon(EntryType type)
+{
+    return type == EntryType::In ? IDI_IN : IDI_OUT;
+}
+
+void CEntryList::Show(const std::vector<TimeEntry>& entries)
+{
+    const int count = static_cast<int>(entries.size());
+    while (m_list->topLevelItemCount() > count)
+        delete m_list->takeTopLevelItem(m_list->topLevelItemCount() - 1);
+    for (int row = 0; row < count; ++row) {
+        QTreeWidgetItem* item = m_list->topLevelItem(row);
+        if (!item)
+            item = new QTreeWidgetItem(m_list);
+        const TimeEntry& entry = entries[static_cast<std::size_t>(row)];
+        item->setText(0, QString::fromStdString(entry.clock));
+        item->setText(1, QString::fromLatin1(EntryTypeText(entry.type)));
+        item->setTextAlignment(0, Qt::AlignCenter);
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setIcon(0, ProgramIcon(EntryIcon(entry.type)));
+    }
+}
+
+int CEntryList::SelectionMark() const
+{
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+bool CEntryList::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click anywhere in the list counts, as on the platform's list view:
+    // it takes whatever row is current then.
+    // Pointers only are compared: the list sends events while it goes.
+    if (watched != m_list && watched != m_viewport)
+        return QObject::eventFilter(watched, event);
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (const int mark = SelectionMark(); mark >= 0) {
+            m_rememberedIndex = mark;
+            emit RowClicked(mark);
+        }
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        const bool byMouse = menuEvent->reason() == QContextMenuEvent::Mouse;
+        // X11 follows the menu key's press with a context menu event of its
+        // own; the press has opened the menu already.
+        if (byMouse || !m_menu->isVisible())
+            OnContextMenu(menuEvent->globalPos(), byMouse);
+        return true;
+    }
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // The menu key, and Shift+F10 as on other desktops, open the menu
+        // from the keyboard.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            OnContextMenu({}, false);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CEntryList::OnContextMenu(const QPoint& globalPosition, bool byMouse)
+{
+    const int mark = SelectionMark();
+    if (mark < 0)
+        return;
+    QPoint at = globalPosition;
+    if (byMouse) {
+        m_rememberedIndex = mark;
+    } else {
+        // Beside the selected row; the row a removal acts on stays the one
+        // last clicked.
+        at = m_list->viewport()->mapToGlobal(
+            m_list->visualItemRect(m_list->topLevelItem(mark)).bottomRight());
+    }
+    CCommandActions::SetAliasEnabled(m_deleteItem,
+                                     m_rememberedIndex == m_list->topLevelItemCount() - 1);
+    // Right-aligned to the cursor.
+    at.rx() -= m_menu->sizeHint().width();
+    m_menu->popup(at);
+}
