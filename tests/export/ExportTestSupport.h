@@ -2,10 +2,8 @@
 
 #include "ReadDayRange.h"
 #include "TimeText.h"
+#include "WorkbookReader.h"
 
-#include <QByteArray>
-#include <QProcess>
-#include <QString>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -24,15 +22,4 @@ inline std::vector<ExportDay> ExampleDays()
 {
     return {Day("2009-03-02", {"08:01", "12:00", "12:30", "17:05"}), Day("2009-03-03"),
             Day("2009-03-04", {"07:58", "16:40"})};
-}
-
-// What openpyxl reads back from a workbook (see read_workbook.py).
-inline std::string ReadWorkbookBack(const QString& path)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(CLOCKMARK_WORKBOOK_READER), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return "reader failed: " + python.readAllStandardError().toStdString();
-    return python.readAllStandardOutput().toStdString();
 }
