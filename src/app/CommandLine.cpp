@@ -46,7 +46,8 @@ enum class Command
     Show,
     Edit,
     RemoveLast,
-    Settings
+    Settings,
+    Export
 };
 
 struct CommandSpec
@@ -65,6 +66,10 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"edit", Command::Edit, {"--day", "--entry", "--at"}, {"--day", "--entry", "--at"}},
         {"remove-last", Command::RemoveLast, {"--day"}, {}},
         {"settings", Command::Settings, {}, {}},
+        {"export",
+         Command::Export,
+         {"--from", "--to", "--format", "--layout", "--timespan", "--output"},
+         {"--from", "--to", "--format", "--output"}},
     };
     return specs;
 }
@@ -72,7 +77,14 @@ const std::vector<CommandSpec>& CommandSpecs()
 bool TakesValue(const std::string& option)
 {
     return option == kDataPathOption || option == "--day" || option == "--at" ||
-           option == "--entry";
+           option == "--entry" || option == "--from" || option == "--to" || option == "--format" ||
+           option == "--layout" || option == "--output";
+}
+
+// Options that stand alone, without a value.
+bool IsFlag(const std::string& option)
+{
+    return option == "--timespan";
 }
 
 QString Quoted(const std::string& text)
@@ -108,9 +120,15 @@ CommandResult Parse(const std::vector<std::string>& arguments, Invocation& invoc
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
-        if (!TakesValue(name))
+        if (IsFlag(name)) {
+            if (value)
+                return CommandResult::UsageError(CommandLineText::tr("option %1 takes no value")
+                                                     .arg(QString::fromStdString(name)));
+            value.emplace();
+        } else if (!TakesValue(name)) {
             return CommandResult::UsageError(
                 CommandLineText::tr("unknown option %1").arg(Quoted(name)));
+        }
         if (!value) {
             if (i + 1 == arguments.size())
                 return CommandResult::UsageError(CommandLineText::tr("option %1 needs a value")
@@ -248,6 +266,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
                 result = CmdRemoveLast(ledger);
                 break;
             case Command::Settings:
+            case Command::Export:
                 break;
             }
         }
@@ -298,6 +317,8 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
 
     if (spec->command == Command::Settings)
         return CmdSettings(invocation.operands, invocation.dataPath, out);
+    if (spec->command == Command::Export)
+        return CmdExport(invocation.options, invocation.dataPath);
     return RunDataCommand(spec->command, invocation, out);
 }
 

@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 #include "TestHome.h"
 #include "TimeText.h"
+#include "WorkbookReader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,8 @@ protected:
     QString DataFolder() const { return m_root.File(QStringLiteral("data")); }
     QString Scratch() const { return m_root.File(QStringLiteral("scratch")); }
     std::string DataPath() const { return DataFolder().toStdString(); }
+    // The data file itself, a path below which nothing can be created.
+    std::string ReadDataPath() const { return DataPath() + "/ClockmarkData.xml"; }
 
     CliRun Run(const std::vector<std::string>& arguments,
                std::map<std::string, std::string> extra = {}) const
@@ -372,6 +375,105 @@ TEST_F(CliTest, helpVersionAndTheFakeClock)
     const CliRun bad = Run({"show"}, {{"CLOCKMARK_FAKE_NOW", "soon"}});
     EXPECT_EQ(bad.err, "clockmark: CLOCKMARK_FAKE_NOW is not a number of seconds\n");
     EXPECT_EQ(bad.status, 2);
+}
+
+// The export command end to end: the days from --from to --to, both included,
+// the writers' exact bytes, and lunch taken from the settings.
+TEST_F(CliTest, exportWritesTextCsvAndWorkbookOfTheWholeDays)
+{
+    WriteData("<TimeList><Date value='2009-03-02'><Time>08:01</Time><Time>12:00</Time>"
+              "<Time>12:30</Time><Time>17:05</Time></Date>"
+              "<Date value='2009-03-04'><Time>7:58</Time><Time>16:40</Time></Date>"
+              "<Date value='2009-03-05'><Time>09:00</Time></Date></TimeList>");
+    const std::string data = ReadData();
+    const auto out = [&](const char* name) {
+        return Scratch().toStdString() + "/" + name;
+    };
+    const std::vector<std::string> range = {"export", "--from", "2009-03-02", "--to", "2009-03-04"};
+    const auto with = [&](std::vector<std::string> extra) {
+        std::vector<std::string> arguments = range;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return RunOnData(arguments);
+    };
+
+    ExpectSuccess(with({"--format", "text", "--output", out("days.txt")}), "");
+    EXPECT_EQ(m_root.Read(QStringLiteral("scratch/days.txt")).toStdString(),
+              "Exported clockmarks from 2009-03-02 to 2009-03-04\n" + std::string(53, '-') +
+                  "\n2009-03-02\t08:01\t12:00\t12:30\t17:05\n2009-03-04\t07:58\t16:40\n");
+    ExpectSuccess(with({"--format=csv", "--output", out("days.csv")}), "");
+    EXPECT_EQ(m_root.Read(QStringLiteral("scratch/days.csv")).toStdString(),
+              "2009-03-02,08:01,12:00,12:30,17:05\n2009-03-04,07:58,16:40\n");
+
+    ExpectSuccess(Run({"settings", "Enable Lunch", "1"}), "");
+    ExpectSuccess(Run({"settings", "Lunch Time", "30"}), "");
+    ExpectSuccess(with({"--format", "xlsx", "--layout", "column", "--timespan", "--output",
+                        out("days.xlsx")}),
+                  "");
+    const std::string book = ReadWorkbookBack(QString::fromStdString(out("days.xlsx")));
+    EXPECT_NE(book.find("A1 text 'Timereporting from 2009-03-02 to 2009-03-04' size=20"),
+              std::string::npos)
+        << book;
+    EXPECT_NE(book.find("U3 text '08:04'"), std::string::npos) << book;
+    EXPECT_NE(book.find("U5 text '08:12'"), std::string::npos) << book;
+    EXPECT_EQ(book.find("B6 "), std::string::npos) << "2009-03-05 is not in the range";
+    EXPECT_EQ(ReadData(), data);
+}
+
+TEST_F(CliTest, exportRefusesBadInputWithStatusTwoAndAnUnwritableFileWithOne)
+{
+    WriteData("<TimeList><Date value='2009-03-02'><Time>25:00</Time></Date></TimeList>");
+    const std::string file = Scratch().toStdString() + "/out.txt";
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--from", "2009-02-30", "--to", "2009-03-04", "--format", "text", "--output", file},
+         2,
+         "clockmark: \"2009-02-30\" is not a date (YYYY-MM-DD)\n"},
+        {{"--from", "2009-03-02", "--to", "4.3.2009", "--format", "text", "--output", file},
+         2,
+         "clockmark: \"4.3.2009\" is not a date (YYYY-MM-DD)\n"},
+        {{"--from", "2009-03-02", "--to", "2009-03-04", "--format", "pdf", "--output", file},
+         2,
+         "clockmark: \"pdf\" is not an export format (text, csv or xlsx)\n"},
+        {{"--from", "2009-03-02", "--to", "2009-03-04", "--format", "xlsx", "--layout", "diagonal",
+          "--output", file},
+         2,
+         "clockmark: \"diagonal\" is not a layout (row or column)\n"},
+        {{"--from", "2009-03-02", "--to", "2009-03-04", "--format", "csv", "--timespan", "--output",
+          file},
+         2,
+         "clockmark: --layout and --timespan apply to --format xlsx only\n"},
+        {{"--from", "2009-03-02", "--to", "2009-03-04", "--format", "xlsx", "--timespan=1",
+          "--output", file},
+         2,
+         "clockmark: option --timespan takes no value\n"},
+        {{"--from", "2009-03-02", "--format", "text", "--output", file},
+         2,
+         "clockmark: export needs the option --to\n"},
+        {{"--from", "2009-03-02", "--to", "2009-03-04", "--format", "text", "--output", ""},
+         2,
+         "clockmark: option --output needs a file\n"},
+        {{"--from", "2009-03-03", "--to", "2009-03-04", "--format", "text", "--output",
+          ReadDataPath() + "/below.txt"},
+         1,
+         "clockmark: cannot write " + ReadDataPath() + "/below.txt: "},
+        {{"--from", "2009-03-01", "--to", "2009-03-04", "--format", "text", "--output", file},
+         1,
+         "clockmark: cannot export: the time \"25:00\" stored for 2009-03-02 cannot be read\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"export"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CliRun run = RunOnData(arguments);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file))) << run.err;
+    }
 }
 
 // The command line must start without the GUI libraries: the dynamic loader

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,6 +35,11 @@ CommandResult CmdRemoveLast(DayLedger& ledger);
 // `dataPathOverride` is what this run uses as "Data Path"; it is shown but never saved.
 CommandResult CmdSettings(std::span<const std::string> operands,
                           const std::optional<QString>& dataPathOverride, std::ostream& out);
+
+// Writes the days from --from to --to (both included) to --output as text,
+// CSV or a workbook; the options are as given, checked here.
+CommandResult CmdExport(const std::map<std::string, std::string>& options,
+                        const std::optional<QString>& dataPathOverride);
 
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

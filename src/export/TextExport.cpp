@@ -1,0 +1,93 @@
+#include "TextExport.h"
+
+#include "TimeText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace {
+
+class ExportText
+{
+    Q_DECLARE_TR_FUNCTIONS(Export)
+};
+
+QByteArray DayLines(std::span<const ExportDay> days, char separator)
+{
+    const QByteArray lineBreak = ExportLineBreak();
+    QByteArray lines;
+    for (const ExportDay& day : days) {
+        if (day.entries.empty())
+            continue;
+        lines += QByteArray::fromStdString(day.key);
+        for (const Moment entry : day.entries) {
+            lines += separator;
+            lines += QByteArray::fromStdString(FormatClock(entry));
+        }
+        lines += lineBreak;
+    }
+    return lines;
+}
+
+ExportResult WriteAll(QIODevice& out, const QByteArray& content)
+{
+    if (out.write(content) != content.size())
+        return ExportResult::Failure(out.errorString());
+    return ExportResult::Success();
+}
+
+} // namespace
+
+QByteArray ExportLineBreak()
+{
+#ifdef Q_OS_WIN
+    return QByteArrayLiteral("\r\n");
+#else
+    return QByteArrayLiteral("\n");
+#endif
+}
+
+QByteArray PlainTextContent(const ExportRange& range, std::span<const ExportDay> days)
+{
+    const QByteArray lineBreak = ExportLineBreak();
+    QByteArray content = "Exported clockmarks from " + QByteArray::fromStdString(range.FromKey()) +
+                         " to " + QByteArray::fromStdString(range.ToKey()) + lineBreak +
+                         QByteArray(53, '-') + lineBreak;
+    return content + DayLines(days, '\t');
+}
+
+QByteArray CsvContent(std::span<const ExportDay> days)
+{
+    return DayLines(days, ',');
+}
+
+ExportResult ExportPlainText(QIODevice& out, const ExportRange& range,
+                             std::span<const ExportDay> days)
+{
+    return WriteAll(out, PlainTextContent(range, days));
+}
+
+ExportResult ExportCsv(QIODevice& out, std::span<const ExportDay> days)
+{
+    return WriteAll(out, CsvContent(days));
+}
+
+ExportResult WriteExportFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return ExportResult::Failure(
+            ExportText::tr("cannot write %1: %2").arg(shownPath, file.errorString()));
+    if (const ExportResult written = WriteAll(file, content); !written.ok) {
+        file.cancelWriting();
+        return ExportResult::Failure(
+            ExportText::tr("cannot write %1: %2").arg(shownPath, written.error));
+    }
+    if (!file.commit())
+        return ExportResult::Failure(
+            ExportText::tr("cannot write %1: %2").arg(shownPath, file.errorString()));
+    return ExportResult::Success();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ExportRange.h"
+#include "ExportResult.h"
+#include "ReadDayRange.h"
+
+#include <QString>
+#include <span>
+
+enum class WorkbookLayout
+{
+    Row,    // each day is a column: its key in row 3, its entries below
+    Column, // each day is a row: its key in column B, its entries to the right
+};
+
+struct WorkbookOptions
+{
+    WorkbookLayout layout = WorkbookLayout::Row;
+    // Add "Total:" and the day's worked time (closed pairs, less lunch).
+    bool timespan = false;
+    bool lunchEnabled = false;
+    int lunchMinutes = 0;
+};
+
+// The number of cells each day owns along its row or column, the key first.
+// Twenty unless a day's entries need more; with timespans, "Total:" and the
+// time take the last two, so entries never land on them.
+int DaySlotCount(std::span<const ExportDay> days, bool timespan);
+
+// The day's worked time as the workbook shows it: the sum of OUT − IN over
+// its complete pairs, less lunch when enabled (on every day with entries,
+// weekends included). Negative results are kept.
+Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options);
+
+// Writes a workbook with one sheet to the path: the title in A1, the days'
+// block from B3, centred, the keys bold, column A three characters wide and
+// the day columns fitted to their widest text. Every cell holds text.
+ExportResult ExportWorkbook(const QString& path, const ExportRange& range,
+                            std::span<const ExportDay> days, const WorkbookOptions& options);

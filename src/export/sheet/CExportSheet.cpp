@@ -1,0 +1,37 @@
+#include "CExportSheet.h"
+
+#include "CExportPage.h"
+#include "CExportSettingsPage.h"
+#include "ExportRun.h"
+#include "RunExportSheet.h"
+#include "StringTable.h"
+#include "ui_ExportSheet.h"
+
+CExportSheet::CExportSheet(const CSettings& settings, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CExportSheet>()), m_settings(settings),
+      m_exportPage(new CExportPage), m_settingsPage(new CExportSettingsPage)
+{
+    m_ui->setupUi(this);
+    setWindowTitle(LoadString(IDS_EXPORT_TITLE));
+    m_ui->pages->addTab(m_exportPage, m_exportPage->windowTitle());
+    m_ui->pages->addTab(m_settingsPage, m_settingsPage->windowTitle());
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &CExportSheet::OnExport);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CExportSheet::~CExportSheet() = default;
+
+void CExportSheet::OnExport()
+{
+    // Choices on a tab the user never saw are not the user's to store.
+    if (m_settingsPage->WasShown())
+        m_settingsPage->StoreControls();
+    RunExport(this, m_exportPage->Range(), m_settings);
+    accept();
+}
+
+void RunExportSheet(QWidget* owner, const CSettings& settings)
+{
+    CExportSheet sheet(settings, owner);
+    sheet.exec();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPixmap>
+
+// A small spreadsheet excerpt showing the workbook's layout: three days in
+// bold down column B with two clock times to the right of each (Column), or
+// the days across row 3 with two clock times under each (Row).
+QPixmap LayoutPicture(bool rowLayout);
