@@ -73,7 +73,7 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent)
     Action(Command::Help)->setShortcut(QKeySequence::HelpContents);
 
     // Not there yet; disabled rather than doing nothing when chosen.
-    for (Command command : {Command::Export, Command::Settings, Command::Help, Command::About})
+    for (Command command : {Command::Settings, Command::Help, Command::About})
         Action(command)->setEnabled(false);
 }
 

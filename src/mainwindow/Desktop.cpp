@@ -5,10 +5,12 @@
 #include "CClockmarkDlg.h"
 #include "ProgramName.h"
 #include "Reminders.h"
+#include "RunExportSheet.h"
 #include "TimeText.h"
 #include "TrayIcon.h"
 #include "UserTexts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,6 +23,8 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
     m_reminders->SetCanHideAgain([this] { return m_tray->IsShown(); });
     connect(&m_core, &AppCore::TodayChanged, this, &CDesktop::OnNewDay);
     connect(m_window.get(), &QDialog::finished, this, &CDesktop::OnWindowFinished);
+    connect(m_actions->Action(CCommandActions::Command::Export), &QAction::triggered, this,
+            [this] { RunExportSheet(m_window.get(), m_core.Settings()); });
 }
 
 CDesktop::~CDesktop()
