@@ -16,17 +16,17 @@ constexpr Entry kStrings[] = {
      QT_TRANSLATE_NOOP("Clockmark", "OLE initialization failed.  Make sure that the OLE "
                                     "libraries are the correct version.")},
     {IDS_ABOUTBOX, QT_TRANSLATE_NOOP("Clockmark", "&About Clockmark...")},
-    {IDS_TODAY_IS, QT_TRANSLATE_NOOP("Clockmark", "Today is: %s, %s")},
-    {IDS_TOTAL_REPORTED, QT_TRANSLATE_NOOP("Clockmark", "Total time reported: %s")},
-    {IDS_CURRENT_TIME, QT_TRANSLATE_NOOP("Clockmark", "Current time: %s")},
+    {IDS_TODAY_IS, QT_TRANSLATE_NOOP("Clockmark", "Today is: %1, %2")},
+    {IDS_TOTAL_REPORTED, QT_TRANSLATE_NOOP("Clockmark", "Total time reported: %1")},
+    {IDS_CURRENT_TIME, QT_TRANSLATE_NOOP("Clockmark", "Current time: %1")},
     {IDS_DELETE_QUESTION,
      QT_TRANSLATE_NOOP("Clockmark",
-                       "Are you sure that you would like to DELETE the %s entry at %s?")},
+                       "Are you sure that you would like to DELETE the %1 entry at %2?")},
     {IDS_DELETE_CAPTION, QT_TRANSLATE_NOOP("Clockmark", "Time Deletion Warning!")},
     {IDS_EXPORTING_DATA, QT_TRANSLATE_NOOP("Clockmark", "Exporting data")},
     {IDS_EXPORTING_EXCEL, QT_TRANSLATE_NOOP("Clockmark", "Exporting time data to excel sheet....")},
     {IDS_TOTAL_REPORTED_LUNCH,
-     QT_TRANSLATE_NOOP("Clockmark", "Total time reported: %s\nusing %d min. lunch")},
+     QT_TRANSLATE_NOOP("Clockmark", "Total time reported: %1\nusing %2 min. lunch")},
     {IDS_FORGOT_OUT,
      QT_TRANSLATE_NOOP("Clockmark",
                        "You forgot to punch out yesterday! Do you want to fix that now?")},
@@ -37,27 +37,36 @@ constexpr Entry kStrings[] = {
     {IDS_APPLICATION_SETTINGS, QT_TRANSLATE_NOOP("Clockmark", "Application Settings")},
     {IDS_EXPORT_TITLE, QT_TRANSLATE_NOOP("Clockmark", "Export Clockmarks")},
     {IDS_TIME_LEFT,
-     QT_TRANSLATE_NOOP("Clockmark", "There is %d hour(s) and %d minute(s) left of this day - Go "
-                                    "Home %02d:%02d!")},
+     QT_TRANSLATE_NOOP("Clockmark", "There is %1 hour(s) and %2 minute(s) left of this day - Go "
+                                    "Home %3:%4!")},
     {IDS_WORKED_HOURS,
-     QT_TRANSLATE_NOOP("Clockmark", "You have worked for %d hours!\nTime to go home?")},
-    {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %d hours(s) and %d minute(s)")},
+     QT_TRANSLATE_NOOP("Clockmark", "You have worked for %1 hours!\nTime to go home?")},
+    {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %1 hours(s) and %2 minute(s)")},
     {IDS_TIME_TO_GO_HOME, QT_TRANSLATE_NOOP("Clockmark", "Time to go home?")},
     {IDS_NOT_PUNCHED_IN, QT_TRANSLATE_NOOP("Clockmark", "You have not punched in today!")},
     {IDS_PUNCH_IN_QUESTION, QT_TRANSLATE_NOOP("Clockmark", "Punch in?")},
     {IDS_EXPORTING_TEXT, QT_TRANSLATE_NOOP("Clockmark", "Exporting time data to text file....")},
     {IDS_FOUND_DATES,
      QT_TRANSLATE_NOOP("Clockmark",
-                       "Found %d dates to import.\nDo you want to continue with import?")},
+                       "Found %1 dates to import.\nDo you want to continue with import?")},
     {IDS_CONTINUE_IMPORT, QT_TRANSLATE_NOOP("Clockmark", "Continue with import?")},
-    {IDS_LUNCH_LIMIT, QT_TRANSLATE_NOOP("Clockmark", "Cannot use more than %d minutes lunchtime")},
+    {IDS_LUNCH_LIMIT, QT_TRANSLATE_NOOP("Clockmark", "Cannot use more than %1 minutes lunchtime")},
     {IDS_SYNCH_HALT, QT_TRANSLATE_NOOP("Clockmark", "Clockmark is about to open the data "
                                                     "file.\nClick OK to continue...")},
     {IDS_STARTING_UP, QT_TRANSLATE_NOOP("Clockmark", "Clockmark starting up...")},
-    {IDS_VALUE_RANGE, QT_TRANSLATE_NOOP("Clockmark", "Please enter a value between %d and %d")},
+    {IDS_VALUE_RANGE, QT_TRANSLATE_NOOP("Clockmark", "Please enter a value between %1 and %2")},
 };
 
 } // namespace
+
+std::vector<int> StringIds()
+{
+    std::vector<int> ids;
+    ids.reserve(std::size(kStrings));
+    for (const Entry& entry : kStrings)
+        ids.push_back(entry.id);
+    return ids;
+}
 
 QString LoadString(int id)
 {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
-// The program's numbered user texts. Callers fill the printf-style
-// placeholders themselves (QString::asprintf), so a translation must keep them.
+// The program's numbered user texts. Figures go in as %1, %2 ... (QString::arg),
+// so a translation may reorder them; UserTexts fills every text that has any.
+// printf-style placeholders must never appear: a translation that reorders
+// them would hand a number to a %s.
 enum StringId : int
 {
     IDS_OLE_INIT_FAILED = 100,
@@ -38,5 +41,7 @@ enum StringId : int
     IDS_VALUE_RANGE = 136,
 };
 
+// Every id the table holds, in table order.
+std::vector<int> StringIds();
 // The text of a string id in the user's language; empty for an unknown id.
 QString LoadString(int id);

@@ -1,6 +1,7 @@
 #include "TimeText.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -71,21 +72,45 @@ Moment MakeMoment(int year, int month, int day, int hour, int minute, int second
     if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
         minute < 0 || minute > 59 || second < 0 || second > 59)
         throw TimeError("date or time field out of range");
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1; // the rules of that date decide
-    tm.tm_wday = -1;  // left alone by a failing mktime
-    const std::time_t t = std::mktime(&tm);
-    // -1 is also a real moment (1969-12-31 23:59:59 UTC); only a successful
-    // mktime fills in tm_wday, so that tells a failure apart.
-    if (t == static_cast<std::time_t>(-1) && tm.tm_wday < 0)
-        throw TimeError("local time cannot be converted");
-    return static_cast<Moment>(t);
+
+    // With tm_isdst = -1, glibc reads a time of the hour repeated when DST ends
+    // as one moment or the other depending on the previous call, so the same
+    // stored time could count differently in two sums. Both readings are made
+    // here with tm_isdst given; the earlier one whose fields come back unchanged
+    // is the moment.
+    std::optional<Moment> exact;
+    std::optional<Moment> moved;
+    for (int isDst : {0, 1}) {
+        std::tm tm{};
+        tm.tm_year = year - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_min = minute;
+        tm.tm_sec = second;
+        tm.tm_isdst = isDst;
+        tm.tm_wday = -1; // left alone by a failing mktime
+        const std::time_t t = std::mktime(&tm);
+        // -1 is also a real moment (1969-12-31 23:59:59 UTC); only a successful
+        // mktime fills in tm_wday, so that tells a failure apart.
+        if (t == static_cast<std::time_t>(-1) && tm.tm_wday < 0)
+            continue;
+        const auto moment = static_cast<Moment>(t);
+        const bool same = tm.tm_year == year - 1900 && tm.tm_mon == month - 1 &&
+                          tm.tm_mday == day && tm.tm_hour == hour && tm.tm_min == minute &&
+                          tm.tm_sec == second;
+        if (same)
+            exact = exact ? std::min(*exact, moment) : moment;
+        else
+            moved = moved ? std::max(*moved, moment) : moment;
+    }
+    if (exact)
+        return *exact;
+    // A time skipped when DST begins has no reading of its own: the later one
+    // moves it on by the length of the gap, 02:30 to 03:30, as mktime always has.
+    if (moved)
+        return *moved;
+    throw TimeError("local time cannot be converted");
 }
 
 Duration MakeDuration(std::int64_t days, std::int64_t hours, std::int64_t minutes,

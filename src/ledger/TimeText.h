@@ -35,11 +35,14 @@ struct ClockNumbers
 // after the minute ignored); nullopt when the text does not hold both numbers.
 std::optional<ClockNumbers> ScanClock(std::string_view text);
 
-// The clock text placed on today's date (from Clock::Current()), seconds 0.
+// The clock text placed on today's date (from Clock::Current()), seconds 0,
+// read as MakeMoment reads it.
 // Throws TimeError when the text holds no clock time or a field is out of range.
 Moment ParseClock(std::string_view text);
 
 // Local broken-down time to a moment, DST decided by the rules of that date.
+// A time that occurs twice (the hour repeated when DST ends) is always the
+// earlier moment; a time skipped when DST begins is moved on by the gap.
 // Throws TimeError for a field out of range or a failed conversion.
 Moment MakeMoment(int year, int month, int day, int hour, int minute, int second);
 

@@ -2,10 +2,7 @@
 
 #include "CSettings.h"
 #include "DayLedger.h"
-#include "StringTable.h"
 #include "TimeText.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -38,29 +35,31 @@ Duration ClosedPairSum(const DayLedger& ledger)
     return sum;
 }
 
-QString ReportedTotal(const DayLedger& ledger, int weekdayNumber, const CSettings& settings)
+ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
+                                  const CSettings& settings)
 {
     if (ledger.Count() < 2)
-        return QString::asprintf(qPrintable(LoadString(IDS_TOTAL_REPORTED)), "00:00");
-    Duration total = ClosedPairSum(ledger);
-    const bool lunch = settings.enableLunch != 0 && !IsWeekend(weekdayNumber);
-    if (lunch)
-        total -= LunchSeconds(settings);
-    if (total < 0)
-        total = 0;
-    const std::string text = FormatDuration(total);
-    if (lunch)
-        return QString::asprintf(qPrintable(LoadString(IDS_TOTAL_REPORTED_LUNCH)), text.c_str(),
-                                 static_cast<int>(settings.LunchMinutes()));
-    return QString::asprintf(qPrintable(LoadString(IDS_TOTAL_REPORTED)), text.c_str());
+        return {};
+    ReportedTotalResult result;
+    result.total = ClosedPairSum(ledger);
+    result.lunchDeducted = settings.enableLunch != 0 && !IsWeekend(weekdayNumber);
+    if (result.lunchDeducted) {
+        result.lunchMinutes = settings.LunchMinutes();
+        result.total -= LunchSeconds(settings);
+    }
+    if (result.total < 0)
+        result.total = 0;
+    return result;
 }
 
 DayBalanceResult DayBalance(const DayLedger& ledger, int weekdayNumber, const CSettings& settings,
                             Moment now)
 {
     if (ledger.Count() == 0 || IsWeekend(weekdayNumber))
-        return {QString(), BalanceState::NoBalance};
+        return {};
 
+    // Unlike the total, the time worked may go below zero here: a lunch longer
+    // than the pairs lengthens what is left of the day.
     Duration worked = ClosedPairSum(ledger);
     if (settings.enableLunch != 0)
         worked -= LunchSeconds(settings);
@@ -69,19 +68,15 @@ DayBalanceResult DayBalance(const DayLedger& ledger, int weekdayNumber, const CS
 
     const Duration dayLength = WorkingDayLength(settings);
     const Duration left = dayLength - worked;
+    DayBalanceResult result;
     if (left > 0) {
-        const Moment goHome = now + left;
-        const std::string goHomeHour = FormatMoment(goHome, "%H");
-        const std::string goHomeMinute = FormatMoment(goHome, "%M");
-        return {QString::asprintf(qPrintable(LoadString(IDS_TIME_LEFT)),
-                                  static_cast<int>(DurationHoursPart(left)),
-                                  static_cast<int>(DurationMinutesPart(left)),
-                                  std::atoi(goHomeHour.c_str()), std::atoi(goHomeMinute.c_str())),
-                BalanceState::NotDue};
+        result.state = BalanceState::NotDue;
+        result.left = left;
+        result.goHome = now + left;
+        return result;
     }
-    const Duration overtime = worked - dayLength;
-    return {QString::asprintf(qPrintable(LoadString(IDS_OVERTIME)),
-                              static_cast<int>(DurationHoursPart(overtime)),
-                              static_cast<int>(DurationMinutesPart(overtime))),
-            ledger.IsOpen() ? BalanceState::GoHomeDue : BalanceState::NotDue};
+    result.state = ledger.IsOpen() ? BalanceState::GoHomeDue : BalanceState::NotDue;
+    result.goHome = now;
+    result.overtime = worked - dayLength;
+    return result;
 }

@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 
-#include <QString>
+#include <cstdint>
 
 class CSettings;
 class DayLedger;
@@ -14,10 +14,21 @@ enum class BalanceState
     GoHomeDue = 1
 };
 
+struct ReportedTotalResult
+{
+    Duration total = 0;         // never below zero
+    bool lunchDeducted = false; // lunch was taken off the total
+    std::uint32_t lunchMinutes = 0;
+};
+
+// Either time is left of the working day (left > 0, overtime 0) or it has been
+// worked in full (left 0, overtime >= 0). NoBalance carries no figures.
 struct DayBalanceResult
 {
-    QString text; // empty with NoBalance
-    BalanceState state;
+    BalanceState state = BalanceState::NoBalance;
+    Duration left = 0;
+    Moment goHome = 0; // now + left
+    Duration overtime = 0;
 };
 
 // The length of the working day in seconds ("Work time" hours + "Work time 2" minutes).
@@ -27,10 +38,14 @@ Duration WorkingDayLength(const CSettings& settings);
 // pair whose OUT is earlier than its IN counts negative.
 Duration ClosedPairSum(const DayLedger& ledger);
 
-// The total line: closed pairs less lunch on weekdays, never below zero.
-QString ReportedTotal(const DayLedger& ledger, int weekdayNumber, const CSettings& settings);
+// The closed pairs less lunch on weekdays, never below zero. A day with fewer
+// than two entries reports zero and no lunch.
+ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
+                                  const CSettings& settings);
 
-// Time left with the go-home clock time, or the overtime. An open last IN
-// counts from its clock time today up to now, whichever day is on show.
+// Time left with the moment to go home, or the overtime; none on weekends and
+// empty days. An open last IN counts from its clock time today up to now,
+// whichever day is on show. GoHomeDue: the day is worked in full while still
+// punched in.
 DayBalanceResult DayBalance(const DayLedger& ledger, int weekdayNumber, const CSettings& settings,
                             Moment now);

@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 using K = CSettings::Kind;
+
+const char* const kDataPathName = "Data Path";
 
 // Load and save order; the ranges are those the settings sheet enforces.
 constexpr CSettings::Field kFields[] = {
@@ -81,13 +84,14 @@ void CSettings::ClampLunchTime()
 
 bool CSettings::Load()
 {
+    const RegistryReader store;
     for (const Field& field : kFields) {
         std::uint32_t value = 0;
-        if (ReadRegDword(field.name, &value))
+        if (store.ReadDword(field.name, &value))
             this->*field.member = static_cast<std::int32_t>(value);
     }
     QString path;
-    if (ReadRegString("Data Path", &path))
+    if (store.ReadString(kDataPathName, &path))
         dataPath = path;
     ClampLunchTime();
     if (dataPath.isEmpty())
@@ -98,9 +102,10 @@ bool CSettings::Load()
 bool CSettings::Save()
 {
     ClampLunchTime();
-    for (const Field& field : kFields) {
-        if (!WriteRegDword(field.name, static_cast<std::uint32_t>(this->*field.member)))
-            return false;
-    }
-    return WriteRegString("Data Path", dataPath);
+    std::vector<RegistryValue> values;
+    values.reserve(std::size(kFields) + 1);
+    for (const Field& field : kFields)
+        values.push_back({field.name, QVariant(static_cast<qint32>(this->*field.member))});
+    values.push_back({kDataPathName, QVariant(dataPath.left(kMaxPathLength))});
+    return WriteRegValues(values);
 }

@@ -36,10 +36,12 @@ public:
     CSettings(const CSettings&) = default;
     CSettings& operator=(const CSettings&) = default;
 
-    // Reads every value; one that cannot be read keeps its current content.
-    // Always succeeds. Fills an empty "Data Path" with the default folder.
+    // Reads every value through one store; one that cannot be read keeps its
+    // current content. Always succeeds. Fills an empty "Data Path" with the
+    // default folder.
     bool Load();
-    // Writes every value in order and stops at the first that fails.
+    // Writes every value through one store with one sync: all are saved or
+    // the save fails.
     bool Save();
 
     // The eighteen integer settings in load and save order.

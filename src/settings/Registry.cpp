@@ -38,28 +38,28 @@ std::unique_ptr<QSettings> OpenForReading()
     return OpenStore(QSettings::SystemScope);
 }
 
-bool WriteValue(const char* name, const QVariant& value)
+bool WriteAll(QSettings::Scope scope, std::span<const RegistryValue> values)
 {
-    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        auto store = OpenStore(scope);
-        if (store->status() != QSettings::NoError)
-            continue;
-        store->setValue(QLatin1String(name), value);
-        store->sync();
-        if (store->status() == QSettings::NoError)
-            return true;
-    }
-    return false;
+    auto store = OpenStore(scope);
+    if (store->status() != QSettings::NoError)
+        return false;
+    for (const RegistryValue& value : values)
+        store->setValue(QLatin1String(value.name), value.value);
+    store->sync();
+    return store->status() == QSettings::NoError;
 }
 
 } // namespace
 
-bool ReadRegDword(const char* name, std::uint32_t* value)
+RegistryReader::RegistryReader() : m_store(OpenForReading()) {}
+
+RegistryReader::~RegistryReader() = default;
+
+bool RegistryReader::ReadDword(const char* name, std::uint32_t* value) const
 {
     if (!value)
         return false;
-    const auto store = OpenForReading();
-    const QVariant stored = store->value(QLatin1String(name));
+    const QVariant stored = m_store->value(QLatin1String(name));
     if (!stored.isValid())
         return false;
     bool ok = false;
@@ -72,17 +72,11 @@ bool ReadRegDword(const char* name, std::uint32_t* value)
     return true;
 }
 
-bool WriteRegDword(const char* name, std::uint32_t value)
-{
-    return WriteValue(name, QVariant(static_cast<qint32>(value)));
-}
-
-bool ReadRegString(const char* name, QString* value)
+bool RegistryReader::ReadString(const char* name, QString* value) const
 {
     if (!value)
         return false;
-    const auto store = OpenForReading();
-    const QVariant stored = store->value(QLatin1String(name));
+    const QVariant stored = m_store->value(QLatin1String(name));
     if (!stored.isValid())
         return false;
     const QString text = stored.toString();
@@ -92,9 +86,31 @@ bool ReadRegString(const char* name, QString* value)
     return true;
 }
 
+bool WriteRegValues(std::span<const RegistryValue> values)
+{
+    return WriteAll(QSettings::UserScope, values) || WriteAll(QSettings::SystemScope, values);
+}
+
+bool ReadRegDword(const char* name, std::uint32_t* value)
+{
+    return RegistryReader().ReadDword(name, value);
+}
+
+bool WriteRegDword(const char* name, std::uint32_t value)
+{
+    const RegistryValue one{name, QVariant(static_cast<qint32>(value))};
+    return WriteRegValues({&one, 1});
+}
+
+bool ReadRegString(const char* name, QString* value)
+{
+    return RegistryReader().ReadString(name, value);
+}
+
 bool WriteRegString(const char* name, const QString& value)
 {
-    return WriteValue(name, value.left(kMaxPathLength));
+    const RegistryValue one{name, QVariant(value.left(kMaxPathLength))};
+    return WriteRegValues({&one, 1});
 }
 
 QString RegistryLocation()

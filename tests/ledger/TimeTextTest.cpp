@@ -75,8 +75,38 @@ TEST_F(TimeTextTest, daylightSavingDaysFollowTheLocalRules)
     EXPECT_EQ(ParseClock("03:30") - ParseClock("01:30"), 3600);
     m_clock.Set(MakeMoment(2024, 10, 27, 12, 0, 0));
     EXPECT_EQ(ParseClock("04:00") - ParseClock("01:00"), 4 * 3600);
-    // The missing 02:30 is moved on to 03:30, as mktime does.
-    EXPECT_EQ(FormatClock(MakeMoment(2024, 3, 31, 2, 30, 0)), "03:30");
+    // The missing 02:30 is moved on to 03:30, whatever was read before it.
+    m_clock.Set(MakeMoment(2024, 3, 31, 12, 0, 0));
+    for (const char* before : {"01:30", "03:30"}) {
+        ParseClock(before);
+        EXPECT_EQ(FormatClock(ParseClock("02:30")), "03:30") << "after " << before;
+        ParseClock(before);
+        EXPECT_EQ(ParseClock("02:30"), MakeMoment(2024, 3, 31, 3, 30, 0)) << "after " << before;
+    }
+}
+
+// glibc's mktime with tm_isdst = -1 reads a time of the repeated hour as
+// whichever of its two moments matches the offset of the previous call; the
+// calls before each reading here steer it both ways.
+TEST_F(TimeTextTest, repeatedHourIsAlwaysItsEarlierMoment)
+{
+    m_clock.Set(MakeMoment(2024, 10, 27, 12, 0, 0));
+    const Moment oneThirty = ParseClock("01:30");
+    const Moment threeThirty = ParseClock("03:30");
+    // 01:30 CEST, 02:30 CEST (and again CET an hour later), 03:30 CET.
+    ASSERT_EQ(threeThirty - oneThirty, 3 * 3600);
+    const Moment earlier = oneThirty + 3600;
+    for (const char* before : {"03:30", "01:30", "03:30", "12:00"}) {
+        ParseClock(before);
+        EXPECT_EQ(ParseClock("02:30"), earlier) << "after " << before;
+        ParseClock(before);
+        EXPECT_EQ(MakeMoment(2024, 10, 27, 2, 30, 0), earlier) << "after " << before;
+    }
+    EXPECT_EQ(FormatClock(earlier), "02:30");
+    EXPECT_EQ(FormatClock(earlier + 3600), "02:30");
+    // Either side of the repeated hour there is only one reading.
+    EXPECT_EQ(FormatClock(ParseClock("01:59")), "01:59");
+    EXPECT_EQ(ParseClock("03:00") - ParseClock("02:00"), 2 * 3600);
 }
 
 TEST_F(TimeTextTest, weekdays)

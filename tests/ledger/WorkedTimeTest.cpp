@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "FakeDayStore.h"
 #include "TestHome.h"
+#include "UserTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,131 +15,143 @@ constexpr int kMonday = 2;
 constexpr int kWednesday = 4;
 constexpr int kSaturday = 7;
 
+constexpr Duration Minutes(std::int64_t minutes)
+{
+    return minutes * 60;
+}
+
 struct Case
 {
     const char* name;
     std::vector<std::string> entries;
     int weekday;
-    int lunchMinutes; // 0: lunch off
-    int workHours;
-    int workMinutes;
+    int lunchMinutes = 0; // 0: lunch off
+    int workHours = 8;
+    int workMinutes = 0;
     const char* now;
-    const char* total;
-    const char* balance;
+    // What the total and the balance work out.
+    Duration total;
+    bool lunchDeducted = false;
     BalanceState state;
+    Duration left = 0;
+    const char* goHome = ""; // "HH:MM:SS" when time is left
+    Duration overtime = 0;
+    // The lines `clockmark show` prints for them.
+    const char* totalText;
+    const char* balanceText;
 };
 
 const Case kCases[] = {
-    {"open IN, an hour in",
-     {"08:00"},
-     kMonday,
-     0,
-     8,
-     0,
-     "09:00:00",
-     "Total time reported: 00:00",
-     "There is 7 hour(s) and 0 minute(s) left of this day - Go Home 16:00!",
-     BalanceState::NotDue},
-    {"working day exactly reached while open",
-     {"08:00", "12:00", "12:30"},
-     kMonday,
-     0,
-     8,
-     0,
-     "16:30:00",
-     "Total time reported: 04:00",
-     "Overtime: 0 hours(s) and 0 minute(s)",
-     BalanceState::GoHomeDue},
-    {"thirty seconds left",
-     {"08:00", "12:00", "12:30"},
-     kMonday,
-     0,
-     8,
-     0,
-     "16:29:30",
-     "Total time reported: 04:00",
-     "There is 0 hour(s) and 0 minute(s) left of this day - Go Home 16:30!",
-     BalanceState::NotDue},
-    {"closed day with overtime",
-     {"08:00", "17:30"},
-     kMonday,
-     0,
-     8,
-     0,
-     "03:00:00",
-     "Total time reported: 09:30",
-     "Overtime: 1 hours(s) and 30 minute(s)",
-     BalanceState::NotDue},
-    {"lunch longer than the day",
-     {"08:00", "08:10"},
-     kWednesday,
-     30,
-     8,
-     0,
-     "09:00:00",
-     "Total time reported: 00:00\nusing 30 min. lunch",
-     "There is 8 hour(s) and 20 minute(s) left of this day - Go Home 17:20!",
-     BalanceState::NotDue},
-    {"no lunch and no balance on Saturday",
-     {"08:00", "08:10"},
-     kSaturday,
-     30,
-     8,
-     0,
-     "09:00:00",
-     "Total time reported: 00:10",
-     "",
-     BalanceState::NoBalance},
-    {"lunch 45 minutes",
-     {"08:00", "12:00", "12:45", "17:00"},
-     kMonday,
-     45,
-     8,
-     0,
-     "17:00:00",
-     "Total time reported: 07:30\nusing 45 min. lunch",
-     "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 17:30!",
-     BalanceState::NotDue},
-    {"working day of 7 h 30 min",
-     {"09:00"},
-     kMonday,
-     0,
-     7,
-     30,
-     "09:00:00",
-     "Total time reported: 00:00",
-     "There is 7 hour(s) and 30 minute(s) left of this day - Go Home 16:30!",
-     BalanceState::NotDue},
-    {"whole days are dropped from the total",
-     {"00:00", "23:59", "00:00", "01:11"},
-     kMonday,
-     0,
-     8,
-     0,
-     "12:00:00",
-     "Total time reported: 01:10",
-     "Overtime: 17 hours(s) and 10 minute(s)",
-     BalanceState::NotDue},
-    {"a backwards pair counts negative",
-     {"14:00", "13:00"},
-     kMonday,
-     0,
-     8,
-     0,
-     "12:00:00",
-     "Total time reported: 00:00",
-     "There is 9 hour(s) and 0 minute(s) left of this day - Go Home 21:00!",
-     BalanceState::NotDue},
-    {"empty day",
-     {},
-     kMonday,
-     30,
-     8,
-     0,
-     "12:00:00",
-     "Total time reported: 00:00",
-     "",
-     BalanceState::NoBalance},
+    {.name = "open IN, an hour in",
+     .entries = {"08:00"},
+     .weekday = kMonday,
+     .now = "09:00:00",
+     .total = 0,
+     .state = BalanceState::NotDue,
+     .left = Minutes(7 * 60),
+     .goHome = "16:00:00",
+     .totalText = "Total time reported: 00:00",
+     .balanceText = "There is 7 hour(s) and 0 minute(s) left of this day - Go Home 16:00!"},
+    {.name = "working day exactly reached while open",
+     .entries = {"08:00", "12:00", "12:30"},
+     .weekday = kMonday,
+     .now = "16:30:00",
+     .total = Minutes(4 * 60),
+     .state = BalanceState::GoHomeDue,
+     .totalText = "Total time reported: 04:00",
+     .balanceText = "Overtime: 0 hours(s) and 0 minute(s)"},
+    {.name = "thirty seconds left",
+     .entries = {"08:00", "12:00", "12:30"},
+     .weekday = kMonday,
+     .now = "16:29:30",
+     .total = Minutes(4 * 60),
+     .state = BalanceState::NotDue,
+     .left = 30,
+     .goHome = "16:30:00",
+     .totalText = "Total time reported: 04:00",
+     .balanceText = "There is 0 hour(s) and 0 minute(s) left of this day - Go Home 16:30!"},
+    {.name = "closed day with overtime",
+     .entries = {"08:00", "17:30"},
+     .weekday = kMonday,
+     .now = "03:00:00",
+     .total = Minutes(9 * 60 + 30),
+     .state = BalanceState::NotDue,
+     .overtime = Minutes(90),
+     .totalText = "Total time reported: 09:30",
+     .balanceText = "Overtime: 1 hours(s) and 30 minute(s)"},
+    {.name = "lunch longer than the day",
+     .entries = {"08:00", "08:10"},
+     .weekday = kWednesday,
+     .lunchMinutes = 30,
+     .now = "09:00:00",
+     .total = 0,
+     .lunchDeducted = true,
+     .state = BalanceState::NotDue,
+     .left = Minutes(8 * 60 + 20),
+     .goHome = "17:20:00",
+     .totalText = "Total time reported: 00:00\nusing 30 min. lunch",
+     .balanceText = "There is 8 hour(s) and 20 minute(s) left of this day - Go Home 17:20!"},
+    {.name = "no lunch and no balance on Saturday",
+     .entries = {"08:00", "08:10"},
+     .weekday = kSaturday,
+     .lunchMinutes = 30,
+     .now = "09:00:00",
+     .total = Minutes(10),
+     .state = BalanceState::NoBalance,
+     .totalText = "Total time reported: 00:10",
+     .balanceText = ""},
+    {.name = "lunch 45 minutes",
+     .entries = {"08:00", "12:00", "12:45", "17:00"},
+     .weekday = kMonday,
+     .lunchMinutes = 45,
+     .now = "17:00:00",
+     .total = Minutes(7 * 60 + 30),
+     .lunchDeducted = true,
+     .state = BalanceState::NotDue,
+     .left = Minutes(30),
+     .goHome = "17:30:00",
+     .totalText = "Total time reported: 07:30\nusing 45 min. lunch",
+     .balanceText = "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 17:30!"},
+    {.name = "working day of 7 h 30 min",
+     .entries = {"09:00"},
+     .weekday = kMonday,
+     .workHours = 7,
+     .workMinutes = 30,
+     .now = "09:00:00",
+     .total = 0,
+     .state = BalanceState::NotDue,
+     .left = Minutes(7 * 60 + 30),
+     .goHome = "16:30:00",
+     .totalText = "Total time reported: 00:00",
+     .balanceText = "There is 7 hour(s) and 30 minute(s) left of this day - Go Home 16:30!"},
+    {.name = "whole days are dropped from the total text",
+     .entries = {"00:00", "23:59", "00:00", "01:11"},
+     .weekday = kMonday,
+     .now = "12:00:00",
+     .total = Minutes(25 * 60 + 10),
+     .state = BalanceState::NotDue,
+     .overtime = Minutes(17 * 60 + 10),
+     .totalText = "Total time reported: 01:10",
+     .balanceText = "Overtime: 17 hours(s) and 10 minute(s)"},
+    {.name = "a backwards pair counts negative",
+     .entries = {"14:00", "13:00"},
+     .weekday = kMonday,
+     .now = "12:00:00",
+     .total = 0,
+     .state = BalanceState::NotDue,
+     .left = Minutes(9 * 60),
+     .goHome = "21:00:00",
+     .totalText = "Total time reported: 00:00",
+     .balanceText = "There is 9 hour(s) and 0 minute(s) left of this day - Go Home 21:00!"},
+    {.name = "empty day",
+     .entries = {},
+     .weekday = kMonday,
+     .lunchMinutes = 30,
+     .now = "12:00:00",
+     .total = 0,
+     .state = BalanceState::NoBalance,
+     .totalText = "Total time reported: 00:00",
+     .balanceText = ""},
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -171,10 +184,21 @@ TEST_P(WorkedTimeTest, totalAndBalance)
     settings.workTime = c.workHours;
     settings.workTime2 = c.workMinutes;
 
-    EXPECT_EQ(ReportedTotal(ledger, c.weekday, settings).toStdString(), c.total);
+    const ReportedTotalResult total = ReportedTotal(ledger, c.weekday, settings);
+    EXPECT_EQ(total.total, c.total);
+    EXPECT_EQ(total.lunchDeducted, c.lunchDeducted);
+    EXPECT_EQ(total.lunchMinutes, c.lunchDeducted ? static_cast<unsigned>(c.lunchMinutes) : 0u);
+
     const DayBalanceResult balance = DayBalance(ledger, c.weekday, settings, m_clock.Now());
-    EXPECT_EQ(balance.text.toStdString(), c.balance);
     EXPECT_EQ(balance.state, c.state);
+    EXPECT_EQ(balance.left, c.left);
+    EXPECT_EQ(balance.overtime, c.overtime);
+    if (c.left > 0) {
+        EXPECT_EQ(FormatMoment(balance.goHome, "%H:%M:%S"), c.goHome);
+    }
+
+    EXPECT_EQ(ReportedTotalText(total).toStdString(), c.totalText);
+    EXPECT_EQ(DayBalanceText(balance).toStdString(), c.balanceText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, WorkedTimeTest, ::testing::ValuesIn(kCases),
@@ -185,5 +209,35 @@ INSTANTIATE_TEST_SUITE_P(Days, WorkedTimeTest, ::testing::ValuesIn(kCases),
                                      ch = '_';
                              return name;
                          });
+
+// On the day DST ends, 02:30 to 04:00 is 02:30 CEST to 04:00 CET: two and a
+// half hours. glibc's mktime reads a repeated 02:30 after the offset of its
+// previous call, so each sum here follows a reading of the other side of the
+// hour; the total and the balance must still count the same time.
+TEST(WorkedTimeDstTest, totalAndBalanceAgreeOnTheRepeatedHour)
+{
+    ScopedTimeZone zone{"Europe/Berlin"};
+    FakeClock clock{MakeMoment(2024, 10, 27, 12, 0, 0)};
+    FakeDayStore store;
+    store.days["2024-10-27"] = {"02:30", "04:00"};
+    DayLedger ledger(&store);
+    ledger.LoadDay("2024-10-27");
+    CSettings settings;
+    // 2024-10-27 is a Sunday; counted as a working day so the balance is made.
+    const int weekday = kMonday;
+
+    for (const char* before : {"03:30", "01:30", "03:30"}) {
+        SCOPED_TRACE(before);
+        ParseClock(before);
+        const ReportedTotalResult total = ReportedTotal(ledger, weekday, settings);
+        EXPECT_EQ(total.total, Minutes(150));
+        EXPECT_EQ(ReportedTotalText(total), QStringLiteral("Total time reported: 02:30"));
+
+        ParseClock(std::string_view(before) == "03:30" ? "01:30" : "03:30");
+        const DayBalanceResult balance = DayBalance(ledger, weekday, settings, clock.Now());
+        EXPECT_EQ(balance.left, Minutes(8 * 60 - 150));
+        EXPECT_EQ(FormatClock(balance.goHome), "17:30");
+    }
+}
 
 } // namespace

@@ -7,10 +7,65 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kStoreName = QStringLiteral("Clockmark.conf");
+
+// Counts, through the kernel rather than QSettings, how often a file in a
+// folder gets new content: a version created under its name or renamed onto
+// it (as a safe writer does), or a run of writes in place. Opening the file
+// for writing without writing to it does not count.
+class FileWriteCounter
+{
+public:
+    FileWriteCounter(const QString& folder, const QString& name)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(QFile::encodeName(name))
+    {
+        if (m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                           IN_CREATE | IN_MOVED_TO | IN_MODIFY) < 0) {
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~FileWriteCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    FileWriteCounter(const FileWriteCounter&) = delete;
+    FileWriteCounter& operator=(const FileWriteCounter&) = delete;
+
+    bool Watching() const { return m_fd >= 0; }
+
+    // The writes since the last call.
+    int Take()
+    {
+        int writes = 0;
+        bool modifying = false;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->len == 0 || m_name != event->name)
+                    continue;
+                const bool modify = (event->mask & IN_MODIFY) != 0;
+                if (!(modify && modifying))
+                    ++writes;
+                modifying = modify;
+            }
+        }
+        return writes;
+    }
+
+private:
+    int m_fd;
+    QByteArray m_name;
+};
 
 // Each test gets its own home, documents folder and user and machine stores.
 // QSettings remembers its folders from first use, so they are set explicitly.
@@ -162,16 +217,24 @@ TEST_F(SettingsStoreTest, machineStoreIsUsedWhenTheUserStoreIsMissingOrUnreadabl
     }
 }
 
-TEST_F(SettingsStoreTest, savedRecordReadsBackWhole)
+// Every field is given a value other than its default (the numbers all
+// different), so a value that is not saved, or not loaded, or loaded into
+// another field shows.
+TEST_F(SettingsStoreTest, everyValueSavedReadsBackIntoAFreshRecord)
 {
     CSettings settings;
-    settings.Load();
-    settings.enableCountdown = 1;
-    settings.lunchTime = 45;
-    settings.workTime = 7;
-    settings.workTime2 = 30;
-    settings.inReminderTime = 15;
-    settings.dataPath = QStringLiteral("/data/clock");
+    std::int32_t number = 1;
+    for (const CSettings::Field& field : CSettings::Fields()) {
+        std::int32_t& value = settings.*field.member;
+        if (field.kind == CSettings::Kind::Flag)
+            value = 1;
+        else if (field.minimum < 0)
+            value = -15; // kept as a signed 32-bit number
+        else
+            value = static_cast<std::int32_t>(field.maximum) - number++;
+        ASSERT_NE(value, field.defaultValue) << field.name;
+    }
+    settings.dataPath = QStringLiteral("/data/clock mark");
     ASSERT_TRUE(settings.Save());
 
     CSettings reloaded;
@@ -179,6 +242,31 @@ TEST_F(SettingsStoreTest, savedRecordReadsBackWhole)
     for (const CSettings::Field& field : CSettings::Fields())
         EXPECT_EQ(reloaded.*field.member, settings.*field.member) << field.name;
     EXPECT_EQ(reloaded.dataPath, settings.dataPath);
+    EXPECT_EQ(Stored(UserStore(), "In Reminder Time").toInt(), -15);
+}
+
+// What `clockmark settings NAME VALUE` does: load, change one value, save.
+TEST_F(SettingsStoreTest, savingTheRecordWritesTheStoreOnce)
+{
+    ASSERT_TRUE(QDir().mkpath(m_userFolder));
+    FileWriteCounter writes(m_userFolder, kStoreName);
+    ASSERT_TRUE(writes.Watching());
+
+    CSettings settings;
+    settings.Load();
+    EXPECT_EQ(writes.Take(), 0);
+    settings.workTime = 7;
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(writes.Take(), 1);
+
+    CSettings again;
+    again.Load();
+    again.snoozeTime = 5;
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(writes.Take(), 1);
+    EXPECT_TRUE(WriteRegDword("Work time", 6));
+    EXPECT_EQ(writes.Take(), 1);
+    EXPECT_EQ(Stored(UserStore(), "Snooze time").toInt(), 5);
 }
 
 // The user's store cannot be made below a regular file (permissions would not
@@ -199,7 +287,7 @@ TEST_F(SettingsStoreTest, writesGoToTheMachineStoreWhenTheUserStoreCannotBeMade)
     EXPECT_EQ(reloaded.dataPath, QStringLiteral("/data/clock"));
 }
 
-TEST_F(SettingsStoreTest, saveStopsAtTheFirstValueThatCannotBeWritten)
+TEST_F(SettingsStoreTest, saveFailsWhenNoStoreCanBeWritten)
 {
     ASSERT_TRUE(m_root.Write(QStringLiteral("plain-file"), "x"));
     UseStores(m_root.File(QStringLiteral("plain-file/user")),

@@ -10,8 +10,8 @@ namespace {
 
 const char* const kDataPath = "Data Path";
 
-// The order in which the settings are listed: the settings table's, which
-// groups them for reading, unlike the load and save order.
+// The order in which the settings are listed: grouped for reading (the flags,
+// then the numbers, then the folder), unlike the load and save order.
 constexpr const char* kListOrder[] = {
     "Enable Countdown", "Startup Minimized", "Synch Halt",    "Enable Systray", "OnTop",
     "Disable Warnings", "Out Reminder",      "Auto IN Entry", "Auto OUT Entry", "Autostart",

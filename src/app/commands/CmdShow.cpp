@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "DayLedger.h"
 #include "TimeText.h"
+#include "UserTexts.h"
 #include "WorkedTime.h"
 
 #include <ostream>
@@ -13,9 +14,9 @@ CommandResult CmdShow(const DayLedger& ledger, const CSettings& settings, Moment
 
     const int weekday = WeekdayNumber(ParseDayKey(ledger.DayKey()).value_or(now));
     // The lunch variant of the total holds a line break; it is printed as one.
-    out << ReportedTotal(ledger, weekday, settings).toStdString() << '\n';
-    const DayBalanceResult balance = DayBalance(ledger, weekday, settings, now);
-    if (!balance.text.isEmpty())
-        out << balance.text.toStdString() << '\n';
+    out << ReportedTotalText(ReportedTotal(ledger, weekday, settings)).toStdString() << '\n';
+    const QString balance = DayBalanceText(DayBalance(ledger, weekday, settings, now));
+    if (!balance.isEmpty())
+        out << balance.toStdString() << '\n';
     return CommandResult::Success();
 }

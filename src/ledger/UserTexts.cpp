@@ -1,0 +1,89 @@
+#include "UserTexts.h"
+
+#include "DayLedger.h"
+#include "StringTable.h"
+#include "TimeText.h"
+#include "WorkedTime.h"
+
+namespace {
+
+QString Number(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString TwoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// The hour or minute of a moment as a number; 0 when it cannot be broken down.
+int ClockField(Moment moment, const char* pattern)
+{
+    return QString::fromStdString(FormatMoment(moment, pattern)).toInt();
+}
+
+} // namespace
+
+// Every text is filled with one multi-argument arg(), which replaces all its
+// placeholders in a single pass: a figure that happens to hold "%2" is never
+// read as a placeholder itself.
+
+QString ReportedTotalText(const ReportedTotalResult& total)
+{
+    const QString duration = QString::fromStdString(FormatDuration(total.total));
+    if (total.lunchDeducted)
+        return LoadString(IDS_TOTAL_REPORTED_LUNCH)
+            .arg(duration, Number(static_cast<int>(total.lunchMinutes)));
+    return LoadString(IDS_TOTAL_REPORTED).arg(duration);
+}
+
+QString DayBalanceText(const DayBalanceResult& balance)
+{
+    if (balance.state == BalanceState::NoBalance)
+        return {};
+    if (balance.left > 0)
+        return LoadString(IDS_TIME_LEFT)
+            .arg(Number(DurationHoursPart(balance.left)), Number(DurationMinutesPart(balance.left)),
+                 TwoDigits(ClockField(balance.goHome, "%H")),
+                 TwoDigits(ClockField(balance.goHome, "%M")));
+    return LoadString(IDS_OVERTIME)
+        .arg(Number(DurationHoursPart(balance.overtime)),
+             Number(DurationMinutesPart(balance.overtime)));
+}
+
+QString TodayText(const QString& weekdayName, const std::string& dayKey)
+{
+    return LoadString(IDS_TODAY_IS).arg(weekdayName, QString::fromStdString(dayKey));
+}
+
+QString CurrentTimeText(Moment now)
+{
+    return LoadString(IDS_CURRENT_TIME).arg(QString::fromStdString(FormatClock(now)));
+}
+
+QString DeleteQuestionText(const TimeEntry& entry)
+{
+    return LoadString(IDS_DELETE_QUESTION)
+        .arg(QLatin1String(EntryTypeText(entry.type)), QString::fromStdString(entry.clock));
+}
+
+QString WorkedHoursText(int hours)
+{
+    return LoadString(IDS_WORKED_HOURS).arg(Number(hours));
+}
+
+QString FoundDatesText(int count)
+{
+    return LoadString(IDS_FOUND_DATES).arg(Number(count));
+}
+
+QString LunchLimitText(int minutes)
+{
+    return LoadString(IDS_LUNCH_LIMIT).arg(Number(minutes));
+}
+
+QString ValueRangeText(qint64 minimum, qint64 maximum)
+{
+    return LoadString(IDS_VALUE_RANGE).arg(Number(minimum), Number(maximum));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QString>
+#include <string>
+
+struct DayBalanceResult;
+struct ReportedTotalResult;
+struct TimeEntry;
+
+// The user texts that carry figures, filled in here and nowhere else. The
+// string table holds them with %1, %2 ... placeholders, so a translation may
+// reorder the figures; the numbers themselves come from the worked-time
+// functions and the callers.
+
+// "Total time reported: HH:MM", with the lunch line when lunch was deducted.
+QString ReportedTotalText(const ReportedTotalResult& total);
+// The time left with the time to go home, or the overtime; empty for NoBalance.
+QString DayBalanceText(const DayBalanceResult& balance);
+// "Today is: <weekday>, <YYYY-MM-DD>".
+QString TodayText(const QString& weekdayName, const std::string& dayKey);
+// "Current time: HH:MM".
+QString CurrentTimeText(Moment now);
+// The question before an entry is removed: its type (IN or OUT), then its clock time.
+QString DeleteQuestionText(const TimeEntry& entry);
+// The question once the working day has been worked in full.
+QString WorkedHoursText(int hours);
+// The question before dates found in a file are imported.
+QString FoundDatesText(int count);
+// The refusal of a lunch longer than the limit.
+QString LunchLimitText(int minutes);
+// The refusal of a number outside what a field accepts.
+QString ValueRangeText(qint64 minimum, qint64 maximum);
