@@ -53,7 +53,6 @@ bool CClockmarkApp::InitInstance()
         return false;
 
     setWindowIcon(ProgramIcon(IDI_PROGRAM));
-    CXmlDataHandler::SetMessageSink(&ShowStoreMessage);
     CPunchSounds::SetStarter(
         LoadableSoundStarter(m_moduleFolder.empty() ? ThisModuleFolder() : m_moduleFolder));
 
@@ -79,7 +78,6 @@ bool CClockmarkApp::InitInstance()
         loop.exec();
     }
 
-    CXmlDataHandler::SetMessageSink(nullptr);
     CPunchSounds::SetStarter(nullptr);
     return false;
 }
