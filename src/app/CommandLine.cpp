@@ -8,7 +8,6 @@
 #include "commands/Commands.h"
 #include "commands/DayAccess.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -211,9 +210,8 @@ CommandResult AtOption(const Invocation& invocation, Moment& at)
     return CommandResult::Success();
 }
 
-// The data commands all go through one store and one ledger. The store tells
-// its troubles through its message sink; they are gathered and reported as
-// part of the command's one error line.
+// The data commands all go through one store and one ledger; what the store
+// tells about a save comes back in the command's result.
 CommandResult RunDataCommand(Command command, const Invocation& invocation, std::ostream& out)
 {
     std::string dayKey;
@@ -243,43 +241,24 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     if (invocation.dataPath)
         settings.dataPath = *invocation.dataPath;
 
-    QStringList messages;
-    CXmlDataHandler::SetMessageSink(
-        [&messages](const QString& message) { messages.append(message.simplified()); });
-    CommandResult result;
-    {
-        CXmlDataHandler store(settings.dataPath);
-        DayLedger ledger(&store);
-        result = LoadLedgerDay(ledger, store, dayKey);
-        if (result.Ok()) {
-            switch (command) {
-            case Command::Punch:
-                result = CmdPunch(ledger, at, out);
-                break;
-            case Command::Show:
-                result = CmdShow(ledger, settings, Clock::Current().Now(), out);
-                break;
-            case Command::Edit:
-                result = CmdEdit(ledger, entryNumber, at);
-                break;
-            case Command::RemoveLast:
-                result = CmdRemoveLast(ledger);
-                break;
-            case Command::Settings:
-            case Command::Export:
-                break;
-            }
-        }
+    CXmlDataHandler store(settings.dataPath);
+    DayLedger ledger(&store);
+    CommandResult result = LoadLedgerDay(ledger, store, dayKey);
+    if (!result.Ok())
+        return result;
+    switch (command) {
+    case Command::Punch:
+        return CmdPunch(ledger, at, out);
+    case Command::Show:
+        return CmdShow(ledger, settings, Clock::Current().Now(), out);
+    case Command::Edit:
+        return CmdEdit(ledger, entryNumber, at);
+    case Command::RemoveLast:
+        return CmdRemoveLast(ledger);
+    case Command::Settings:
+    case Command::Export:
+        break;
     }
-    // A failure and the store's explanation of it make one line; anything the
-    // store tells about a command that succeeded is shown as well.
-    if (!messages.isEmpty()) {
-        if (result.Ok())
-            result.notes = messages;
-        else
-            result.message += QStringLiteral(": ") + messages.join(QStringLiteral("; "));
-    }
-    CXmlDataHandler::SetMessageSink(nullptr);
     return result;
 }
 

@@ -71,10 +71,12 @@ void DayLedger::LoadDay(const std::string& dayKey)
     }
 }
 
-bool DayLedger::SaveDay()
+StoreResult DayLedger::SaveDay()
 {
+    StoreResult unchanged;
+    unchanged.ok = false;
     if (!m_store || !m_readable)
-        return false;
+        return unchanged;
     bool changed = false;
     if (m_entries.empty()) {
         changed = m_store->DeleteDay(m_dayKey);
@@ -82,5 +84,7 @@ bool DayLedger::SaveDay()
         const std::vector<Moment> moments = ClockMoments();
         changed = m_store->StoreDay(m_dayKey, moments);
     }
-    return changed && m_store->SaveFile();
+    if (!changed)
+        return unchanged;
+    return m_store->SaveFile();
 }

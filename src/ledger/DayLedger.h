@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "StoreResult.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,9 @@ public:
     bool IsReadable() const { return m_readable; }
 
     // Stores the whole day (or deletes it when empty) and writes the file.
-    bool SaveDay();
+    // Fails without a message when the day could not be changed (an unreadable
+    // day, or a store that takes no days); otherwise gives what SaveFile gave.
+    StoreResult SaveDay();
 
 private:
     DayStore* m_store;

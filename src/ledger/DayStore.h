@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "StoreResult.h"
 
 #include <span>
 #include <string>
@@ -20,5 +21,5 @@ public:
     virtual bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) = 0;
     virtual bool DeleteDay(const std::string& dayKey) = 0;
     // Writes the whole store to disk.
-    virtual bool SaveFile() = 0;
+    virtual StoreResult SaveFile() = 0;
 };

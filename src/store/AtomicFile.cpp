@@ -141,78 +141,115 @@ const char* AtomicFile::StepName(Step step)
     return "?";
 }
 
-bool AtomicFile::Write(const QString& path, std::string_view bytes, QString* error)
+AtomicFile::AtomicFile(const QString& path)
+    : m_target(ResolveTarget(QFile::encodeName(path), &m_mode))
+{}
+
+AtomicFile::~AtomicFile()
 {
-    mode_t mode = 0;
-    const QByteArray target = ResolveTarget(QFile::encodeName(path), &mode);
-    QByteArray temporary;
-    int fd = -1;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+}
 
-    const auto fail = [&](Step step, int code) {
-        if (fd >= 0)
-            ::close(fd);
-        if (!temporary.isEmpty())
-            ::unlink(temporary.constData());
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1StringView(StepName(step)),
-                                                  QString::fromLocal8Bit(std::strerror(code)));
-        errno = code;
+bool AtomicFile::Fail(Step step, int code)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+    m_failed = true;
+    m_error = QStringLiteral("%1: %2").arg(QLatin1StringView(StepName(step)),
+                                           QString::fromLocal8Bit(std::strerror(code)));
+    errno = code;
+    return false;
+}
+
+bool AtomicFile::Open()
+{
+    if (m_failed || m_fd >= 0)
         return false;
-    };
-
     if (const int code = InjectedError(Step::Open))
-        return fail(Step::Open, code);
+        return Fail(Step::Open, code);
     // The rename would replace a file the user made read-only; honour it.
-    if (mode != 0 && ::access(target.constData(), W_OK) != 0)
-        return fail(Step::Open, errno);
-    fd = OpenTemporary(target, &temporary);
-    if (fd < 0) {
+    if (m_mode != 0 && ::access(m_target.constData(), W_OK) != 0)
+        return Fail(Step::Open, errno);
+    m_fd = OpenTemporary(m_target, &m_temporary);
+    if (m_fd < 0) {
         const int code = errno;
-        temporary.clear();
-        return fail(Step::Open, code);
+        m_temporary.clear();
+        return Fail(Step::Open, code);
     }
     // Keep the permissions the user gave the data file.
-    if (mode != 0)
-        ::fchmod(fd, mode);
+    if (m_mode != 0)
+        ::fchmod(m_fd, m_mode);
+    return true;
+}
 
-    const int writeFault = InjectedError(Step::Write);
-    const std::size_t length = writeFault ? bytes.size() / 2 : bytes.size();
-    if (!WriteAll(fd, bytes.data(), length))
-        return fail(Step::Write, errno);
-    if (writeFault)
-        return fail(Step::Write, writeFault);
+bool AtomicFile::Append(const char* data, std::size_t size)
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    m_wrote = true;
+    const int fault = InjectedError(Step::Write);
+    if (!WriteAll(m_fd, data, fault ? size / 2 : size))
+        return Fail(Step::Write, errno);
+    if (fault)
+        return Fail(Step::Write, fault);
+    return true;
+}
 
+bool AtomicFile::Commit()
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (!m_wrote) {
+        if (const int code = InjectedError(Step::Write))
+            return Fail(Step::Write, code);
+    }
     // Stamp the file with the precise time: the coarse clock of the file
     // system can give two quick saves the same time, and readers tell saves
     // apart by it (with the inode, which the file system may reuse).
     const struct timespec now[2] = {{0, UTIME_OMIT}, PreciseNow()};
-    ::futimens(fd, now);
+    ::futimens(m_fd, now);
 
     if (const int code = InjectedError(Step::Flush))
-        return fail(Step::Flush, code);
-    if (::fsync(fd) != 0)
-        return fail(Step::Flush, errno);
+        return Fail(Step::Flush, code);
+    if (::fsync(m_fd) != 0)
+        return Fail(Step::Flush, errno);
 
     if (const int code = InjectedError(Step::Close))
-        return fail(Step::Close, code);
-    const int closed = ::close(fd);
-    fd = -1;
+        return Fail(Step::Close, code);
+    const int closed = ::close(m_fd);
+    m_fd = -1;
     // Linux releases the descriptor even when close reports EINTR, and the
     // content is on disk already.
     if (closed != 0 && errno != EINTR)
-        return fail(Step::Close, errno);
+        return Fail(Step::Close, errno);
 
     if (const int code = InjectedError(Step::Rename))
-        return fail(Step::Rename, code);
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        return fail(Step::Rename, errno);
-    temporary.clear();
+        return Fail(Step::Rename, code);
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0)
+        return Fail(Step::Rename, errno);
+    m_temporary.clear();
 
     if (const int code = InjectedError(Step::FolderFlush))
-        return fail(Step::FolderFlush, code);
-    if (!FlushFolder(FolderOf(target)))
-        return fail(Step::FolderFlush, errno);
+        return Fail(Step::FolderFlush, code);
+    if (!FlushFolder(FolderOf(m_target)))
+        return Fail(Step::FolderFlush, errno);
     return true;
+}
+
+bool AtomicFile::Write(const QString& path, std::string_view bytes, QString* error)
+{
+    AtomicFile file(path);
+    const bool written = file.Open() && file.Append(bytes.data(), bytes.size()) && file.Commit();
+    if (!written && error)
+        *error = file.ErrorString();
+    return written;
 }
 
 void AtomicFile::RemoveStaleTemporaries(const QString& path)

@@ -11,9 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cstdio>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -22,23 +20,30 @@ namespace {
 // A path is at most 259 characters long; a longer one is refused, never cut.
 constexpr qsizetype kMaxPathLength = 259;
 
-std::mutex g_sinkMutex;
-CXmlDataHandler::MessageSink g_sink;
-
-void Tell(const QString& message)
+QString UnreadableText(const QString& path, const std::string& reason)
 {
-    CXmlDataHandler::MessageSink sink;
-    {
-        const std::lock_guard lock(g_sinkMutex);
-        sink = g_sink;
-    }
-    if (sink) {
-        sink(message);
-        return;
-    }
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    return QCoreApplication::translate("CXmlDataHandler", "The data file \"%1\" cannot be read: %2")
+        .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason));
 }
+
+// Writes what pugixml serialises straight into the temporary file of the
+// save, fingerprinting it on the way.
+class SaveWriter final : public pugi::xml_writer
+{
+public:
+    explicit SaveWriter(AtomicFile& file) : m_file(file) {}
+    void write(const void* data, std::size_t size) override
+    {
+        const auto* bytes = static_cast<const char*>(data);
+        m_fingerprint.Add(bytes, size);
+        m_file.Append(bytes, size);
+    }
+    Fingerprint Content() const { return m_fingerprint.Finish(); }
+
+private:
+    AtomicFile& m_file;
+    FingerprintBuilder m_fingerprint;
+};
 
 QString FailureText()
 {
@@ -86,13 +91,11 @@ struct CXmlDataHandler::Impl
     std::string pendingDay;
 
     // What "ClockmarkData.xml" held when this handler last read or wrote it,
-    // and whether that could be read at all. While `contentInDocument`, what
-    // it held is the document's remembered bytes, fingerprinted only when a
-    // changed time stamp asks for it (Content()): most runs never do.
+    // and whether that could be read at all.
     FileStamp stamp;
     Fingerprint content;
-    bool contentInDocument = false;
     bool fileUnreadable = false;
+    StoreResult lastLoad;
 
     // Days changed since the last load or save, in the order first changed;
     // the final content of each stored day is kept in `changedDays`, so that
@@ -107,30 +110,11 @@ struct CXmlDataHandler::Impl
     std::chrono::milliseconds lockTimeout{10'000};
     std::size_t lastSize = 0;
 
-    const Fingerprint& Content()
-    {
-        if (contentInDocument) {
-            content = document->PristineFingerprint();
-            contentInDocument = false;
-        }
-        return content;
-    }
-
     void Remember(const FileSnapshot& snapshot)
     {
-        // The first save of a handler then serialises into one buffer of the
-        // right size instead of one that doubles its way up, copying as it goes.
         lastSize = std::max(lastSize, snapshot.content.size);
         stamp = snapshot.stamp;
         content = snapshot.content;
-        contentInDocument = false;
-        if (snapshot.kind == FileSnapshot::Kind::Parsed && !content.known) {
-            // Kept as bytes: the document knows what the file held.
-            if (snapshot.document)
-                content = snapshot.document->PristineFingerprint();
-            else
-                contentInDocument = true;
-        }
         fileUnreadable = snapshot.kind == FileSnapshot::Kind::Unopenable ||
                          snapshot.kind == FileSnapshot::Kind::Unparsable;
     }
@@ -139,7 +123,6 @@ struct CXmlDataHandler::Impl
     {
         stamp = {};
         content = {};
-        contentInDocument = false;
         fileUnreadable = false;
     }
 
@@ -180,8 +163,6 @@ struct CXmlDataHandler::Impl
 
     bool Adopt(std::unique_ptr<DataDocument> newer)
     {
-        // What the file held may be known only through the document that goes.
-        Content();
         const bool applied = ApplyChanges(*newer);
         document = std::move(newer);
         return applied;
@@ -191,7 +172,6 @@ struct CXmlDataHandler::Impl
     // from now on what the file holds.
     bool AdoptFile(FileSnapshot& snapshot)
     {
-        contentInDocument = false;
         const bool applied = Adopt(std::move(snapshot.document));
         Remember(snapshot);
         return applied;
@@ -204,15 +184,9 @@ struct CXmlDataHandler::Impl
         Adopt(std::move(empty));
     }
 
-    void Load();
-    bool Save(QStringList& messages);
+    StoreResult Load();
+    StoreResult Save();
 };
-
-void CXmlDataHandler::SetMessageSink(MessageSink sink)
-{
-    const std::lock_guard lock(g_sinkMutex);
-    g_sink = std::move(sink);
-}
 
 CXmlDataHandler::CXmlDataHandler(const QString& dataFolder) : d(std::make_unique<Impl>())
 {
@@ -222,7 +196,7 @@ CXmlDataHandler::CXmlDataHandler(const QString& dataFolder) : d(std::make_unique
     // An empty folder would put the file at the root of the file system.
     d->usable = !dataFolder.isEmpty() && d->dataPath.size() <= kMaxPathLength;
     d->changedDays.CreateRoot();
-    LoadFile();
+    d->lastLoad = d->Load();
 }
 
 CXmlDataHandler::CXmlDataHandler(const CSettings& settings) : CXmlDataHandler(settings.dataPath) {}
@@ -249,19 +223,25 @@ void CXmlDataHandler::SetLockTimeout(std::chrono::milliseconds timeout)
     d->lockTimeout = timeout;
 }
 
-void CXmlDataHandler::LoadFile()
+StoreResult CXmlDataHandler::LoadFile()
 {
-    d->Load();
+    d->lastLoad = d->Load();
+    return d->lastLoad;
 }
 
-void CXmlDataHandler::Impl::Load()
+const StoreResult& CXmlDataHandler::LastLoad() const
+{
+    return d->lastLoad;
+}
+
+StoreResult CXmlDataHandler::Impl::Load()
 {
     replaceWhole = false;
     writable = true;
     if (!usable) {
         document->CreateRoot();
         RememberMissing();
-        return;
+        return {};
     }
     AtomicFile::RemoveStaleTemporaries(dataPath);
 
@@ -269,31 +249,43 @@ void CXmlDataHandler::Impl::Load()
     switch (snapshot.kind) {
     case FileSnapshot::Kind::Missing: {
         RememberMissing();
-        FileSnapshot legacy = TakeSnapshot(
-            QFile::encodeName(folder + QDir::separator() + QStringLiteral("data.xml")));
-        if (legacy.kind == FileSnapshot::Kind::Parsed)
+        const QString legacyPath = folder + QDir::separator() + QStringLiteral("data.xml");
+        FileSnapshot legacy = TakeSnapshot(QFile::encodeName(legacyPath));
+        switch (legacy.kind) {
+        case FileSnapshot::Kind::Parsed:
             Adopt(std::move(legacy.document));
-        else if (legacy.kind == FileSnapshot::Kind::Unparsable)
+            return {};
+        case FileSnapshot::Kind::Unparsable:
+            // The old file is never written: a save starts the new one.
             StartEmpty();
-        else
+            return StoreResult::Failure(UnreadableText(legacyPath, legacy.reason));
+        case FileSnapshot::Kind::Unopenable:
+            document->CreateRoot();
+            return StoreResult::Failure(UnreadableText(legacyPath, legacy.reason));
+        default:
             document->CreateRoot(); // what is in memory stays
-        return;
+            return {};
+        }
     }
     case FileSnapshot::Kind::Unopenable:
         // Like a missing file: what is in memory stays. The file itself is
         // kept aside before the first save.
         Remember(snapshot);
         document->CreateRoot();
-        return;
+        return StoreResult::Failure(UnreadableText(dataPath, snapshot.reason));
     case FileSnapshot::Kind::Unparsable:
+        Remember(snapshot);
+        StartEmpty();
+        return StoreResult::Failure(UnreadableText(dataPath, snapshot.reason));
     case FileSnapshot::Kind::Same:
         Remember(snapshot);
         StartEmpty();
-        return;
+        return {};
     case FileSnapshot::Kind::Parsed:
         AdoptFile(snapshot);
-        return;
+        return {};
     }
+    return {};
 }
 
 bool CXmlDataHandler::ReloadIfChanged()
@@ -302,7 +294,7 @@ bool CXmlDataHandler::ReloadIfChanged()
         return false;
     if (StatFile(d->dataPathBytes) == d->stamp)
         return false;
-    FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->Content());
+    FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->content);
     switch (snapshot.kind) {
     case FileSnapshot::Kind::Missing:
         // Deleted under us: keep what is in memory, the next save writes it.
@@ -375,34 +367,28 @@ bool CXmlDataHandler::DeleteDay(const std::string& dayKey)
     return true;
 }
 
-bool CXmlDataHandler::SaveFile()
+StoreResult CXmlDataHandler::SaveFile()
 {
+    StoreResult refused;
+    refused.ok = false;
     if (!d->writable || !d->document->HasElement())
-        return false;
-    QStringList messages;
-    const bool saved = d->Save(messages);
-    // Only now, with the lock given back and the state settled: the sink may
-    // run an event loop in which timers read through this very handler.
-    for (const QString& message : std::as_const(messages))
-        Tell(message);
-    return saved;
+        return refused;
+    return d->Save();
 }
 
-bool CXmlDataHandler::Impl::Save(QStringList& messages)
+StoreResult CXmlDataHandler::Impl::Save()
 {
-    if (!usable) {
-        messages << FailureText();
-        return false;
-    }
+    if (!usable)
+        return StoreResult::Failure(FailureText());
     SaveLock lock(dataPath);
     if (!lock.Acquire(lockTimeout)) {
-        const QString holder = lock.HolderDescription();
-        messages << (holder.isEmpty() ? FailureText() : FailureText() + QLatin1Char('\n') + holder);
-        return false;
+        const QString reason = lock.FailureReason();
+        return StoreResult::Failure(reason.isEmpty() ? FailureText()
+                                                     : FailureText() + QLatin1Char('\n') + reason);
     }
 
     if (StatFile(dataPathBytes) != stamp) {
-        FileSnapshot snapshot = TakeSnapshot(dataPathBytes, Content());
+        FileSnapshot snapshot = TakeSnapshot(dataPathBytes, content);
         switch (snapshot.kind) {
         case FileSnapshot::Kind::Missing:
             RememberMissing();
@@ -419,62 +405,59 @@ bool CXmlDataHandler::Impl::Save(QStringList& messages)
             if (replaceWhole) {
                 Remember(snapshot);
             } else if (!AdoptFile(snapshot)) {
-                messages << FailureText();
-                return false;
+                return StoreResult::Failure(FailureText());
             }
             break;
         }
     }
 
+    StoreResult result;
     if (stamp.exists && fileUnreadable) {
         const QString keptAs = KeepAside(dataPath, QString::fromStdString(FormatMoment(
                                                        Clock::Current().Now(), "%Y%m%d-%H%M%S")));
-        if (keptAs.isEmpty()) {
-            messages << FailureText();
-            return false;
-        }
+        if (keptAs.isEmpty())
+            return StoreResult::Failure(FailureText());
         RememberMissing();
-        messages << QCoreApplication::translate(
-                        "CXmlDataHandler",
-                        "The data file \"%1\" could not be read. It was kept as \"%2\", and a new "
-                        "data file was started.")
-                        .arg(QDir::toNativeSeparators(dataPath), QDir::toNativeSeparators(keptAs));
+        result.messages << QCoreApplication::translate(
+                               "CXmlDataHandler",
+                               "The data file \"%1\" could not be read. It was kept as \"%2\", "
+                               "and a new data file was started.")
+                               .arg(QDir::toNativeSeparators(dataPath),
+                                    QDir::toNativeSeparators(keptAs));
     }
 
-    std::string scratch;
-    const std::string_view bytes = document->Bytes(scratch, lastSize + lastSize / 8);
-    if (!AtomicFile::Write(dataPath, bytes)) {
-        messages << FailureText();
-        return false;
+    AtomicFile file(dataPath);
+    SaveWriter writer(file);
+    if (file.Open())
+        document->Save(writer);
+    if (!file.Commit()) {
+        result.ok = false;
+        result.messages << FailureText();
+        return result;
     }
     stamp = StatFile(dataPathBytes);
-    if (document->IsPlain()) {
-        document->MarkPristine();
-        content = {false, bytes.size(), 0};
-        contentInDocument = true;
-    } else {
-        content = FingerprintOf(bytes.data(), bytes.size());
-        contentInDocument = false;
-    }
+    content = writer.Content();
     fileUnreadable = false;
-    lastSize = bytes.size();
+    lastSize = content.size;
     replaceWhole = false;
     ForgetChanges();
-    return true;
+    return result;
 }
 
 bool CXmlDataHandler::SaveCopy(const QString& path)
 {
     if (!d->document->HasElement() || path.isEmpty() || path.size() > kMaxPathLength)
         return false;
-    std::string scratch;
-    return AtomicFile::Write(path, d->document->Bytes(scratch, d->lastSize));
+    AtomicFile file(path);
+    SaveWriter writer(file);
+    if (file.Open())
+        d->document->Save(writer);
+    return file.Commit();
 }
 
 bool CXmlDataHandler::ImportFile(const QString& path)
 {
     // Whatever the outcome, the previous document is gone.
-    d->Content();
     d->document = std::make_unique<DataDocument>();
     d->ForgetChanges();
     d->replaceWhole = false;

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,14 +20,12 @@ class CSettings;
 // and only the days this handler changed are applied to it again. The file is
 // replaced atomically, and a data file that cannot be read is kept under a new
 // name before anything is saved over it.
+//
+// The handler shows nothing: what its loads and saves came to, messages
+// included, is handed back to the caller.
 class CXmlDataHandler final : public DayStore
 {
 public:
-    // Where the store's messages go (a message box in the desktop program,
-    // standard error on the command line). The default writes to stderr.
-    using MessageSink = std::function<void(const QString& message)>;
-    static void SetMessageSink(MessageSink sink);
-
     explicit CXmlDataHandler(const QString& dataFolder);
     explicit CXmlDataHandler(const CSettings& settings);
     ~CXmlDataHandler() override;
@@ -38,7 +35,12 @@ public:
 
     // (Re)reads the data file ("data.xml" when "ClockmarkData.xml" is missing).
     // Day changes not yet saved are applied again on top of what was read.
-    void LoadFile();
+    // Fails, with a message naming the file and what is wrong in it and
+    // where, when the file is there but cannot be read; the handler then
+    // holds no days from it.
+    StoreResult LoadFile();
+    // What the last LoadFile came to (the constructor loads).
+    const StoreResult& LastLoad() const;
 
     // A stored time outside the clock's range (24:00, 12:60) throws TimeError
     // naming the day and the text; texts that hold no time are skipped.
@@ -47,7 +49,10 @@ public:
     bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override;
     bool AddTime(const std::string& dayKey, Moment moment);
     bool DeleteDay(const std::string& dayKey) override;
-    bool SaveFile() override;
+    // A failure says "CXmlDataHandler: Failure storing time data", with a
+    // second line when another program holds the lock; a save that kept an
+    // unreadable file aside says so.
+    StoreResult SaveFile() override;
     bool SaveCopy(const QString& path);
     bool ImportFile(const QString& path);
 

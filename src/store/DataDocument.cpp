@@ -3,19 +3,14 @@
 #include "TimeText.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <string_view>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
 
-std::atomic<bool> g_plainFormEnabled{true};
-
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments |
-                                 pugi::parse_declaration | pugi::parse_pi | pugi::parse_doctype;
+// No document type (refused before pugixml sees the bytes), so none is parsed.
+constexpr unsigned kParseFlags =
+    pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
 // The store adds no declaration, no indentation and no line breaks.
 constexpr unsigned kFormatFlags = pugi::format_raw | pugi::format_no_declaration;
 
@@ -98,12 +93,17 @@ private:
     std::string& m_out;
 };
 
+bool IsDay(pugi::xml_node node)
+{
+    return node.type() == pugi::node_element && std::strcmp(node.name(), "Date") == 0;
+}
+
 } // namespace
 
-ParseBuffer::ParseBuffer(std::size_t size, std::size_t spare)
+ParseBuffer::ParseBuffer(std::size_t size)
     : m_data(static_cast<char*>(
-          pugi::get_memory_allocation_function()(std::max<std::size_t>(size + spare, 1)))),
-      m_size(m_data ? size : 0), m_capacity(m_data ? size + spare : 0)
+          pugi::get_memory_allocation_function()(std::max<std::size_t>(size, 1)))),
+      m_size(m_data ? size : 0)
 {}
 
 ParseBuffer ParseBuffer::Copy(const void* data, std::size_t size)
@@ -114,46 +114,14 @@ ParseBuffer ParseBuffer::Copy(const void* data, std::size_t size)
     return buffer;
 }
 
-ParseBuffer ParseBuffer::ForFile(std::size_t size, std::size_t spare)
-{
-    // Below this the heap has the pages at hand anyway.
-    constexpr std::size_t kMapFrom = 256 * 1024;
-    const std::size_t wanted = size + spare;
-    if (wanted >= kMapFrom) {
-        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        const std::size_t length = (wanted + page - 1) / page * page;
-        void* const mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE,
-                                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        if (mapped != MAP_FAILED) {
-            ParseBuffer buffer;
-            buffer.m_data = static_cast<char*>(mapped);
-            buffer.m_size = size;
-            buffer.m_capacity = length;
-            buffer.m_mapped = true;
-            return buffer;
-        }
-    }
-    return ParseBuffer(size, spare);
-}
-
-void ParseBuffer::Free(char* data, std::size_t capacity, bool mapped)
-{
-    if (!data)
-        return;
-    if (mapped)
-        ::munmap(data, capacity);
-    else
-        pugi::get_memory_deallocation_function()(data);
-}
-
 ParseBuffer::~ParseBuffer()
 {
-    Free(m_data, m_capacity, m_mapped);
+    if (m_data)
+        pugi::get_memory_deallocation_function()(m_data);
 }
 
 ParseBuffer::ParseBuffer(ParseBuffer&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)), m_mapped(std::exchange(other.m_mapped, false))
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
 {}
 
 void ParseBuffer::Truncate(std::size_t size)
@@ -164,87 +132,66 @@ void ParseBuffer::Truncate(std::size_t size)
 char* ParseBuffer::Release()
 {
     m_size = 0;
-    m_capacity = 0;
-    m_mapped = false;
     return std::exchange(m_data, nullptr);
 }
 
-DataDocument::~DataDocument() = default;
-
-void DataDocument::SetPlainFormEnabled(bool enabled)
-{
-    g_plainFormEnabled = enabled;
-}
-
-DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, Fingerprint* content)
+DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, std::string* reason)
 {
     Clear();
-    if (!buffer.IsValid())
-        return LoadResult::Refused;
-    // The plain form proves on its way everything the checks below and the
-    // walk after parsing look for.
-    if (g_plainFormEnabled) {
-        m_raw = RawDocument::Read(buffer);
-        if (m_raw) {
-            m_raw->MarkPristine();
-            return LoadResult::Ok;
-        }
-    }
-    // The parser works in place: this is the last look at the bytes.
-    if (content && !content->known)
-        *content = FingerprintOf(buffer.Data(), buffer.Size());
-    const std::size_t size = buffer.Size();
-    const char* data = buffer.Data();
-    if (size > kMaxFileSize || std::memchr(data, 0, size) != nullptr ||
-        static_cast<std::size_t>(std::count(data, data + size, '<')) > kMaxMarkup)
-        return LoadResult::Refused;
-
-    // The parser frees what it takes over its own way.
-    char* const parseable = buffer.IsMapped()
-                                ? static_cast<char*>(pugi::get_memory_allocation_function()(
-                                      std::max<std::size_t>(size, 1)))
-                                : buffer.Release();
-    if (!parseable)
-        return LoadResult::Refused;
-    if (buffer.IsMapped())
-        std::memcpy(parseable, data, size);
-    // Parsed as UTF-8 whatever the declaration says: the bytes stay as they
-    // are, nothing is converted on the way in or out.
-    const pugi::xml_parse_result parsed =
-        m_doc.load_buffer_inplace_own(parseable, size, kParseFlags, pugi::encoding_utf8);
-    if (!parsed) {
+    const auto fail = [this, reason](LoadResult result, std::string why) {
         Clear();
-        return LoadResult::Malformed;
-    }
+        if (reason)
+            *reason = std::move(why);
+        return result;
+    };
+    if (!buffer.IsValid())
+        return fail(LoadResult::Refused, "out of memory");
+    const std::size_t size = buffer.Size();
+    const XmlCheck check = CheckXml({buffer.Data(), size});
+    if (!check)
+        return fail(check.kind == XmlCheck::Kind::Refused ? LoadResult::Refused
+                                                          : LoadResult::Malformed,
+                    check.reason);
 
-    LoadResult result = LoadResult::Ok;
-    pugi::xml_node dayList;
-    WalkBelow(m_doc, [&](pugi::xml_node node, int depth) {
-        // A document type declaration could define entities; the data file
-        // never needs one, so none is accepted.
-        if (depth > kMaxDepth || node.type() == pugi::node_doctype ||
-            (node.type() == pugi::node_declaration && node.attribute("encoding") &&
-             !IsAcceptedEncoding(node.attribute("encoding").value()))) {
-            result = LoadResult::Refused;
+    // Parsed as UTF-8 whatever the declaration says: the bytes stay as they
+    // are, nothing is converted on the way in or out, and a file in a
+    // single-byte code is written back in it.
+    const pugi::xml_parse_result parsed =
+        m_doc.load_buffer_inplace_own(buffer.Release(), size, kParseFlags, pugi::encoding_utf8);
+    if (!parsed)
+        return fail(LoadResult::Malformed, parsed.description());
+    // What expat accepted has one element at the top and no document type;
+    // a look at the top level is enough to be sure of it.
+    int elements = 0;
+    for (pugi::xml_node node = m_doc.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_element)
+            ++elements;
+        else if (node.type() == pugi::node_doctype)
+            return fail(LoadResult::Refused, "a document type declaration");
+    }
+    if (elements != 1)
+        return fail(LoadResult::Malformed, "not exactly one root element");
+
+    // The day list is the root in every file the store wrote.
+    const pugi::xml_node root = m_doc.document_element();
+    if (std::strcmp(root.name(), "TimeList") == 0) {
+        m_dayList = root;
+        return LoadResult::Ok;
+    }
+    WalkBelow(root, [this](pugi::xml_node node, int) {
+        if (node.type() == pugi::node_element && std::strcmp(node.name(), "TimeList") == 0) {
+            m_dayList = node;
             return false;
         }
-        if (!dayList && node.type() == pugi::node_element &&
-            std::strcmp(node.name(), "TimeList") == 0)
-            dayList = node;
         return true;
     });
-    if (result != LoadResult::Ok) {
-        Clear();
-        return result;
-    }
-    m_dayList = dayList;
     return LoadResult::Ok;
 }
 
 void DataDocument::Clear()
 {
-    m_raw.reset();
-    m_pristine = {};
+    m_firstDays.clear();
+    m_indexed = false;
     m_doc.reset();
     m_dayList = pugi::xml_node();
 }
@@ -253,69 +200,33 @@ void DataDocument::CreateRoot()
 {
     if (HasElement())
         return;
-    if (g_plainFormEnabled)
-        m_raw = RawDocument::Empty();
-    else
-        m_dayList = m_doc.append_child("TimeList");
+    m_firstDays.clear();
+    m_indexed = false;
+    m_dayList = m_doc.append_child("TimeList");
 }
 
 bool DataDocument::HasElement() const
 {
-    return m_raw || static_cast<bool>(m_doc.document_element());
-}
-
-bool DataDocument::HasDayList() const
-{
-    return m_raw ? m_raw->HasDayList() : static_cast<bool>(m_dayList);
-}
-
-void DataDocument::MarkPristine()
-{
-    if (m_raw)
-        m_raw->MarkPristine();
-}
-
-Fingerprint DataDocument::PristineFingerprint() const
-{
-    std::string_view head;
-    std::string_view tail;
-    if (m_raw && m_raw->Pristine(head, tail))
-        return FingerprintOf(head, tail);
-    return m_pristine;
-}
-
-bool DataDocument::ToTree()
-{
-    const std::string_view bytes = m_raw->Bytes();
-    if (!m_doc.load_buffer(bytes.data(), bytes.size(), kParseFlags, pugi::encoding_utf8)) {
-        m_doc.reset();
-        return false;
-    }
-    m_pristine = PristineFingerprint();
-    m_raw.reset();
-    m_dayList = pugi::xml_node();
-    WalkBelow(m_doc, [this](pugi::xml_node node, int) {
-        if (node.type() == pugi::node_element && std::strcmp(node.name(), "TimeList") == 0) {
-            m_dayList = node;
-            return false;
-        }
-        return true;
-    });
-    return true;
+    return static_cast<bool>(m_doc.document_element());
 }
 
 pugi::xml_node DataDocument::FindDay(const std::string& key) const
 {
     if (!m_dayList)
         return {};
-    for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element || std::strcmp(node.name(), "Date") != 0)
-            continue;
-        const pugi::xml_attribute value = node.attribute("value");
-        if (value && key == value.value())
-            return node;
+    if (!m_indexed) {
+        m_firstDays.clear();
+        for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
+            if (!IsDay(node))
+                continue;
+            // emplace keeps the day already there: the first of a key counts.
+            if (const pugi::xml_attribute value = node.attribute("value"))
+                m_firstDays.emplace(value.value(), node);
+        }
+        m_indexed = true;
     }
-    return {};
+    const auto found = m_firstDays.find(key);
+    return found == m_firstDays.end() ? pugi::xml_node() : found->second;
 }
 
 pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
@@ -323,7 +234,12 @@ pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
     if (const pugi::xml_node day = FindDay(key))
         return day;
     pugi::xml_node day = m_dayList.append_child("Date");
-    day.append_attribute("value").set_value(key.c_str());
+    pugi::xml_attribute value = day.append_attribute("value");
+    if (!day || !value || !value.set_value(key.c_str())) {
+        m_dayList.remove_child(day);
+        return {};
+    }
+    m_firstDays.emplace(value.value(), day);
     return day;
 }
 
@@ -337,8 +253,6 @@ pugi::xml_node DataDocument::EmptiedDay(const std::string& key)
 
 std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string& key) const
 {
-    if (m_raw)
-        return m_raw->ReadDay(key);
     const pugi::xml_node day = FindDay(key);
     if (!day)
         return std::nullopt;
@@ -355,13 +269,6 @@ bool DataDocument::StoreDay(const std::string& key, std::span<const std::string>
 {
     if (!HasDayList())
         return false;
-    if (m_raw) {
-        if (RawDocument::IsPlainKey(key) &&
-            std::all_of(clocks.begin(), clocks.end(), RawDocument::IsPlainClock))
-            return m_raw->StoreDay(key, clocks);
-        if (!ToTree())
-            return false;
-    }
     pugi::xml_node day = EmptiedDay(key);
     if (!day)
         return false;
@@ -374,12 +281,6 @@ bool DataDocument::AddTime(const std::string& key, const std::string& clock)
 {
     if (!HasDayList())
         return false;
-    if (m_raw) {
-        if (RawDocument::IsPlainKey(key) && RawDocument::IsPlainClock(clock))
-            return m_raw->AddTime(key, clock);
-        if (!ToTree())
-            return false;
-    }
     pugi::xml_node day = FindOrAddDay(key);
     if (!day)
         return false;
@@ -389,11 +290,18 @@ bool DataDocument::AddTime(const std::string& key, const std::string& clock)
 
 bool DataDocument::DeleteDay(const std::string& key)
 {
-    if (m_raw)
-        return m_raw->DeleteDay(key);
     const pugi::xml_node day = FindDay(key);
     if (!day)
         return false;
+    // A later day of the same key, if any, is the first one from now on.
+    m_firstDays.erase(key);
+    for (pugi::xml_node node = day.next_sibling(); node; node = node.next_sibling()) {
+        const pugi::xml_attribute value = node.attribute("value");
+        if (IsDay(node) && value && key == value.value()) {
+            m_firstDays.emplace(value.value(), node);
+            break;
+        }
+    }
     m_dayList.remove_child(day);
     return true;
 }
@@ -402,38 +310,9 @@ bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
 {
     if (!HasDayList())
         return false;
-    if (source.m_raw) {
-        const std::optional<std::string_view> content = source.m_raw->DayContent(key);
-        if (!content)
-            return false;
-        if (m_raw) {
-            if (RawDocument::IsPlainKey(key))
-                return m_raw->SetDayContent(key, *content);
-            if (!ToTree())
-                return false;
-        }
-        pugi::xml_node day = EmptiedDay(key);
-        if (!day)
-            return false;
-        // What is plain parses into the same nodes it stood for.
-        return content->empty() ||
-               day.append_buffer(content->data(), content->size(),
-                                 kParseFlags | pugi::parse_fragment, pugi::encoding_utf8);
-    }
-
     const pugi::xml_node from = source.FindDay(key);
     if (!from)
         return false;
-    if (m_raw) {
-        std::string content;
-        StringWriter writer(content);
-        for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling())
-            child.print(writer, "", kFormatFlags, pugi::encoding_utf8);
-        if (RawDocument::IsPlainKey(key) && RawDocument::IsPlainContent(content))
-            return m_raw->SetDayContent(key, content);
-        if (!ToTree())
-            return false;
-    }
     pugi::xml_node day = EmptiedDay(key);
     if (!day)
         return false;
@@ -444,11 +323,9 @@ bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
 
 std::vector<std::string> DataDocument::DayKeys() const
 {
-    if (m_raw)
-        return m_raw->DayKeys();
     std::vector<std::string> keys;
     for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
-        if (node.type() != pugi::node_element || std::strcmp(node.name(), "Date") != 0)
+        if (!IsDay(node))
             continue;
         if (const pugi::xml_attribute value = node.attribute("value"))
             keys.emplace_back(value.value());
@@ -456,20 +333,16 @@ std::vector<std::string> DataDocument::DayKeys() const
     return keys;
 }
 
+void DataDocument::Save(pugi::xml_writer& writer) const
+{
+    m_doc.save(writer, "", kFormatFlags, pugi::encoding_utf8);
+}
+
 std::string DataDocument::Serialize(std::size_t sizeHint) const
 {
     std::string out;
-    const std::string_view bytes = Bytes(out, sizeHint);
-    return m_raw ? std::string(bytes) : out;
-}
-
-std::string_view DataDocument::Bytes(std::string& scratch, std::size_t sizeHint) const
-{
-    if (m_raw)
-        return m_raw->Bytes();
-    scratch.clear();
-    scratch.reserve(sizeHint);
-    StringWriter writer(scratch);
-    m_doc.save(writer, "", kFormatFlags, pugi::encoding_utf8);
-    return scratch;
+    out.reserve(sizeHint);
+    StringWriter writer(out);
+    Save(writer);
+    return out;
 }

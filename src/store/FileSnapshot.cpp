@@ -61,6 +61,7 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return snapshot;
+        snapshot.reason = std::strerror(errno);
         snapshot.kind = FileSnapshot::Kind::Unopenable;
         snapshot.stamp = StatFile(path);
         return snapshot;
@@ -68,6 +69,7 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
     struct stat st
     {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        snapshot.reason = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
         ::close(fd);
         snapshot.kind = FileSnapshot::Kind::Unopenable;
         snapshot.stamp = StatFile(path);
@@ -77,30 +79,27 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size > DataDocument::kMaxFileSize) {
         ::close(fd);
+        snapshot.reason = "the file is larger than 32 MiB";
         snapshot.kind = FileSnapshot::Kind::Unparsable;
         return snapshot;
     }
-    // Room to grow: a punch adds a few dozen bytes to a document kept as its
-    // bytes, and pages of the room that are never written cost nothing.
-    ParseBuffer buffer = ParseBuffer::ForFile(size, 4096 + size / 64);
+    ParseBuffer buffer(size);
     const bool read = buffer.IsValid() && ReadAll(fd, buffer);
+    if (!read)
+        snapshot.reason = buffer.IsValid() ? std::strerror(errno) : "out of memory";
     ::close(fd);
     if (!read) {
         snapshot.kind = FileSnapshot::Kind::Unopenable;
         return snapshot;
     }
-    // A file of another size holds other bytes: only the same size needs the
-    // hash, and a document kept as bytes can give it later, when asked.
-    snapshot.content = {false, buffer.Size(), 0};
-    if (known.known && known.size == buffer.Size()) {
-        snapshot.content = FingerprintOf(buffer.Data(), buffer.Size());
-        if (snapshot.content == known) {
-            snapshot.kind = FileSnapshot::Kind::Same;
-            return snapshot;
-        }
+    // The parser works in place: this is the last look at the bytes.
+    snapshot.content = FingerprintOf(buffer.Data(), buffer.Size());
+    if (snapshot.content == known) {
+        snapshot.kind = FileSnapshot::Kind::Same;
+        return snapshot;
     }
     auto document = std::make_unique<DataDocument>();
-    if (document->Load(std::move(buffer), &snapshot.content) != DataDocument::LoadResult::Ok) {
+    if (document->Load(std::move(buffer), &snapshot.reason) != DataDocument::LoadResult::Ok) {
         snapshot.kind = FileSnapshot::Kind::Unparsable;
         return snapshot;
     }

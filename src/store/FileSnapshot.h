@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // What stat says about a file: enough to tell cheaply that it was not
 // replaced or rewritten since it was last looked at.
@@ -40,10 +41,12 @@ struct FileSnapshot
 
     Kind kind = Kind::Missing;
     FileStamp stamp;
-    // Known once read, except for a Parsed document kept as bytes: its
-    // PristineFingerprint gives it then.
+    // Known once read.
     Fingerprint content;
     std::unique_ptr<DataDocument> document; // for Parsed only
+    // For Unopenable and Unparsable: why, and for a file that does not parse,
+    // where ("... at line 3, column 12").
+    std::string reason;
 };
 
 // Reads and parses the file unless its bytes match `known`.

@@ -1,8 +1,7 @@
 #include "Fingerprint.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -26,55 +25,65 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
+} // namespace
+
 // A 64-bit hash in the manner of wyhash: sixteen bytes per wide multiply, in
 // three independent lanes, so that a file of half a megabyte takes about a
 // hundred and fifty thousand instructions. It tells files apart by chance,
 // not against an adversary, which is all a fingerprint needs.
-std::uint64_t HashBytes(const char* data, std::size_t size)
+FingerprintBuilder::FingerprintBuilder()
+    : m_seed(Mix(kSecret[0], kSecret[1])), m_lane1(m_seed), m_lane2(m_seed)
+{}
+
+void FingerprintBuilder::Block(const char* p)
 {
-    const char* p = data;
-    std::size_t left = size;
-    std::uint64_t seed = Mix(size ^ kSecret[0], kSecret[1]);
-    if (left > 48) {
-        std::uint64_t lane1 = seed;
-        std::uint64_t lane2 = seed;
-        do {
-            seed = Mix(Load64(p) ^ kSecret[1], Load64(p + 8) ^ seed);
-            lane1 = Mix(Load64(p + 16) ^ kSecret[2], Load64(p + 24) ^ lane1);
-            lane2 = Mix(Load64(p + 32) ^ kSecret[3], Load64(p + 40) ^ lane2);
-            p += 48;
-            left -= 48;
-        } while (left > 48);
-        seed ^= lane1 ^ lane2;
+    m_seed = Mix(Load64(p) ^ kSecret[1], Load64(p + 8) ^ m_seed);
+    m_lane1 = Mix(Load64(p + 16) ^ kSecret[2], Load64(p + 24) ^ m_lane1);
+    m_lane2 = Mix(Load64(p + 32) ^ kSecret[3], Load64(p + 40) ^ m_lane2);
+}
+
+void FingerprintBuilder::Add(const char* data, std::size_t size)
+{
+    m_size += size;
+    if (m_pendingSize > 0) {
+        const std::size_t take = std::min(size, kBlock - m_pendingSize);
+        std::memcpy(m_pending + m_pendingSize, data, take);
+        m_pendingSize += take;
+        data += take;
+        size -= take;
+        if (m_pendingSize < kBlock)
+            return;
+        Block(m_pending);
+        m_pendingSize = 0;
     }
+    for (; size >= kBlock; data += kBlock, size -= kBlock)
+        Block(data);
+    if (size > 0)
+        std::memcpy(m_pending, data, size);
+    m_pendingSize = size;
+}
+
+Fingerprint FingerprintBuilder::Finish() const
+{
+    std::uint64_t seed = m_seed ^ m_lane1 ^ m_lane2;
+    const char* p = m_pending;
+    std::size_t left = m_pendingSize;
     while (left > 16) {
         seed = Mix(Load64(p) ^ kSecret[1], Load64(p + 8) ^ seed);
         p += 16;
         left -= 16;
     }
-    // The last sixteen bytes or fewer, zero-padded; the size went into the seed.
+    // The last sixteen bytes or fewer, zero-padded; the size tells them apart.
     char tail[16] = {};
     if (left > 0)
         std::memcpy(tail, p, left);
     seed = Mix(Load64(tail) ^ kSecret[1], Load64(tail + 8) ^ seed);
-    return Mix(seed ^ kSecret[2], kSecret[0] ^ size);
+    return {true, m_size, Mix(seed ^ kSecret[2], kSecret[0] ^ m_size)};
 }
-
-} // namespace
 
 Fingerprint FingerprintOf(const char* data, std::size_t size)
 {
-    return {true, size, HashBytes(data, size)};
-}
-
-Fingerprint FingerprintOf(std::string_view head, std::string_view tail)
-{
-    if (tail.empty())
-        return FingerprintOf(head.data(), head.size());
-    // Needed only when another save may have come in between; rare enough
-    // for a copy.
-    std::string whole;
-    whole.reserve(head.size() + tail.size());
-    whole.append(head).append(tail);
-    return FingerprintOf(whole.data(), whole.size());
+    FingerprintBuilder builder;
+    builder.Add(data, size);
+    return builder.Finish();
 }

@@ -1,117 +1,144 @@
 #include "SaveLock.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QSysInfo>
-#include <QThread>
 #include <algorithm>
-#include <sys/stat.h>
+#include <thread>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
+// A lock of the operating system is held per open file description, not per
+// thread; the threads of this process queue here first.
 std::timed_mutex g_inProcess;
-
-// Seconds since 1970 at which the system started; 0 when unknown.
-qint64 BootTime()
-{
-    static const qint64 bootTime = [] {
-        QFile stat(QStringLiteral("/proc/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            return qint64{0};
-        for (const QByteArray& line : stat.readAll().split('\n')) {
-            if (line.startsWith("btime "))
-                return line.mid(6).trimmed().toLongLong();
-        }
-        return qint64{0};
-    }();
-    return bootTime;
-}
-
-bool PredatesBoot(const QString& path)
-{
-    const qint64 boot = BootTime();
-    struct stat st
-    {};
-    return boot > 0 && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
-           static_cast<qint64>(st.st_mtim.tv_sec) < boot;
-}
 
 } // namespace
 
 SaveLock::SaveLock(const QString& dataPath)
-    : m_path(dataPath + QStringLiteral(".lock")), m_file(m_path),
-      m_inProcess(g_inProcess, std::defer_lock)
-{
-    // Never by age: a program that is merely stopped must be waited for.
-    m_file.setStaleLockTime(std::chrono::milliseconds(0));
-}
+    : m_path(dataPath + QStringLiteral(".lock")), m_inProcess(g_inProcess, std::defer_lock)
+{}
 
 SaveLock::~SaveLock()
 {
-    // The file first: once the mutex is free, another thread of ours takes a
-    // lock file naming this process for a stale one.
-    if (m_file.isLocked())
-        m_file.unlock();
+    Release();
 }
+
+#ifdef Q_OS_WIN
+
+bool SaveLock::TryLock(bool& busy)
+{
+    busy = false;
+    if (m_handle == INVALID_HANDLE_VALUE) {
+        // Sharing everything: the lock is the byte range below, not the
+        // opening, so another program's open file never stands in the way.
+        m_handle = ::CreateFileW(reinterpret_cast<const wchar_t*>(m_path.utf16()),
+                                 GENERIC_READ | GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (m_handle == INVALID_HANDLE_VALUE)
+            return false;
+    }
+    OVERLAPPED at{};
+    if (::LockFileEx(m_handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+        return true;
+    busy = ::GetLastError() == ERROR_LOCK_VIOLATION;
+    return false;
+}
+
+void SaveLock::Release()
+{
+    if (m_handle != INVALID_HANDLE_VALUE) {
+        if (m_locked) {
+            OVERLAPPED at{};
+            ::UnlockFileEx(m_handle, 0, 1, 0, &at);
+        }
+        ::CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+    m_locked = false;
+    if (m_inProcess.owns_lock())
+        m_inProcess.unlock();
+}
+
+#else
+
+bool SaveLock::TryLock(bool& busy)
+{
+    busy = false;
+    if (m_fd < 0) {
+        // Read-only is enough for flock, and opens a lock file whose write
+        // permission a sync tool took away.
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd < 0)
+            return false;
+    }
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EINTR)
+            break;
+    }
+    busy = errno == EWOULDBLOCK;
+    return false;
+}
+
+void SaveLock::Release()
+{
+    // The lock first: once the mutex is free, another thread of ours asks
+    // for it.
+    if (m_fd >= 0) {
+        if (m_locked)
+            ::flock(m_fd, LOCK_UN);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    m_locked = false;
+    if (m_inProcess.owns_lock())
+        m_inProcess.unlock();
+}
+
+#endif
 
 bool SaveLock::Acquire(std::chrono::milliseconds timeout)
 {
-    const QDeadlineTimer deadline(timeout);
-    if (!m_inProcess.try_lock_for(timeout))
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + timeout;
+    m_busy = false;
+    if (!m_inProcess.try_lock_until(deadline)) {
+        m_busy = true;
         return false;
-    // QLockFile's own waiting starts at 100 ms, far too coarse for saves that
-    // take a few milliseconds.
-    unsigned long pause = 1;
+    }
+    // Saves take a few milliseconds: start polling at one and back off to
+    // fifty, so that a short wait stays short and a long one costs nothing.
+    std::chrono::milliseconds pause(1);
     for (;;) {
-        if (m_file.tryLock(std::chrono::milliseconds(0)))
+        bool busy = false;
+        if (TryLock(busy)) {
+            m_locked = true;
             return true;
-        if (m_file.error() != QLockFile::LockFailedError)
+        }
+        const Clock::time_point now = Clock::now();
+        if (!busy || now >= deadline) {
+            m_busy = busy;
+            Release();
             return false;
-        if (TakeOverStale())
-            continue;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(
-            std::min<unsigned long>(pause, static_cast<unsigned long>(deadline.remainingTime())));
-        pause = std::min<unsigned long>(pause * 2, 50);
+        }
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
 }
 
-bool SaveLock::TakeOverStale()
+QString SaveLock::FailureReason() const
 {
-    const auto stale = [this] {
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (!m_file.getLockInfo(&pid, &host, &application))
-            return false;
-        if (!host.isEmpty() && host != QSysInfo::machineHostName())
-            return false;
-        return pid == QCoreApplication::applicationPid() || PredatesBoot(m_path);
-    };
-    if (!stale())
-        return false;
-    // Two processes must not both remove it: the second would remove the
-    // lock the first has just taken.
-    QLockFile guard(m_path + QStringLiteral(".rmlock"));
-    if (!guard.tryLock(std::chrono::milliseconds(0)))
-        return false;
-    return stale() && m_file.removeStaleLockFile();
-}
-
-QString SaveLock::HolderDescription() const
-{
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (m_file.error() != QLockFile::LockFailedError ||
-        !m_file.getLockInfo(&pid, &host, &application))
+    if (!m_busy)
         return {};
     return QCoreApplication::translate("CXmlDataHandler",
-                                       "The data file is locked by another program (%1, process "
-                                       "%2) that does not finish its work. The change was not "
-                                       "saved.")
-        .arg(application)
-        .arg(pid);
+                                       "The data file is locked by another program that does not "
+                                       "finish its work. The change was not saved.");
 }

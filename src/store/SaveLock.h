@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <chrono>
 #include <mutex>
 
-// Serialises the saves of one data file across processes (the lock file
-// "<data file>.lock") and across the threads of this process.
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+// Serialises the saves of one data file across processes and across the
+// threads of this process.
 //
-// A lock left by a process that has ended is taken over at once; so is one
-// that names this very process (a save of ours never outlives its call) or
-// was made before the system last started, which happens when a power cut
-// hits a save and the process id comes round again. A live process, even a
-// stopped one, is waited for until the timeout: QLockFile keeps a native lock
-// on the file while it holds it, and no lock file is removed against that.
+// Across processes it is an advisory lock of the operating system on the
+// lock file "<data file>.lock" (flock; LockFileEx on Windows), whose content
+// means nothing. The kernel drops the lock the moment its holder ends, however
+// it ends, so there is nothing stale to detect and no process id or host name
+// to read; a lock file carried over by a folder-sync tool, left empty or
+// beside a ".rmlock" is harmless. The lock file is never deleted: a process
+// could otherwise lock a file that another has just unlinked. A live holder,
+// even a stopped one, is waited for until the timeout.
 class SaveLock
 {
 public:
@@ -24,13 +29,22 @@ public:
 
     bool Acquire(std::chrono::milliseconds timeout);
 
-    // After a failed Acquire: who holds the lock, for the user.
-    QString HolderDescription() const;
+    // After a failed Acquire: why, for the user; empty when the lock file
+    // could not be opened (the folder is missing or not writable), which the
+    // save that follows cannot do either.
+    QString FailureReason() const;
 
 private:
-    bool TakeOverStale();
+    bool TryLock(bool& busy);
+    void Release();
 
     QString m_path;
-    QLockFile m_file;
+#ifdef Q_OS_WIN
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+#else
+    int m_fd = -1;
+#endif
+    bool m_locked = false;
+    bool m_busy = false;
     std::unique_lock<std::timed_mutex> m_inProcess;
 };

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "MalformedFiles.h"
 #include "TestHome.h"
 #include "TimeText.h"
 #include "WorkbookReader.h"
@@ -345,6 +346,24 @@ TEST_F(CliTest, unreadableDataFileIsReportedAndKept)
             if (!c.isFolder) {
                 EXPECT_EQ(m_root.Read(QStringLiteral("data/") + QLatin1String(c.name)), broken);
             }
+        }
+    }
+}
+
+TEST_F(CliTest, malformedDataFileIsRefusedUnchanged)
+{
+    const std::string path = DataPath() + "/ClockmarkData.xml";
+    for (const MalformedFile& file : MalformedFiles()) {
+        for (const char* command : {"punch", "show"}) {
+            SCOPED_TRACE(std::string(file.what) + " " + command);
+            ASSERT_TRUE(m_root.Write(QStringLiteral("data/ClockmarkData.xml"), file.bytes));
+            const CliRun run = RunOnData({command, "--day", "2009-02-16"});
+            EXPECT_EQ(run.err, "clockmark: the data file " + path +
+                                   " cannot be read; nothing was changed\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml")), file.bytes);
+            EXPECT_EQ(DataFolderEntries(), QStringList{QStringLiteral("ClockmarkData.xml")});
         }
     }
 }

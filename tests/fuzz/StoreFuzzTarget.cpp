@@ -1,14 +1,14 @@
 // Feeds arbitrary bytes to the data file loader: once from memory through
-// DataDocument, once as a data file through CXmlDataHandler. Checks that what
-// the store writes reads back the same, and that nothing but TimeError leaves
-// a read. Every input runs twice, with documents in the plain form kept as
-// bytes and with every document parsed into the tree: both ways must accept
-// the same files and read, change and write them alike.
+// DataDocument, once as a data file through CXmlDataHandler. Checks that
+// whatever the store accepts it writes back well-formed (expat checks the
+// written bytes) and that this reads back with the same days, and that
+// nothing but TimeError leaves a read.
 
 #include "CXmlDataHandler.h"
 #include "Clock.h"
 #include "DataDocument.h"
 #include "TimeText.h"
+#include "XmlCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,6 @@ struct Environment
         setenv("TZ", "UTC", 1);
         tzset();
         Clock::SetCurrent(&clock);
-        CXmlDataHandler::SetMessageSink([](const QString&) {});
     }
     FixedClock clock;
     QTemporaryDir folder;
@@ -66,18 +65,8 @@ void ReadEveryText(const DataDocument& document)
     }
 }
 
-class PlainForm
+DataDocument::LoadResult Load(DataDocument& document, std::string_view bytes)
 {
-public:
-    explicit PlainForm(bool plain) { DataDocument::SetPlainFormEnabled(plain); }
-    ~PlainForm() { DataDocument::SetPlainFormEnabled(true); }
-    PlainForm(const PlainForm&) = delete;
-    PlainForm& operator=(const PlainForm&) = delete;
-};
-
-DataDocument::LoadResult Load(DataDocument& document, std::string_view bytes, bool plain)
-{
-    const PlainForm mode(plain);
     return document.Load(ParseBuffer::Copy(bytes.data(), bytes.size()));
 }
 
@@ -127,42 +116,39 @@ std::string Exercise(DataDocument& document)
     return log + "\n" + Describe(document);
 }
 
+// What is written is well-formed, reads back as the document it came from,
+// and is written again the same.
+void CheckWritten(const DataDocument& document)
+{
+    const std::string written = document.Serialize();
+    Check(static_cast<bool>(CheckXml(written)));
+    DataDocument again;
+    Check(Load(again, written) == DataDocument::LoadResult::Ok);
+    Check(Describe(again) == Describe(document));
+    Check(again.Serialize() == written);
+}
+
 void FuzzDocument(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    DataDocument plain;
-    DataDocument tree;
-    const DataDocument::LoadResult result = Load(plain, bytes, true);
-    // The plain form never takes a file the tree refuses.
-    Check(Load(tree, bytes, false) == result && !tree.IsPlain());
+    DataDocument document;
+    const DataDocument::LoadResult result = Load(document, bytes);
+    // The tree is built only from what expat finds well-formed.
+    Check((result == DataDocument::LoadResult::Ok) == static_cast<bool>(CheckXml(bytes)));
     if (result != DataDocument::LoadResult::Ok) {
-        Check(!plain.HasElement() && !tree.HasElement());
+        Check(!document.HasElement());
         return;
     }
-    ReadEveryText(plain);
-    ReadEveryText(tree);
-    Check(Describe(plain) == Describe(tree));
-
-    // The same changes give the same days, which read back alike from what
-    // either writes, whichever way that is read.
-    Check(Exercise(plain) == Exercise(tree));
-    for (const DataDocument* document : {&plain, &tree}) {
-        const std::string written = document->Serialize();
-        const std::string expected = Describe(*document);
-        for (const bool plainAgain : {true, false}) {
-            DataDocument again;
-            Check(Load(again, written, plainAgain) == DataDocument::LoadResult::Ok);
-            Check(Describe(again) == expected);
-            if (!plainAgain && !document->IsPlain())
-                Check(again.Serialize() == written);
-        }
-    }
+    ReadEveryText(document);
+    CheckWritten(document);
+    Exercise(document);
+    CheckWritten(document);
 
     const std::string clocks[] = {"08:00", "12:30"};
-    const bool stored = tree.StoreDay("2009-02-16", clocks);
-    Check(stored == tree.HasDayList());
+    const bool stored = document.StoreDay("2009-02-16", clocks);
+    Check(stored == document.HasDayList());
     if (stored)
-        Check(tree.ReadDay("2009-02-16") == std::vector<std::string>(clocks, clocks + 2));
+        Check(document.ReadDay("2009-02-16") == std::vector<std::string>(clocks, clocks + 2));
 }
 
 // A handler's reads, changes and save, and a fresh handler's reading of what
@@ -199,10 +185,20 @@ std::string HandlerSession(const QString& folder, const std::uint8_t* data, std:
     log += handler.DeleteDay("2009-02-17") ? "d" : "-";
     log += handler.AddTime("2009-2-16", 7 * 3600) ? "a" : "-";
     Check(!handler.SerializedDocument().empty());
-    log += handler.SaveFile() ? "saved\n" : "not saved\n";
+    const bool saved = static_cast<bool>(handler.SaveFile());
+    log += saved ? "saved\n" : "not saved\n";
+    const std::size_t beforeReads = log.size();
     read(handler);
+    const std::string afterSave = log.substr(beforeReads);
+    if (saved) {
+        QFile file(folder + QStringLiteral("/ClockmarkData.xml"));
+        Check(file.open(QIODevice::ReadOnly));
+        Check(static_cast<bool>(CheckXml(file.readAll().toStdString())));
+    }
     CXmlDataHandler fresh(folder);
     read(fresh);
+    if (saved)
+        Check(log.substr(beforeReads + afterSave.size()) == afterSave);
     // Set the unreadable file aside, if any, for the next input.
     QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files))
@@ -212,13 +208,7 @@ std::string HandlerSession(const QString& folder, const std::uint8_t* data, std:
 
 void FuzzHandler(const Environment& environment, const std::uint8_t* data, std::size_t size)
 {
-    const QString folder = environment.folder.path();
-    std::string tree;
-    {
-        const PlainForm mode(false);
-        tree = HandlerSession(folder, data, size);
-    }
-    Check(HandlerSession(folder, data, size) == tree);
+    HandlerSession(environment.folder.path(), data, size);
 }
 
 } // namespace

@@ -103,7 +103,10 @@ TEST_F(DayLedgerTest, aFailedWriteKeepsTheChangeInMemory)
     m_ledger.LoadDay("2009-02-16");
     m_store.saveSucceeds = false;
     m_ledger.Append(At(8, 0));
-    EXPECT_FALSE(m_ledger.SaveDay());
+    const StoreResult saved = m_ledger.SaveDay();
+    EXPECT_FALSE(saved);
+    // The store's reason reaches the caller, which shows it.
+    EXPECT_EQ(saved.messages, QStringList{QStringLiteral("disk full")});
     EXPECT_EQ(m_ledger.Count(), 1);
 }
 
@@ -115,7 +118,10 @@ TEST_F(DayLedgerTest, anUnreadableStoredTimeLocksTheDay)
     EXPECT_FALSE(m_ledger.IsReadable());
     // The stored day must never be replaced by what little was read.
     EXPECT_FALSE(m_ledger.Append(At(9, 0)));
-    EXPECT_FALSE(m_ledger.SaveDay());
+    const StoreResult refused = m_ledger.SaveDay();
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.messages.isEmpty());
+    EXPECT_EQ(m_store.saves, 0);
     EXPECT_EQ(m_store.days["2009-02-16"].size(), 3u);
 
     m_ledger.LoadDay("2009-02-17");

@@ -39,10 +39,10 @@ public:
         return true;
     }
     bool DeleteDay(const std::string& dayKey) override { return days.erase(dayKey) > 0; }
-    bool SaveFile() override
+    StoreResult SaveFile() override
     {
         ++saves;
-        return saveSucceeds;
+        return saveSucceeds ? StoreResult() : StoreResult::Failure(QStringLiteral("disk full"));
     }
 
     std::map<std::string, std::vector<std::string>> days;

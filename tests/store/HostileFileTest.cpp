@@ -1,5 +1,7 @@
 #include "DataDocument.h"
+#include "MalformedFiles.h"
 #include "StoreTestSupport.h"
+#include "XmlCheck.h"
 
 #include <cstring>
 
@@ -115,6 +117,35 @@ TEST(HostileFileTest, deepNestingWithinBounds_canBeStoredOver)
 class HostileDataFileTest : public StoreTest
 {};
 
+// A lenient parser reads every one of these; none may be read, and none may
+// be written back in another form.
+TEST_F(HostileDataFileTest, malformedFiles_areUnreadableAndKeptAsideUntouched)
+{
+    const QString kept = QStringLiteral("ClockmarkData.xml.unreadable-20261215-081500");
+    for (const MalformedFile& file : MalformedFiles()) {
+        SCOPED_TRACE(file.what);
+        ASSERT_TRUE(WriteData(file.bytes));
+        CXmlDataHandler handler(m_folder.Path());
+        EXPECT_TRUE(handler.IsDataFileUnreadable());
+        EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{});
+        // The reason names the file and where the parser stopped.
+        const StoreResult& loaded = handler.LastLoad();
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(loaded.messages.size(), 1);
+        EXPECT_TRUE(loaded.messages[0].contains(DataFile())) << loaded.messages[0].toStdString();
+        EXPECT_TRUE(loaded.messages[0].contains(QStringLiteral(" at line 1, column ")))
+            << loaded.messages[0].toStdString();
+
+        ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
+        const StoreResult saved = handler.SaveFile();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved.messages.size(), 1);
+        EXPECT_EQ(m_folder.Read(kept), file.bytes);
+        EXPECT_TRUE(CheckXml(DataBytes().toStdString()));
+        ASSERT_TRUE(QFile::remove(m_folder.File(kept)));
+    }
+}
+
 TEST_F(HostileDataFileTest, refusedDataFile_isKeptAsAnUnreadableOne)
 {
     const QByteArray doctype = "<!DOCTYPE TimeList [<!ENTITY e \"08:00\">]><TimeList><Date "
@@ -123,10 +154,11 @@ TEST_F(HostileDataFileTest, refusedDataFile_isKeptAsAnUnreadableOne)
     CXmlDataHandler handler(m_folder.Path());
     EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{});
     ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
-    ASSERT_TRUE(handler.SaveFile());
+    const StoreResult saved = handler.SaveFile();
+    ASSERT_TRUE(saved);
     EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml.unreadable-20261215-081500")),
               doctype);
-    EXPECT_EQ(m_sink.messages.size(), 1);
+    EXPECT_EQ(saved.messages.size(), 1);
 }
 
 TEST_F(HostileDataFileTest, singleByteEncoding_isWrittenBackByteForByte)

@@ -1,13 +1,14 @@
-#include "DataDocument.h"
 #include "StoreTestSupport.h"
 
-#include <QLockFile>
+#include <QSysInfo>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -52,28 +53,15 @@ class SafeSaveTest : public StoreTest
 protected:
     QString LockPath() const { return DataFile() + QStringLiteral(".lock"); }
 
-    // A child process that takes the data file's lock and stops, as a
-    // program does that is halted in a debugger. With `leaveFileOnly` it
-    // lets go of the lock but leaves the lock file naming it, as a process
-    // that got the same id after a restart would seem to hold it.
-    pid_t StoppedLockHolder(bool leaveFileOnly = false) const
+    // A child process that takes the data file's lock as any program would
+    // (flock) and stops, as a program does that is halted in a debugger.
+    pid_t StoppedLockHolder() const
     {
-        const QString lockPath = LockPath();
-        const pid_t holder = Spawn([&lockPath, leaveFileOnly] {
-            QLockFile lock(lockPath);
-            if (!lock.tryLock(0ms))
+        const QByteArray lockPath = QFile::encodeName(LockPath());
+        const pid_t holder = Spawn([&lockPath] {
+            const int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
                 return 1;
-            if (leaveFileOnly) {
-                QFile file(lockPath);
-                if (!file.open(QIODevice::ReadOnly))
-                    return 1;
-                const QByteArray content = file.readAll();
-                file.close();
-                lock.unlock();
-                if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-                    return 1;
-                file.close();
-            }
             ::raise(SIGSTOP);
             return 0;
         });
@@ -81,6 +69,20 @@ protected:
         if (holder <= 0 || ::waitpid(holder, &status, WUNTRACED) != holder || !WIFSTOPPED(status))
             return -1;
         return holder;
+    }
+
+    // A punch of another day with no patience for the lock: it works only
+    // when nothing holds the lock at the moment.
+    ::testing::AssertionResult SavesAtOnce() const
+    {
+        CXmlDataHandler handler(m_folder.Path());
+        handler.SetLockTimeout(0ms);
+        if (!handler.StoreDay("2030-01-02", Times({"10:00"})))
+            return ::testing::AssertionFailure() << "StoreDay failed";
+        const StoreResult saved = handler.SaveFile();
+        if (!saved)
+            return ::testing::AssertionFailure() << saved.messages.join(u' ').toStdString();
+        return ::testing::AssertionSuccess();
     }
 
     QStringList Temporaries() const { return Leftovers().filter(QStringLiteral(".tmp-")); }
@@ -94,15 +96,15 @@ TEST_F(SafeSaveTest, failingStep_leavesTheOldFileWholeAndALaterSaveWorks)
     for (const Step step :
          {Step::Open, Step::Write, Step::Flush, Step::Close, Step::Rename, Step::FolderFlush}) {
         SCOPED_TRACE(AtomicFile::StepName(step));
-        m_sink.messages.clear();
         ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
         CXmlDataHandler handler(m_folder.Path());
         ASSERT_TRUE(handler.StoreDay("2009-02-18", Times({"08:00"})));
         {
             const ScopedFault fault(step, step == Step::Write ? ENOSPC : EIO);
-            EXPECT_FALSE(handler.SaveFile());
+            const StoreResult saved = handler.SaveFile();
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(saved.messages, QStringList{kFailure});
         }
-        EXPECT_EQ(m_sink.messages, QStringList{kFailure});
         // Up to the rename the old file is untouched; a failing folder flush
         // comes after it, when the new file is in place, whole.
         EXPECT_EQ(DataBytes(), step == Step::FolderFlush
@@ -118,15 +120,81 @@ TEST_F(SafeSaveTest, failingStep_leavesTheOldFileWholeAndALaterSaveWorks)
     }
 }
 
-TEST_F(SafeSaveTest, writerKilledMidSave_leavesAWholeFile)
+// A saver killed at any moment, inside a save or out of it, holding the lock
+// or not: the file holds the old content or a new one, and the next save
+// takes the lock at once, whatever the killed process left behind.
+TEST_F(SafeSaveTest, saverKilledAtAnyMoment_leavesAWholeFileAndNoLock)
 {
     constexpr int kDays = 3000; // big enough that a kill often lands inside a write
-    std::string file = "<TimeList>";
+    std::string days;
     for (int day = 0; day < kDays; ++day)
-        file +=
+        days +=
             "<Date value=\"" + DayKeyOf(day) +
             "\"><Time>08:00</Time><Time>12:00</Time><Time>12:30</Time><Time>17:00</Time></Date>";
-    ASSERT_TRUE(WriteData(QByteArray::fromStdString(file + "</TimeList>")));
+    const QByteArray original = QByteArray::fromStdString("<TimeList>" + days + "</TimeList>");
+    // The child stores 2030-01-01 with one to forty entries of 09:00.
+    std::vector<QByteArray> whole{original};
+    for (int count = 1; count <= 40; ++count) {
+        std::string day = "<Date value=\"2030-01-01\">";
+        for (int i = 0; i < count; ++i)
+            day += "<Time>09:00</Time>";
+        whole.push_back(
+            QByteArray::fromStdString("<TimeList>" + days + day + "</Date></TimeList>"));
+    }
+    const auto expectWholeAndUnlocked = [&](const std::string& moment) {
+        SCOPED_TRACE(moment);
+        const QByteArray bytes = DataBytes();
+        EXPECT_NE(std::find(whole.begin(), whole.end(), bytes), whole.end())
+            << bytes.size() << " bytes";
+        EXPECT_TRUE(SavesAtOnce());
+        ASSERT_TRUE(WriteData(original));
+    };
+    ASSERT_TRUE(WriteData(original));
+
+    // Stopped at each step of a save, lock in hand, and killed there.
+    using Step = AtomicFile::Step;
+    for (const Step step :
+         {Step::Open, Step::Write, Step::Flush, Step::Close, Step::Rename, Step::FolderFlush}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t saver = Spawn([&] {
+            AtomicFile::SetFaultHook([&](Step at) {
+                if (at == step) {
+                    (void)!::write(ready[1], "x", 1);
+                    for (;;)
+                        ::pause();
+                }
+                return 0;
+            });
+            CXmlDataHandler handler(m_folder.Path());
+            handler.StoreDay("2030-01-01", Times({"09:00"}));
+            handler.SaveFile();
+            return 0;
+        });
+        ASSERT_GT(saver, 0);
+        char byte = 0;
+        EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        expectWholeAndUnlocked(std::string("killed at ") + AtomicFile::StepName(step));
+    }
+
+    // Killed right after making the lock file, before anything was in it.
+    const QByteArray lockPath = QFile::encodeName(LockPath());
+    ASSERT_TRUE(QFile::remove(LockPath()));
+    const pid_t maker = Spawn([&lockPath] {
+        ::open(lockPath.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        ::raise(SIGKILL);
+        return 0;
+    });
+    ASSERT_GT(maker, 0);
+    ::waitpid(maker, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(LockPath()));
+    expectWholeAndUnlocked("killed after making the lock file");
+
+    // Killed at random moments of saving over and over.
     std::mt19937 random(20261215);
     for (int round = 0; round < 25; ++round) {
         const pid_t writer = Spawn([this] {
@@ -141,14 +209,7 @@ TEST_F(SafeSaveTest, writerKilledMidSave_leavesAWholeFile)
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
-
-        const QByteArray bytes = DataBytes();
-        DataDocument document;
-        ASSERT_EQ(document.Load(
-                      ParseBuffer::Copy(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
-                  DataDocument::LoadResult::Ok)
-            << "round " << round << ", " << bytes.size() << " bytes";
-        EXPECT_EQ(document.ReadDay(DayKeyOf(kDays - 1))->size(), 4u);
+        expectWholeAndUnlocked("round " + std::to_string(round));
     }
     // The next start clears what the kills left behind.
     const CXmlDataHandler next(m_folder.Path());
@@ -167,26 +228,27 @@ TEST_F(SafeSaveTest, unparsableFile_isKeptUnderANewNameBeforeTheFirstSave)
     EXPECT_EQ(DataBytes(), broken); // reading alone changes nothing
 
     ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
-    ASSERT_TRUE(handler.SaveFile());
+    const StoreResult saved = handler.SaveFile();
+    ASSERT_TRUE(saved);
     EXPECT_FALSE(handler.IsDataFileUnreadable());
     const QString kept = DataFile() + QStringLiteral(".unreadable-20261215-081500");
     QFile keptFile(kept);
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptFile.readAll(), broken);
-    ASSERT_EQ(m_sink.messages.size(), 1);
-    EXPECT_TRUE(m_sink.messages[0].contains(kept)) << m_sink.messages[0].toStdString();
+    ASSERT_EQ(saved.messages.size(), 1);
+    EXPECT_TRUE(saved.messages[0].contains(kept)) << saved.messages[0].toStdString();
 
     // Once kept, later saves move nothing.
-    m_sink.messages.clear();
     ASSERT_TRUE(handler.AddTime("2026-12-15", ParseClock("12:00")));
-    ASSERT_TRUE(handler.SaveFile());
-    EXPECT_TRUE(m_sink.messages.isEmpty());
+    const StoreResult again = handler.SaveFile();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again.messages.isEmpty());
 
     // Another broken file in the same second does not replace the first.
     ASSERT_TRUE(WriteData("<TimeList>second"));
-    CXmlDataHandler again(m_folder.Path());
-    ASSERT_TRUE(again.StoreDay("2026-12-15", Times({"08:15"})));
-    ASSERT_TRUE(again.SaveFile());
+    CXmlDataHandler next(m_folder.Path());
+    ASSERT_TRUE(next.StoreDay("2026-12-15", Times({"08:15"})));
+    ASSERT_TRUE(next.SaveFile());
     EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml.unreadable-20261215-081500")),
               broken);
     EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml.unreadable-20261215-081500-2")),
@@ -332,62 +394,53 @@ TEST_F(SafeSaveTest, lockOfAStoppedProcess_failsTheSaveUntilThatProcessEnds)
     CXmlDataHandler handler(m_folder.Path());
     handler.SetLockTimeout(30ms);
     ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
-    EXPECT_FALSE(handler.SaveFile());
-    ASSERT_EQ(m_sink.messages.size(), 1);
-    EXPECT_TRUE(m_sink.messages[0].startsWith(kFailure));
-    EXPECT_TRUE(m_sink.messages[0].contains(QString::number(holder)))
-        << m_sink.messages[0].toStdString();
+    const StoreResult saved = handler.SaveFile();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.messages,
+              QStringList{kFailure + QStringLiteral("\nThe data file is locked by another program "
+                                                    "that does not finish its work. The change "
+                                                    "was not saved.")});
     EXPECT_FALSE(QFile::exists(DataFile()));
+    EXPECT_EQ(Day(handler, "2026-12-15"), Clocks{"08:15"});
 
-    // The lock of a process that has ended is taken over.
+    // The kernel drops the lock of a process that has ended: no waiting.
     ::kill(holder, SIGKILL);
     ::waitpid(holder, nullptr, 0);
-    ASSERT_TRUE(QFile::exists(LockPath()));
+    handler.SetLockTimeout(0ms);
     EXPECT_TRUE(handler.SaveFile());
     CXmlDataHandler reader(m_folder.Path());
     EXPECT_EQ(Day(reader, "2026-12-15"), Clocks{"08:15"});
-    EXPECT_FALSE(QFile::exists(LockPath()));
+    EXPECT_TRUE(QFile::exists(LockPath())) << "a lock file is never deleted";
 }
 
-TEST_F(SafeSaveTest, lockFromBeforeTheSystemStarted_isTakenOverThoughItsProcessIdLives)
+// What a lock file holds means nothing, and files beside it are not looked at.
+TEST_F(SafeSaveTest, leftoverLockFiles_areHarmless)
 {
-    const pid_t holder = StoppedLockHolder(true);
-    ASSERT_GT(holder, 0);
+    struct Case
     {
-        // Without the restart the lock counts as held.
-        CXmlDataHandler handler(m_folder.Path());
-        handler.SetLockTimeout(10ms);
-        ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
-        EXPECT_FALSE(handler.SaveFile());
+        const char* name;
+        QByteArray lock;
+        QByteArray rmlock; // none when null
+    };
+    const QByteArray thisProcess = QByteArray::number(::getpid()) + "\nclockmark\n" +
+                                   QSysInfo::machineHostName().toUtf8() + "\n";
+    const Case cases[] = {
+        {"empty, as a kill between making and filling it leaves it", "", {}},
+        {"naming another host, as a folder-sync tool carries it",
+         "4242\nclockmark\nanother-host\n",
+         {}},
+        {"beside a leftover .rmlock", "1\nclockmark\n\n", ""},
+        {"naming this process", thisProcess, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml.lock"), c.lock));
+        if (!c.rmlock.isNull()) {
+            ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml.lock.rmlock"), c.rmlock));
+        }
+        EXPECT_TRUE(SavesAtOnce());
+        EXPECT_TRUE(QFile::exists(LockPath()));
     }
-    const struct timespec longAgo[2] = {{1'000'000, 0}, {1'000'000, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(LockPath()).constData(), longAgo, 0), 0);
-
-    CXmlDataHandler handler(m_folder.Path());
-    handler.SetLockTimeout(30ms);
-    ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
-    EXPECT_TRUE(handler.SaveFile());
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-}
-
-TEST_F(SafeSaveTest, lockNamingThisProcess_isTakenOver)
-{
-    QByteArray ours;
-    {
-        QLockFile lock(LockPath());
-        ASSERT_TRUE(lock.tryLock(0ms));
-        QFile file(LockPath());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        ours = file.readAll();
-    }
-    ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml.lock"), ours));
-
-    CXmlDataHandler handler(m_folder.Path());
-    handler.SetLockTimeout(30ms);
-    ASSERT_TRUE(handler.StoreDay("2026-12-15", Times({"08:15"})));
-    EXPECT_TRUE(handler.SaveFile());
-    EXPECT_TRUE(m_sink.messages.isEmpty());
 }
 
 } // namespace

@@ -14,21 +14,6 @@
 #include <string>
 #include <vector>
 
-// Collects what the store tells the user instead of printing it.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        CXmlDataHandler::SetMessageSink([this](const QString& message) { messages << message; });
-    }
-    ~MessageCapture() { CXmlDataHandler::SetMessageSink({}); }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-
-    QStringList messages;
-};
-
 // Makes AtomicFile fail at one step for as long as it lives.
 class ScopedFault
 {
@@ -45,8 +30,7 @@ public:
 
 inline const QString kFailure = QStringLiteral("CXmlDataHandler: Failure storing time data");
 
-// A data folder, a clock standing at 2026-12-15 08:15:00 in Berlin, and the
-// store's messages captured.
+// A data folder and a clock standing at 2026-12-15 08:15:00 in Berlin.
 class StoreTest : public ::testing::Test
 {
 protected:
@@ -83,18 +67,19 @@ protected:
     {
         return m_folder.Write(QStringLiteral("ClockmarkData.xml"), bytes);
     }
-    // Everything in the data folder but the data files themselves.
+    // Everything in the data folder but the data files themselves and the
+    // lock file, which stays for good once a save has made it.
     QStringList Leftovers() const
     {
         QStringList names =
             QDir(m_folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         names.removeAll(QStringLiteral("ClockmarkData.xml"));
         names.removeAll(QStringLiteral("data.xml"));
+        names.removeAll(QStringLiteral("ClockmarkData.xml.lock"));
         return names;
     }
 
     ScopedTimeZone m_zone{"Europe/Berlin"};
     FakeClock m_clock{MakeMoment(2026, 12, 15, 8, 15, 0)};
     TempFolder m_folder;
-    MessageCapture m_sink;
 };

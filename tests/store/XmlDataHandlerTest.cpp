@@ -128,9 +128,10 @@ TEST_F(XmlDataHandlerTest, freshStore_writesTheCompactForm)
     EXPECT_EQ(handler.SerializedDocument(), "<TimeList/>");
     ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:02", "12:00", "12:31", "16:47"})));
     ASSERT_TRUE(handler.StoreDay("2009-02-17", Times({"07:58"})));
-    ASSERT_TRUE(handler.SaveFile());
+    const StoreResult saved = handler.SaveFile();
+    ASSERT_TRUE(saved);
     EXPECT_EQ(DataBytes(), Fixture("store-example.xml"));
-    EXPECT_TRUE(m_sink.messages.isEmpty());
+    EXPECT_TRUE(saved.messages.isEmpty());
     EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(u' ').toStdString();
 }
 
@@ -237,11 +238,15 @@ TEST_F(XmlDataHandlerTest, unreadableLegacyFile_isLeftAlone)
 {
     ASSERT_TRUE(m_folder.Write(QStringLiteral("data.xml"), "<TimeList><Date"));
     CXmlDataHandler handler(m_folder.Path());
+    EXPECT_FALSE(handler.LastLoad());
+    ASSERT_EQ(handler.LastLoad().messages.size(), 1);
+    EXPECT_TRUE(handler.LastLoad().messages[0].contains(QStringLiteral("data.xml")));
     ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:00"})));
-    ASSERT_TRUE(handler.SaveFile());
+    const StoreResult saved = handler.SaveFile();
+    ASSERT_TRUE(saved);
     EXPECT_EQ(m_folder.Read(QStringLiteral("data.xml")), "<TimeList><Date");
     EXPECT_TRUE(Leftovers().isEmpty());
-    EXPECT_TRUE(m_sink.messages.isEmpty());
+    EXPECT_TRUE(saved.messages.isEmpty());
 }
 
 TEST_F(XmlDataHandlerTest, loadFile_afterDeletionKeepsMemory_afterBreakageStartsEmpty)
@@ -269,11 +274,11 @@ TEST_F(XmlDataHandlerTest, savingWhereThePathCannotBe_failsWithTheMessage)
         m_folder.File(QStringLiteral("plain/below")), tooLong, QString(),
     };
     for (const QString& folder : cases) {
-        m_sink.messages.clear();
         CXmlDataHandler handler(folder);
         ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:00"}))) << folder.toStdString();
-        EXPECT_FALSE(handler.SaveFile()) << folder.toStdString();
-        EXPECT_EQ(m_sink.messages, QStringList{kFailure}) << folder.toStdString();
+        const StoreResult saved = handler.SaveFile();
+        EXPECT_FALSE(saved) << folder.toStdString();
+        EXPECT_EQ(saved.messages, QStringList{kFailure}) << folder.toStdString();
         // The change stays in memory.
         EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{"08:00"});
         if (!folder.isEmpty()) {
@@ -304,7 +309,6 @@ TEST_F(XmlDataHandlerTest, saveCopy_writesTheDocumentQuietly)
     EXPECT_EQ(m_folder.Read(QStringLiteral("Clockmark_2026_12_15.xml")),
               Fixture("store-example.xml"));
     EXPECT_FALSE(handler.SaveCopy(m_folder.File(QStringLiteral("missing/copy.xml"))));
-    EXPECT_TRUE(m_sink.messages.isEmpty());
 }
 
 TEST_F(XmlDataHandlerTest, importFile_failures)
@@ -329,8 +333,8 @@ TEST_F(XmlDataHandlerTest, importFile_failures)
         // Reading the file again makes the handler whole.
         handler.LoadFile();
         EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{"07:58"});
+        EXPECT_TRUE(handler.LastLoad());
     }
-    EXPECT_TRUE(m_sink.messages.isEmpty());
 }
 
 TEST_F(XmlDataHandlerTest, importFile_replacesTheFileWhole)

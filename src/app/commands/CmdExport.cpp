@@ -92,9 +92,6 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
 
     // Whole calendar days, from the first to the last, both included.
     const ExportRange range = ExportRange::WholeDays(from, to);
-    QStringList messages;
-    CXmlDataHandler::SetMessageSink(
-        [&messages](const QString& message) { messages.append(message.simplified()); });
     CommandResult result;
     {
         CXmlDataHandler store(settings.dataPath);
@@ -128,10 +125,5 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
                 result = CommandResult::DataError(written.error);
         }
     }
-    CXmlDataHandler::SetMessageSink(nullptr);
-    if (!messages.isEmpty() && !result.Ok())
-        result.message += QStringLiteral(": ") + messages.join(QStringLiteral("; "));
-    else if (!messages.isEmpty())
-        result.notes = messages;
     return result;
 }

@@ -9,9 +9,10 @@ CommandResult CmdPunch(DayLedger& ledger, Moment at, std::ostream& out)
     if (!ledger.Append(at))
         return CommandResult::DataError(CommandLineText::tr("cannot add an entry to %1")
                                             .arg(QString::fromStdString(ledger.DayKey())));
-    if (CommandResult saved = SaveLedgerDay(ledger); !saved.Ok())
+    CommandResult saved = SaveLedgerDay(ledger);
+    if (!saved.Ok())
         return saved;
     const TimeEntry& entry = ledger.Entries().back();
     out << ledger.DayKey() << ' ' << entry.clock << ' ' << EntryTypeText(entry.type) << '\n';
-    return CommandResult::Success();
+    return saved;
 }

@@ -55,8 +55,19 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
 
 CommandResult SaveLedgerDay(DayLedger& ledger)
 {
-    if (ledger.SaveDay())
-        return CommandResult::Success();
-    return CommandResult::DataError(
-        CommandLineText::tr("cannot save %1").arg(QString::fromStdString(ledger.DayKey())));
+    const StoreResult saved = ledger.SaveDay();
+    QStringList lines;
+    for (const QString& message : saved.messages)
+        lines << message.simplified();
+    if (saved) {
+        CommandResult result = CommandResult::Success();
+        result.notes = lines;
+        return result;
+    }
+    // A failure and the store's explanation of it make one line.
+    QString message =
+        CommandLineText::tr("cannot save %1").arg(QString::fromStdString(ledger.DayKey()));
+    if (!lines.isEmpty())
+        message += QStringLiteral(": ") + lines.join(QStringLiteral("; "));
+    return CommandResult::DataError(message);
 }

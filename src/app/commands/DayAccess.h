@@ -13,6 +13,7 @@ class DayLedger;
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey);
 
-// Writes the ledger's day to the data file. The store's own explanation of a
-// failure is added by the caller, which collects the store's messages.
+// Writes the ledger's day to the data file. The store's explanation of a
+// failure ends the error line; what it tells about a save that worked (an
+// unreadable file kept aside) comes back as notes.
 CommandResult SaveLedgerDay(DayLedger& ledger);
