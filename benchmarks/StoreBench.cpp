@@ -1,8 +1,15 @@
 // The data store on twenty years of punches: loading the file, finding a day,
 // a punch's StoreDay + SaveFile with its flushes beside the floor of writing
 // the same number of bytes safely, and the memory the loaded document takes.
+//
+// `store_bench --first-load FILE` (and --first-check, --first-tree) instead
+// times one load in this fresh process and prints milliseconds: what a
+// command-line run pays, first touches of fresh memory included, which the
+// repeated loads of the benchmarks above no longer pay.
 #include "CXmlDataHandler.h"
+#include "DataDocument.h"
 #include "TimeText.h"
+#include "XmlCheck.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,8 +18,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <memory>
@@ -118,7 +127,8 @@ void BM_StoreDayAndSave(benchmark::State& state)
     for (auto _ : state) {
         // The day grows by one punch per save, as it does through a day.
         count = count % 4 + 1;
-        const bool saved = store.StoreDay("2024-06-03", std::span(day, count)) && store.SaveFile();
+        const bool saved = store.StoreDay("2024-06-03", std::span(day, count)) &&
+                           static_cast<bool>(store.SaveFile());
         if (!saved)
             state.SkipWithError("SaveFile failed");
     }
@@ -195,6 +205,62 @@ void BM_LoadedDocumentMemory(benchmark::State& state)
 }
 BENCHMARK(BM_LoadedDocumentMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+QByteArray ReadWhole(const char* path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One load in this process, in milliseconds; -1 when it failed.
+double FirstLoad(const char* mode, const char* path)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    if (std::strcmp(mode, "--first-load") == 0) {
+        const QFileInfo file(QString::fromLocal8Bit(path));
+        const Clock::time_point start = Clock::now();
+        const CXmlDataHandler store(file.absolutePath());
+        const double ms = since(start);
+        return store.LastLoad() && !store.IsDataFileUnreadable() ? ms : -1;
+    }
+    const QByteArray bytes = ReadWhole(path);
+    if (bytes.isEmpty())
+        return -1;
+    if (std::strcmp(mode, "--first-check") == 0) {
+        const Clock::time_point start = Clock::now();
+        const bool wellFormed = static_cast<bool>(CheckXml(bytes.toStdString()));
+        return wellFormed ? since(start) : -1;
+    }
+    // The tree alone, as pugixml builds it from a buffer it takes over.
+    ParseBuffer buffer =
+        ParseBuffer::Copy(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const Clock::time_point start = Clock::now();
+    pugi::xml_document document;
+    const std::size_t size = buffer.Size();
+    const bool parsed = document.load_buffer_inplace_own(
+        buffer.Release(), size,
+        pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi,
+        pugi::encoding_utf8);
+    return parsed ? since(start) : -1;
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strncmp(argv[1], "--first-", 8) == 0) {
+        const double ms = FirstLoad(argv[1], argv[2]);
+        if (ms < 0)
+            return 1;
+        std::printf("%.3f\n", ms);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "FileSnapshot.h"
 
+#include "PrefaultedMemory.h"
+
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
@@ -83,6 +85,8 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
         snapshot.kind = FileSnapshot::Kind::Unparsable;
         return snapshot;
     }
+    // The bytes and the tree built from them take about eight times the size.
+    PrefaultedMemory::Expect(size * 8);
     ParseBuffer buffer(size);
     const bool read = buffer.IsValid() && ReadAll(fd, buffer);
     if (!read)

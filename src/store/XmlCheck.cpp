@@ -156,8 +156,19 @@ XmlCheck CheckXml(std::string_view bytes)
     XML_SetElementHandler(parser.get(), StartElement, EndElement);
     XML_SetStartDoctypeDeclHandler(parser.get(), StartDoctype);
     XML_SetUnknownEncodingHandler(parser.get(), UnknownEncoding, nullptr);
-    if (XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) ==
-        XML_STATUS_OK)
+    // Expat copies what it is given into a buffer of its own: in pieces, that
+    // buffer stays small instead of taking fresh pages for the whole file.
+    constexpr std::size_t kPiece = 64 * 1024;
+    XML_Status status = XML_STATUS_OK;
+    std::size_t offset = 0;
+    do {
+        const std::size_t piece = std::min(kPiece, bytes.size() - offset);
+        const bool last = offset + piece == bytes.size();
+        status = XML_Parse(parser.get(), bytes.data() + offset, static_cast<int>(piece),
+                           last ? XML_TRUE : XML_FALSE);
+        offset += piece;
+    } while (status == XML_STATUS_OK && offset < bytes.size());
+    if (status == XML_STATUS_OK)
         return result;
     if (state.refusal)
         return refuse(Located(state.refusal, parser.get()));

@@ -1,5 +1,6 @@
 #include "CSettings.h"
 #include "DayLedger.h"
+#include "PrefaultedMemory.h"
 #include "StoreTestSupport.h"
 
 #include <QRegularExpression>
@@ -296,6 +297,25 @@ TEST_F(XmlDataHandlerTest, settingsForm_usesTheDataPath)
     EXPECT_EQ(handler.DataFolder(), m_folder.Path());
     EXPECT_EQ(handler.DataFilePath(),
               m_folder.Path() + QDir::separator() + QStringLiteral("ClockmarkData.xml"));
+}
+
+// A desktop session reads the file again after every save of another program.
+TEST_F(XmlDataHandlerTest, loadingAgainAndAgain_keepsOnlyTheMemoryInUse)
+{
+    std::string file = "<TimeList>";
+    for (int day = 0; day < 2000; ++day)
+        file += "<Date value=\"" + FormatDayKey(MakeMoment(2000, 1, 1, 12, 0, 0) + day * 86400) +
+                "\"><Time>08:00</Time><Time>17:00</Time></Date>";
+    ASSERT_TRUE(WriteData(QByteArray::fromStdString(file + "</TimeList>")));
+    CXmlDataHandler handler(m_folder.Path());
+    const std::size_t afterFirst = PrefaultedMemory::MappedBytes();
+    ASSERT_GT(afterFirst, file.size());
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_TRUE(handler.LoadFile());
+        CXmlDataHandler other(m_folder.Path());
+    }
+    EXPECT_LE(PrefaultedMemory::MappedBytes(), 3 * afterFirst);
+    EXPECT_EQ(Day(handler, "2000-01-01"), (Clocks{"08:00", "17:00"}));
 }
 
 // ---- Copies and imports ----------------------------------------------------
