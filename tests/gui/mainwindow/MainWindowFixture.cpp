@@ -9,7 +9,10 @@
 #include "Registry.h"
 #include "TimeText.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QSettings>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -110,6 +113,20 @@ RunningWindow MainWindowFixture::StartWindow(bool show)
         qWarning("main window did not become active");
     return running;
 }
+
+MessageBoxAnswerer::MessageBoxAnswerer() : m_timer(std::make_unique<QTimer>())
+{
+    m_timer->setInterval(5);
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    m_timer->start();
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() = default;
 
 Moment OnTestDay(int hour, int minute)
 {

@@ -37,6 +37,7 @@ private:
 };
 class QPoint;
 class QTreeWidget;
+class QTimer;
 class QWidget;
 
 // Settings, data folder and clock of one test: a fresh settings store whose
@@ -65,6 +66,19 @@ public:
 private:
     TempFolder m_data;
     std::unique_ptr<FakeClock> m_clock;
+};
+
+// Accepts every message box that waits in its own loop (the store's
+// messages) while it lives, and keeps their texts.
+class MessageBoxAnswerer
+{
+public:
+    MessageBoxAnswerer();
+    ~MessageBoxAnswerer();
+    QStringList texts;
+
+private:
+    std::unique_ptr<QTimer> m_timer;
 };
 
 // Wednesday 13 March 2024 at the given local time (the tests run in Europe/Berlin).

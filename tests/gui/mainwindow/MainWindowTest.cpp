@@ -424,11 +424,16 @@ void MainWindowTest::sounds_followSaveAndDisableSound()
     TempFolder blocker;
     QVERIFY(blocker.Write(QStringLiteral("file"), "x"));
     WriteRegString("Data Path", blocker.File(QStringLiteral("file")));
-    m_window = m_fixture->StartWindow();
-    Click(m_window.get(), "punchButton");
-    QCOMPARE(List()->topLevelItemCount(), 1);
-    QCOMPARE(m_sounds, QList<int>{});
-    m_window.reset();
+    {
+        MessageBoxAnswerer answerer;
+        m_window = m_fixture->StartWindow();
+        Click(m_window.get(), "punchButton");
+        QCOMPARE(List()->topLevelItemCount(), 1);
+        QCOMPARE(m_sounds, QList<int>{});
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("CXmlDataHandler: Failure storing time data")});
+        m_window.reset();
+    }
 
     // "Disable Sound": neither punch nor removal starts a sound.
     WriteRegString("Data Path", m_fixture->DataFolder());
