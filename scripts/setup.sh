@@ -9,7 +9,7 @@ packages=(
   libpugixml-dev libexpat1-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick dbus python3 python3-openpyxl
+  xvfb xauth x11-utils xdotool trayer imagemagick dbus python3 python3-openpyxl
 )
 
 missing=()

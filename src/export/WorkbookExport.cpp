@@ -154,8 +154,8 @@ Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options)
     return timespan;
 }
 
-ExportResult ExportWorkbook(const QString& path, const ExportRange& range,
-                            std::span<const ExportDay> days, const WorkbookOptions& options)
+ExportResult WriteWorkbook(const QString& path, const ExportRange& range,
+                           std::span<const ExportDay> days, const WorkbookOptions& options)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
     Workbook book(path);

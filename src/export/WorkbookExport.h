@@ -35,5 +35,16 @@ Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options);
 // Writes a workbook with one sheet to the path: the title in A1, the days'
 // block from B3, centred, the keys bold, column A three characters wide and
 // the day columns fitted to their widest text. Every cell holds text.
+//
+// The workbook library (with the compression and crypto libraries it needs)
+// is loaded with the first workbook: ExportWorkbook loads the module
+// "libclockmark-workbook.so" beside the program and runs WriteWorkbook there,
+// so that no other command pays for loading them.
 ExportResult ExportWorkbook(const QString& path, const ExportRange& range,
                             std::span<const ExportDay> days, const WorkbookOptions& options);
+ExportResult WriteWorkbook(const QString& path, const ExportRange& range,
+                           std::span<const ExportDay> days, const WorkbookOptions& options);
+
+// Where ExportWorkbook looks for the module first; by default the folder of
+// the program (or module) it is part of, then "../lib/clockmark" from there.
+void SetWorkbookModuleFolder(const QString& folder);

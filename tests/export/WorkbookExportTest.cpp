@@ -16,7 +16,7 @@ protected:
                        const ExportRange& range)
     {
         const QString path = m_folder.File(QStringLiteral("book.xlsx"));
-        const ExportResult result = ExportWorkbook(path, range, days, options);
+        const ExportResult result = WriteWorkbook(path, range, days, options);
         if (!result.ok)
             return "export failed: " + result.error.toStdString();
         return ReadWorkbookBack(path);
@@ -132,14 +132,14 @@ TEST_F(WorkbookExportTest, twoRunsGiveTheSameBytesAndAnUnwritablePathIsAFailure)
 {
     const QString first = m_folder.File(QStringLiteral("first.xlsx"));
     const QString second = m_folder.File(QStringLiteral("second.xlsx"));
-    ASSERT_TRUE(ExportWorkbook(first, m_example, ExampleDays(), {}).ok);
-    ASSERT_TRUE(ExportWorkbook(second, m_example, ExampleDays(), {}).ok);
+    ASSERT_TRUE(WriteWorkbook(first, m_example, ExampleDays(), {}).ok);
+    ASSERT_TRUE(WriteWorkbook(second, m_example, ExampleDays(), {}).ok);
     QFile a(first), b(second);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
 
     const QString below = first + QStringLiteral("/book.xlsx");
-    const ExportResult result = ExportWorkbook(below, m_example, ExampleDays(), {});
+    const ExportResult result = WriteWorkbook(below, m_example, ExampleDays(), {});
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("cannot write ") + below))
         << result.error.toStdString();

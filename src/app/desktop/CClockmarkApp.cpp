@@ -64,14 +64,20 @@ bool CClockmarkApp::InitInstance()
         automation.Register();
         CSessionEnd sessionEnd([&desktop] { desktop.EndSession(); });
 
-        desktop.Start(std::move(m_preload));
-        desktop.ShowFirst();
-
         QEventLoop loop;
-        connect(&desktop, &CDesktop::Finished, &loop, &QEventLoop::quit);
-        if (m_runningHook)
-            QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });
-        loop.exec();
+        bool finished = false;
+        connect(&desktop, &CDesktop::Finished, &loop, [&finished, &loop] {
+            finished = true;
+            loop.quit();
+        });
+        desktop.Start(std::move(m_preload));
+        // The session may have ended while a start-up question waited.
+        if (!finished) {
+            desktop.ShowFirst();
+            if (m_runningHook)
+                QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });
+            loop.exec();
+        }
     }
 
     CPunchSounds::SetStarter(nullptr);

@@ -9,6 +9,7 @@
 #include "QuestionDlg.h"
 #include "TestHome.h"
 #include "TimeText.h"
+#include "WorkbookExport.h"
 #include "WorkbookReader.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ class ExportSheetTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The workbook writer is loaded from the build tree.
+    void initTestCase() { SetWorkbookModuleFolder(QStringLiteral(CLOCKMARK_MODULE_DIR)); }
     void init();
     void cleanup();
 
