@@ -2,8 +2,13 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -51,17 +56,67 @@ std::optional<ClockNumbers> ScanClock(std::string_view text)
     return ClockNumbers{hour, minute};
 }
 
+namespace {
+
+// The moments of today's clock times, as ParseClock last made them: reading
+// twenty years of punches asks for the same few hundred clock times over and
+// over, and each costs a local-time breakdown and two mktime calls. Valid
+// within one minute of the program's clock and one time zone setting, which
+// is all that the moment of a clock time today depends on.
+struct ClockMemo
+{
+    Moment minute = std::numeric_limits<Moment>::min();
+    std::string zone;
+    bool zoneSet = false;
+    std::bitset<24 * 60> known;
+    std::array<Moment, 24 * 60> moments{};
+
+    bool Matches(Moment now, const char* tz) const
+    {
+        return minute == MinuteOf(now) && zoneSet == (tz != nullptr) && (!tz || zone == tz);
+    }
+    void Reset(Moment now, const char* tz)
+    {
+        minute = MinuteOf(now);
+        zoneSet = tz != nullptr;
+        zone = tz ? tz : "";
+        known.reset();
+    }
+    static Moment MinuteOf(Moment now) { return now >= 0 ? now / 60 : (now - 59) / 60; }
+};
+
+thread_local ClockMemo t_clockMemo;
+
+} // namespace
+
 Moment ParseClock(std::string_view text)
 {
     const std::optional<ClockNumbers> numbers = ScanClock(text);
     if (!numbers)
         throw TimeError("\"" + std::string(text.substr(0, 64)) + "\" is not a clock time");
+    const Moment now = Clock::Current().Now();
+    const char* zone = std::getenv("TZ");
+    const bool inRange =
+        numbers->hour >= 0 && numbers->hour < 24 && numbers->minute >= 0 && numbers->minute < 60;
+    const std::size_t slot =
+        inRange ? static_cast<std::size_t>(numbers->hour * 60 + numbers->minute) : 0;
+    if (inRange) {
+        if (!t_clockMemo.Matches(now, zone))
+            t_clockMemo.Reset(now, zone);
+        else if (t_clockMemo.known.test(slot))
+            return t_clockMemo.moments[slot];
+    }
     std::tm today{};
-    if (!BreakDown(Clock::Current().Now(), today))
+    if (!BreakDown(now, today))
         throw TimeError("the current time cannot be shown in local time");
     try {
-        return MakeMoment(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, numbers->hour,
-                          numbers->minute, 0);
+        const Moment moment = MakeMoment(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
+                                         numbers->hour, numbers->minute, 0);
+        if (inRange) {
+            t_clockMemo.moments[slot] = moment;
+            t_clockMemo.known.set(slot);
+        }
+        return moment;
     } catch (const TimeError&) {
         throw TimeError("\"" + std::string(text.substr(0, 64)) + "\" is not a valid clock time");
     }

@@ -26,23 +26,36 @@ QString UnreadableText(const QString& path, const std::string& reason)
         .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason));
 }
 
-// Writes what pugixml serialises straight into the temporary file of the
-// save, fingerprinting it on the way.
+// Writes what pugixml serialises into the temporary file of the save,
+// fingerprinting it on the way. pugixml hands over a few kilobytes at a time;
+// they are gathered into large writes, as a system call costs more here than
+// copying the bytes.
 class SaveWriter final : public pugi::xml_writer
 {
 public:
-    explicit SaveWriter(AtomicFile& file) : m_file(file) {}
+    static constexpr std::size_t kChunk = 256 * 1024;
+
+    explicit SaveWriter(AtomicFile& file) : m_file(file) { m_pending.reserve(kChunk); }
     void write(const void* data, std::size_t size) override
     {
         const auto* bytes = static_cast<const char*>(data);
         m_fingerprint.Add(bytes, size);
-        m_file.Append(bytes, size);
+        m_pending.append(bytes, size);
+        if (m_pending.size() >= kChunk)
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_pending.empty())
+            m_file.Append(m_pending.data(), m_pending.size());
+        m_pending.clear();
     }
     Fingerprint Content() const { return m_fingerprint.Finish(); }
 
 private:
     AtomicFile& m_file;
     FingerprintBuilder m_fingerprint;
+    std::string m_pending;
 };
 
 QString FailureText()
@@ -428,8 +441,10 @@ StoreResult CXmlDataHandler::Impl::Save()
 
     AtomicFile file(dataPath);
     SaveWriter writer(file);
-    if (file.Open())
+    if (file.Open()) {
         document->Save(writer);
+        writer.Flush();
+    }
     if (!file.Commit()) {
         result.ok = false;
         result.messages << FailureText();
@@ -450,8 +465,10 @@ bool CXmlDataHandler::SaveCopy(const QString& path)
         return false;
     AtomicFile file(path);
     SaveWriter writer(file);
-    if (file.Open())
+    if (file.Open()) {
         d->document->Save(writer);
+        writer.Flush();
+    }
     return file.Commit();
 }
 

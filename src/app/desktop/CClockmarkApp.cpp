@@ -10,6 +10,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -60,8 +61,6 @@ bool CClockmarkApp::InitInstance()
     {
         AppCore core(m_periods);
         CDesktop desktop(core, m_desktopOptions);
-        CAutomationService automation(desktop, RunEmbedded() || RunAutomated());
-        automation.Register();
         CSessionEnd sessionEnd([&desktop] { desktop.EndSession(); });
 
         QEventLoop loop;
@@ -72,8 +71,17 @@ bool CClockmarkApp::InitInstance()
         });
         desktop.Start(std::move(m_preload));
         // The session may have ended while a start-up question waited.
+        std::unique_ptr<CAutomationService> automation;
         if (!finished) {
             desktop.ShowFirst();
+            // On the bus once the window is up: the name's round trips to
+            // the bus would only delay the first showing. A client that
+            // started the program waits for the name meanwhile.
+            QTimer::singleShot(0, &desktop, [this, &desktop, &automation] {
+                automation =
+                    std::make_unique<CAutomationService>(desktop, RunEmbedded() || RunAutomated());
+                automation->Register();
+            });
             if (m_runningHook)
                 QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });
             loop.exec();
