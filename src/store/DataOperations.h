@@ -1,0 +1,49 @@
+#pragma once
+
+#include "StoreResult.h"
+
+#include <QString>
+#include <QStringList>
+
+// The operations on the stored data as a whole that the data settings page
+// and the command line share: a backup copy, a restore from a backup, and the
+// import of the per-day files of old releases. Each works through a data
+// handler of its own on the folder it is given; none shows anything.
+
+// "Clockmark_YYYY_MM_DD.xml" with today's date on the program's clock.
+QString DefaultBackupFileName();
+
+// Writes the data of `dataFolder`, as the store writes it, to `target` (a
+// folder without a data file gives an empty store). Fails with a message
+// naming the file when it cannot be written.
+StoreResult BackupData(const QString& dataFolder, const QString& target);
+
+// Replaces all data of `dataFolder` by the backup `source`. A file that is
+// missing, not well-formed or without a "TimeList" changes nothing and fails
+// with a message. The data file it replaces is first kept beside it under a
+// dated name (never over an existing file), and the message of a success says
+// where, so that a restore of the wrong backup loses nothing.
+StoreResult RestoreData(const QString& dataFolder, const QString& source);
+
+// The day files "YYYY-MM-DD.dat" of a folder (not its subfolders): the day key
+// of every accepted name (its first ten characters), sorted; empty when there
+// are none or the folder cannot be read.
+QStringList FindLegacyDates(const QString& folder);
+
+struct LegacyImport
+{
+    // Days found, days with at least one entry added, entries added.
+    int daysFound = 0;
+    int daysImported = 0;
+    int entriesImported = 0;
+    // Lines that hold no readable clock time (24:00, a word, an empty line),
+    // skipped, each named as "2005-03-14.dat, line 3".
+    int linesSkipped = 0;
+    QStringList skipped;
+    // The save of the store at the end; nothing is written when it fails.
+    StoreResult saved;
+};
+
+// Appends every entry of every day file of `folder` to the same day of the
+// data of `dataFolder`, in file order, and saves once at the end.
+LegacyImport ImportLegacyData(const QString& folder, const QString& dataFolder);
