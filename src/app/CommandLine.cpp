@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,7 +48,10 @@ enum class Command
     Edit,
     RemoveLast,
     Settings,
-    Export
+    Export,
+    Backup,
+    Restore,
+    ImportDat
 };
 
 struct CommandSpec
@@ -55,6 +60,8 @@ struct CommandSpec
     Command command;
     std::vector<std::string> options;
     std::vector<std::string> requiredOptions;
+    // What the one argument after the command names, for the commands that take one.
+    const char* operand = nullptr;
 };
 
 const std::vector<CommandSpec>& CommandSpecs()
@@ -69,6 +76,9 @@ const std::vector<CommandSpec>& CommandSpecs()
          Command::Export,
          {"--from", "--to", "--format", "--layout", "--timespan", "--output"},
          {"--from", "--to", "--format", "--output"}},
+        {"backup", Command::Backup, {}, {}, "a file"},
+        {"restore", Command::Restore, {}, {}, "a file"},
+        {"import-dat", Command::ImportDat, {"--yes"}, {}, "a folder"},
     };
     return specs;
 }
@@ -83,7 +93,7 @@ bool TakesValue(const std::string& option)
 // Options that stand alone, without a value.
 bool IsFlag(const std::string& option)
 {
-    return option == "--timespan";
+    return option == "--timespan" || option == "--yes";
 }
 
 QString Quoted(const std::string& text)
@@ -161,9 +171,14 @@ CommandResult CheckOptions(const CommandSpec& spec, const Invocation& invocation
                 CommandLineText::tr("%1 needs the option %2")
                     .arg(QLatin1String(spec.name), QString::fromStdString(name)));
     }
-    if (spec.command != Command::Settings && !invocation.operands.empty())
+    if (spec.operand && (invocation.operands.empty() || invocation.operands.front().empty()))
         return CommandResult::UsageError(
-            CommandLineText::tr("unexpected argument %1").arg(Quoted(invocation.operands.front())));
+            CommandLineText::tr("%1 needs %2")
+                .arg(QLatin1String(spec.name), QLatin1String(spec.operand)));
+    const std::size_t operands = spec.operand ? 1 : 0;
+    if (spec.command != Command::Settings && invocation.operands.size() > operands)
+        return CommandResult::UsageError(CommandLineText::tr("unexpected argument %1")
+                                             .arg(Quoted(invocation.operands[operands])));
     return CommandResult::Success();
 }
 
@@ -257,9 +272,43 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
         return CmdRemoveLast(ledger);
     case Command::Settings:
     case Command::Export:
+    case Command::Backup:
+    case Command::Restore:
+    case Command::ImportDat:
         break;
     }
     return result;
+}
+
+// The commands on the data as a whole, with the file or folder they name.
+CommandResult RunFileCommand(Command command, const Invocation& invocation, std::ostream& out)
+{
+    const QString operand = QString::fromStdString(invocation.operands.front());
+    QString dataFolder;
+    if (invocation.dataPath) {
+        dataFolder = *invocation.dataPath;
+    } else {
+        CSettings settings;
+        settings.Load();
+        dataFolder = settings.dataPath;
+    }
+    switch (command) {
+    case Command::Backup:
+        return CmdBackup(dataFolder, operand);
+    case Command::Restore:
+        return CmdRestore(dataFolder, operand, out);
+    case Command::ImportDat:
+        return CmdImportDat(operand, dataFolder, invocation.options.contains("--yes"), std::cin,
+                            ::isatty(STDIN_FILENO) == 1, out);
+    case Command::Punch:
+    case Command::Show:
+    case Command::Edit:
+    case Command::RemoveLast:
+    case Command::Settings:
+    case Command::Export:
+        break;
+    }
+    return CommandResult::Success();
 }
 
 CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
@@ -298,6 +347,8 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdSettings(invocation.operands, invocation.dataPath, out);
     if (spec->command == Command::Export)
         return CmdExport(invocation.options, invocation.dataPath);
+    if (spec->operand)
+        return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);
 }
 

@@ -198,7 +198,8 @@ struct CXmlDataHandler::Impl
     }
 
     StoreResult Load();
-    StoreResult Save();
+    // `keepLabel`: keep the file being replaced as a copy with that label.
+    StoreResult Save(const QString* keepLabel = nullptr, QString* keptAs = nullptr);
 };
 
 CXmlDataHandler::CXmlDataHandler(const QString& dataFolder) : d(std::make_unique<Impl>())
@@ -389,7 +390,17 @@ StoreResult CXmlDataHandler::SaveFile()
     return d->Save();
 }
 
-StoreResult CXmlDataHandler::Impl::Save()
+StoreResult CXmlDataHandler::SaveReplacing(const QString& label, QString& keptAs)
+{
+    keptAs.clear();
+    StoreResult refused;
+    refused.ok = false;
+    if (!d->writable || !d->replaceWhole || !d->document->HasElement())
+        return refused;
+    return d->Save(&label, &keptAs);
+}
+
+StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptAs)
 {
     if (!usable)
         return StoreResult::Failure(FailureText());
@@ -425,10 +436,20 @@ StoreResult CXmlDataHandler::Impl::Save()
     }
 
     StoreResult result;
+    const QString now =
+        QString::fromStdString(FormatMoment(Clock::Current().Now(), "%Y%m%d-%H%M%S"));
+    // Kept under the lock, so that no save of another program can come
+    // between the copy and the replacement and be lost with neither.
+    if (keepLabel && stamp.exists) {
+        *keptAs = KeepCopy(dataPath, *keepLabel, now);
+        if (keptAs->isEmpty())
+            return StoreResult::Failure(FailureText());
+        // Kept whole, readable or not: no second name is needed.
+        fileUnreadable = false;
+    }
     if (stamp.exists && fileUnreadable) {
-        const QString keptAs = KeepAside(dataPath, QString::fromStdString(FormatMoment(
-                                                       Clock::Current().Now(), "%Y%m%d-%H%M%S")));
-        if (keptAs.isEmpty())
+        const QString unreadableAs = KeepAside(dataPath, now);
+        if (unreadableAs.isEmpty())
             return StoreResult::Failure(FailureText());
         RememberMissing();
         result.messages << QCoreApplication::translate(
@@ -436,7 +457,7 @@ StoreResult CXmlDataHandler::Impl::Save()
                                "The data file \"%1\" could not be read. It was kept as \"%2\", "
                                "and a new data file was started.")
                                .arg(QDir::toNativeSeparators(dataPath),
-                                    QDir::toNativeSeparators(keptAs));
+                                    QDir::toNativeSeparators(unreadableAs));
     }
 
     AtomicFile file(dataPath);

@@ -53,6 +53,12 @@ public:
     // second line when another program holds the lock; a save that kept an
     // unreadable file aside says so.
     StoreResult SaveFile() override;
+    // SaveFile after an ImportFile, which replaces the data file whole: the
+    // file it replaces is first given the second name
+    // "ClockmarkData.xml.<label>-YYYYMMDD-HHMMSS" (never over an existing
+    // file), under the same lock as the save. `keptAs` is that name, empty
+    // when there was no data file. Refused without an ImportFile before it.
+    StoreResult SaveReplacing(const QString& label, QString& keptAs);
     bool SaveCopy(const QString& path);
     bool ImportFile(const QString& path);
 

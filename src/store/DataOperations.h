@@ -37,7 +37,9 @@ struct LegacyImport
     int daysImported = 0;
     int entriesImported = 0;
     // Lines that hold no readable clock time (24:00, a word, an empty line),
-    // skipped, each named as "2005-03-14.dat, line 3".
+    // skipped, each named as "2005-03-14.dat, line 3". A day file that cannot
+    // be opened or read, or whose name is no date, is named there as well
+    // ("2005-03-14.dat: Permission denied") without counting as a line.
     int linesSkipped = 0;
     QStringList skipped;
     // The save of the store at the end; nothing is written when it fails.

@@ -112,28 +112,63 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
     return snapshot;
 }
 
+namespace {
+
+// Tries "<path>.<label>-<stamp>", then with "-2", "-3", ...; `place` returns 0
+// when it made the name, EEXIST when the name is taken, or another errno.
+template <typename Place>
+QString PlaceBeside(const QString& path, const QString& label, const QString& stamp, Place place)
+{
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        QString name = path + QLatin1Char('.') + label + QLatin1Char('-') + stamp;
+        if (attempt > 1)
+            name += QLatin1Char('-') + QString::number(attempt);
+        const int error = place(QFile::encodeName(name));
+        if (error == 0)
+            return name;
+        if (error != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+} // namespace
+
 QString KeepAside(const QString& path, const QString& stamp)
 {
     const QByteArray from = QFile::encodeName(path);
-    for (int attempt = 1; attempt <= 1000; ++attempt) {
-        QString name = path + QStringLiteral(".unreadable-") + stamp;
-        if (attempt > 1)
-            name += QLatin1Char('-') + QString::number(attempt);
-        const QByteArray to = QFile::encodeName(name);
+    return PlaceBeside(path, QStringLiteral("unreadable"), stamp, [&from](const QByteArray& to) {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
             0)
-            return name;
-        if (errno == EEXIST)
-            continue;
+            return 0;
         if (errno != EINVAL && errno != ENOSYS)
-            return {};
+            return errno;
         // A file system without the no-replace rename: check first. The lock
         // of the data file keeps other copies of the program out meanwhile.
         struct stat st
         {};
         if (::lstat(to.constData(), &st) == 0)
-            continue;
-        return ::rename(from.constData(), to.constData()) == 0 ? name : QString();
-    }
-    return {};
+            return EEXIST;
+        return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+    });
+}
+
+QString KeepCopy(const QString& path, const QString& label, const QString& stamp)
+{
+    const QByteArray from = QFile::encodeName(path);
+    return PlaceBeside(path, label, stamp, [&path, &from](const QByteArray& to) {
+        // A data file that is a symbolic link keeps its content in the file it
+        // points to, which is what a save replaces: link that file.
+        if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno == EEXIST || errno == ENOENT || errno == EACCES || errno == ENOSPC)
+            return errno;
+        // No hard links here (a FAT or network share): copy, which never
+        // replaces an existing file either.
+        struct stat st
+        {};
+        if (::lstat(to.constData(), &st) == 0)
+            return EEXIST;
+        return QFile::copy(path, QFile::decodeName(to)) ? 0 : EIO;
+    });
 }

@@ -56,3 +56,9 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known = {})
 // that name is taken; an existing file is never replaced). Returns the new
 // path, or an empty string when the rename failed.
 QString KeepAside(const QString& path, const QString& stamp);
+
+// Gives the file at `path` a second name, "<path>.<label>-<stamp>" (numbered
+// like KeepAside), while it stays where it is: a hard link, so that a save
+// that replaces the file later leaves the kept one as it was, or a copy where
+// the file system has no links. Returns the new path, or an empty string.
+QString KeepCopy(const QString& path, const QString& label, const QString& stamp);

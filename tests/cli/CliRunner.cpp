@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string ReadAll(const std::string& path)
 
 CliRun RunClockmark(const std::vector<std::string>& arguments,
                     const std::map<std::string, std::string>& environment,
-                    const std::string& scratchFolder)
+                    const std::string& scratchFolder, const CliInput& input)
 {
     std::map<std::string, std::string> variables = environment;
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
@@ -46,9 +47,29 @@ CliRun RunClockmark(const std::vector<std::string>& arguments,
 
     const std::string outPath = scratchFolder + "/stdout";
     const std::string errPath = scratchFolder + "/stderr";
+    std::string inPath = "/dev/null";
+    int terminal = -1;
+    if (input.terminal) {
+        // Typed ahead: the terminal holds the line until the child reads it.
+        terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
+            if (terminal >= 0)
+                ::close(terminal);
+            return {-1, "", "cannot open a pseudo-terminal"};
+        }
+        inPath = ::ptsname(terminal);
+        if (::write(terminal, input.text.data(), input.text.size()) !=
+            static_cast<ssize_t>(input.text.size())) {
+            ::close(terminal);
+            return {-1, "", "cannot type at the pseudo-terminal"};
+        }
+    } else if (!input.text.empty()) {
+        inPath = scratchFolder + "/stdin";
+        std::ofstream(inPath, std::ios::binary) << input.text;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY | O_NOCTTY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -56,6 +77,8 @@ CliRun RunClockmark(const std::vector<std::string>& arguments,
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    if (terminal >= 0 && spawned != 0)
+        ::close(terminal);
 
     CliRun run;
     if (spawned != 0) {
@@ -65,6 +88,8 @@ CliRun RunClockmark(const std::vector<std::string>& arguments,
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (terminal >= 0)
+        ::close(terminal);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = ReadAll(outPath);
     run.err = ReadAll(errPath);

@@ -11,8 +11,16 @@ struct CliRun
     std::string err;
 };
 
+// What the child reads on standard input: nothing (/dev/null) by default,
+// else the text from a file, or typed at a terminal (a pseudo-terminal).
+struct CliInput
+{
+    std::string text;
+    bool terminal = false;
+};
+
 // Runs the built `clockmark` with exactly the given environment (plus the
 // sanitizer options of this process) and collects what it printed.
 CliRun RunClockmark(const std::vector<std::string>& arguments,
                     const std::map<std::string, std::string>& environment,
-                    const std::string& scratchFolder);
+                    const std::string& scratchFolder, const CliInput& input = {});

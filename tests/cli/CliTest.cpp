@@ -12,6 +12,7 @@ namespace {
 
 const char* const kWeekday = "2024-06-03"; // a Monday
 const char* const kSaturday = "2024-06-08";
+const std::string kLegacy = CLOCKMARK_TEST_DATA "/legacy-dat";
 
 // Every run gets a home, settings stores and a data folder of its own, the
 // Berlin time zone and a fixed "now": Monday 2024-06-03, 10:00:30.
@@ -32,10 +33,9 @@ protected:
     // The data file itself, a path below which nothing can be created.
     std::string ReadDataPath() const { return DataPath() + "/ClockmarkData.xml"; }
 
-    CliRun Run(const std::vector<std::string>& arguments,
-               std::map<std::string, std::string> extra = {}) const
+    std::map<std::string, std::string> Environment() const
     {
-        std::map<std::string, std::string> environment = {
+        return {
             {"PATH", "/usr/bin:/bin"},
             {"HOME", Home().toStdString()},
             {"XDG_CONFIG_HOME", Home().toStdString() + "/.config"},
@@ -44,6 +44,11 @@ protected:
             {"LANG", "C"},
             {"CLOCKMARK_FAKE_NOW", std::to_string(m_now)},
         };
+    }
+    CliRun Run(const std::vector<std::string>& arguments,
+               std::map<std::string, std::string> extra = {}) const
+    {
+        std::map<std::string, std::string> environment = Environment();
         for (auto& [name, value] : extra)
             environment[name] = value;
         return RunClockmark(arguments, environment, Scratch().toStdString());
@@ -249,6 +254,9 @@ TEST_F(CliTest, badInputLeavesTheDataFileUntouched)
 {
     const std::string original = "<TimeList><Date value='2024-06-03'><Time>08:00</Time></Date>"
                                  "<Date value='2024-06-04'><Time>25:00</Time></Date></TimeList>";
+    const std::string backup = Scratch().toStdString() + "/backup.xml";
+    const std::string broken = Scratch().toStdString() + "/broken.xml";
+    ASSERT_TRUE(m_root.Write(QStringLiteral("scratch/broken.xml"), "<TimeList <Date/>"));
     struct Case
     {
         std::vector<std::string> arguments;
@@ -301,6 +309,26 @@ TEST_F(CliTest, badInputLeavesTheDataFileUntouched)
          "clockmark: cannot read 2024-06-04: the time \"25:00\" stored for 2024-06-04 cannot be "
          "read\n"},
         {{}, 2, "clockmark: no command given (see clockmark --help)\n"},
+        {{"backup"}, 2, "clockmark: backup needs a file\n"},
+        {{"backup", "--yes", backup}, 2, "clockmark: backup does not take the option --yes\n"},
+        {{"restore", backup, "more.xml"}, 2, "clockmark: unexpected argument \"more.xml\"\n"},
+        {{"import-dat"}, 2, "clockmark: import-dat needs a folder\n"},
+        {{"import-dat", "--yes=1", kLegacy}, 2, "clockmark: option --yes takes no value\n"},
+        {{"backup", ReadDataPath()},
+         1,
+         "clockmark: " + ReadDataPath() +
+             " is the data file itself; choose another file for the backup\n"},
+        {{"restore", backup}, 1, "clockmark: the file " + backup + " does not exist\n"},
+        {{"restore", broken},
+         1,
+         "clockmark: " + broken +
+             " cannot be read: not well-formed (invalid token) at line 1, column 11\n"},
+        {{"import-dat", Scratch().toStdString()}, 1, "clockmark: Found nothing to import!\n"},
+        {{"import-dat", backup}, 1, "clockmark: " + backup + " is not a folder\n"},
+        {{"import-dat", kLegacy},
+         1,
+         "clockmark: found 5 dates to import; give --yes to import them (standard input is not "
+         "a terminal)\n"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -381,6 +409,60 @@ TEST_F(CliTest, dataFolderThatCannotBeWrittenIsAnError)
     const std::string missing = DataPath() + "/not-made";
     EXPECT_EQ(Run({"--data-path", missing, "punch"}).status, 1);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(missing))) << "never created";
+}
+
+TEST_F(CliTest, backupThenRestoreGivesBackTheBackedUpDaysAndKeepsTheReplacedFile)
+{
+    const std::string backup = Scratch().toStdString() + "/backup.xml";
+    ExpectSuccess(RunOnData({"punch", "--at", "08:00"}), "2024-06-03 08:00 IN\n");
+    ExpectSuccess(RunOnData({"backup", backup}), "");
+    const std::string backedUp = ReadData();
+    EXPECT_EQ(m_root.Read(QStringLiteral("scratch/backup.xml")).toStdString(), backedUp);
+
+    ExpectSuccess(RunOnData({"punch", "--at", "12:00"}), "2024-06-03 12:00 OUT\n");
+    const std::string replaced = ReadData();
+    const std::string kept = ReadDataPath() + ".before-restore-20240603-100030";
+    ExpectSuccess(RunOnData({"restore", backup}),
+                  "Data successfully imported!\nThe data file it replaced was kept as " + kept +
+                      ".\n");
+    EXPECT_EQ(ReadData(), backedUp);
+    EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.before-restore-20240603-100030"))
+                  .toStdString(),
+              replaced);
+}
+
+// The question is answered at a terminal; "n" writes nothing, "y" or --yes
+// imports, and a second import adds every entry again.
+TEST_F(CliTest, importDatAsksFirstAndReportsWhatItSkipped)
+{
+    const std::string question =
+        "Found 5 dates to import.\nDo you want to continue with import? [y/N] ";
+    const std::string report = "Imported 12 entry(ies) into 3 day(s).\n"
+                               "Skipped 4 line(s) that hold no clock time.\n"
+                               "Not imported: 2005-03-15.dat, line 2\n"
+                               "Not imported: 2005-03-15.dat, line 3\n"
+                               "Not imported: 2005-03-15.dat, line 4\n"
+                               "Not imported: 2005-03-16.dat, line 1\n"
+                               "Not imported: 2005-3-4.d.dat: not a date (YYYY-MM-DD)\n";
+    const std::vector<std::string> command = {"--data-path", DataPath(), "import-dat", kLegacy};
+
+    CliRun run = RunClockmark(command, Environment(), Scratch().toStdString(), {"n\n", true});
+    EXPECT_EQ(run.out, question);
+    EXPECT_EQ(run.err, "clockmark: nothing was imported\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(DataFolderEntries().isEmpty());
+
+    run = RunClockmark(command, Environment(), Scratch().toStdString(), {"y\n", false});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(DataFolderEntries().isEmpty());
+
+    run = RunClockmark(command, Environment(), Scratch().toStdString(), {"y\n", true});
+    ExpectSuccess(run, question + report);
+    ExpectSuccess(RunOnData({"import-dat", kLegacy, "--yes"}), report);
+    ExpectSuccess(RunOnData({"show", "--day", "2005-03-15"}),
+                  "08:02\tIN\n13:00\tOUT\n08:02\tIN\n13:00\tOUT\nTotal time reported: 09:56\n"
+                  "Overtime: 1 hours(s) and 56 minute(s)\n");
 }
 
 TEST_F(CliTest, helpVersionAndTheFakeClock)

@@ -41,5 +41,18 @@ CommandResult CmdSettings(std::span<const std::string> operands,
 CommandResult CmdExport(const std::map<std::string, std::string>& options,
                         const std::optional<QString>& dataPathOverride);
 
+// Writes a copy of the data of `dataFolder` to `target`; prints nothing.
+CommandResult CmdBackup(const QString& dataFolder, const QString& target);
+
+// Replaces the data of `dataFolder` by the backup `source`; prints where the
+// data file it replaced was kept.
+CommandResult CmdRestore(const QString& dataFolder, const QString& source, std::ostream& out);
+
+// Imports the day files of `folder` into the data of `dataFolder` once the
+// question is answered yes on `in` (only a terminal can answer it) or by
+// `assumeYes`; prints what was imported and what was skipped.
+CommandResult CmdImportDat(const QString& folder, const QString& dataFolder, bool assumeYes,
+                           std::istream& in, bool inIsTerminal, std::ostream& out);
+
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

@@ -1,0 +1,14 @@
+#include "Commands.h"
+#include "DataOperations.h"
+
+#include <ostream>
+
+CommandResult CmdRestore(const QString& dataFolder, const QString& source, std::ostream& out)
+{
+    const StoreResult restored = RestoreData(dataFolder, source);
+    if (!restored)
+        return CommandResult::DataError(restored.messages.join(QLatin1Char(' ')));
+    for (const QString& message : restored.messages)
+        out << message.toStdString() << '\n';
+    return CommandResult::Success();
+}

@@ -1,0 +1,230 @@
+#include "DataOperations.h"
+
+#include "AtomicFile.h"
+#include "CXmlDataHandler.h"
+#include "FileSnapshot.h"
+#include "TimeText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DataOperations", text);
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// A data file that cannot be read would be backed up as an empty store, or
+// kept aside and started afresh by a merging save: neither is what was asked.
+StoreResult RefuseUnreadable(const CXmlDataHandler& store, const QString& nothingDone)
+{
+    return StoreResult::Failure(
+        Tr("the data file %1 cannot be read; %2").arg(Native(store.DataFilePath()), nothingDone));
+}
+
+// A moment whose local clock reads hour:minute. Only the clock text is
+// stored; on the day daylight-saving time begins, today has no 02:30, so a
+// neighbouring day (transitions are never a day apart) gives the moment.
+std::optional<Moment> MomentAtClock(int hour, int minute)
+{
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return std::nullopt;
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%02d:%02d", hour, minute);
+    const Moment now = Clock::Current().Now();
+    for (const Moment day : {now, now + kSecondsPerDay, now - kSecondsPerDay}) {
+        const auto t = static_cast<std::time_t>(day);
+        std::tm tm{};
+        if (!localtime_r(&t, &tm))
+            continue;
+        try {
+            const Moment moment =
+                MakeMoment(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, hour, minute, 0);
+            if (FormatClock(moment) == wanted)
+                return moment;
+        } catch (const TimeError&) {
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TrimmedLine(const char* line)
+{
+    static const char* const kBlanks = " \t\r\n\v\f";
+    std::string text(line);
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+struct FileCloser
+{
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Adds the clock times of one day file to `key` in the store; what cannot be
+// read is skipped and named, and never costs what was read before it. True
+// when an entry was added.
+bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& store,
+                   LegacyImport& result)
+{
+    const QString name = key + QStringLiteral(".dat");
+    if (!ParseDayKey(key.toStdString())) {
+        result.skipped << Tr("%1: not a date (YYYY-MM-DD)").arg(name);
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.constData(), "r"));
+    if (!file) {
+        result.skipped << QStringLiteral("%1: %2").arg(
+            name, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    const std::string dayKey = key.toStdString();
+    bool added = false;
+    // Old releases read lines into a buffer of 260 bytes: a longer line counts
+    // as several, and so it does here.
+    char line[260];
+    int lineNumber = 0;
+    while (std::fgets(line, sizeof line, file.get())) {
+        ++lineNumber;
+        const std::string text = TrimmedLine(line);
+        const std::optional<ClockNumbers> clock = ScanClock(text);
+        const std::optional<Moment> moment =
+            clock ? MomentAtClock(clock->hour, clock->minute) : std::nullopt;
+        if (!moment || !store.AddTime(dayKey, *moment)) {
+            ++result.linesSkipped;
+            result.skipped << Tr("%1, line %2").arg(name).arg(lineNumber);
+            continue;
+        }
+        ++result.entriesImported;
+        added = true;
+    }
+    if (std::ferror(file.get()))
+        result.skipped << Tr("%1: read error after line %2").arg(name).arg(lineNumber);
+    return added;
+}
+
+} // namespace
+
+QString DefaultBackupFileName()
+{
+    const std::string name = FormatMoment(Clock::Current().Now(), "Clockmark_%Y_%m_%d.xml");
+    return name.empty() ? QStringLiteral("Clockmark_0000_00_00.xml") : QString::fromStdString(name);
+}
+
+StoreResult BackupData(const QString& dataFolder, const QString& target)
+{
+    CXmlDataHandler store(dataFolder);
+    if (store.IsDataFileUnreadable())
+        return RefuseUnreadable(store, Tr("no backup was written"));
+    // The data file itself would be written past the lock that every save takes.
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(store.DataFilePath()).absoluteFilePath())
+        return StoreResult::Failure(
+            Tr("%1 is the data file itself; choose another file for the backup")
+                .arg(Native(target)));
+    QString error;
+    if (!AtomicFile::Write(target, store.SerializedDocument(), &error))
+        return StoreResult::Failure(Tr("cannot write %1: %2").arg(Native(target), error));
+    return {};
+}
+
+StoreResult RestoreData(const QString& dataFolder, const QString& source)
+{
+    // Looked at first, for a message that says what is wrong with the file.
+    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(source));
+    switch (snapshot.kind) {
+    case FileSnapshot::Kind::Missing:
+        return StoreResult::Failure(Tr("the file %1 does not exist").arg(Native(source)));
+    case FileSnapshot::Kind::Unopenable:
+    case FileSnapshot::Kind::Unparsable:
+        return StoreResult::Failure(
+            Tr("%1 cannot be read: %2")
+                .arg(Native(source), QString::fromStdString(snapshot.reason)));
+    case FileSnapshot::Kind::Same:
+    case FileSnapshot::Kind::Parsed:
+        break;
+    }
+    if (!snapshot.document || !snapshot.document->HasDayList())
+        return StoreResult::Failure(
+            Tr("%1 holds no \"TimeList\": it is not a Clockmark backup").arg(Native(source)));
+
+    CXmlDataHandler store(dataFolder);
+    if (!store.ImportFile(source))
+        return StoreResult::Failure(Tr("%1 cannot be read").arg(Native(source)));
+    QString keptAs;
+    StoreResult saved = store.SaveReplacing(QStringLiteral("before-restore"), keptAs);
+    if (!saved)
+        return saved;
+    StoreResult result;
+    result.messages << Tr("Data successfully imported!");
+    if (!keptAs.isEmpty())
+        result.messages << Tr("The data file it replaced was kept as %1.").arg(Native(keptAs));
+    result.messages << saved.messages;
+    return result;
+}
+
+QStringList FindLegacyDates(const QString& folder)
+{
+    QStringList keys;
+    if (folder.isEmpty())
+        return keys;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString& name : names) {
+        // Read as old releases read it: what follows the day is not looked at,
+        // so "2005-03-14-old.dat" stands for 2005-03-14 as well.
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        if (std::sscanf(QFile::encodeName(name).constData(), "%4d-%2d-%2d.dat", &year, &month,
+                        &day) == 3)
+            keys << name.left(10);
+    }
+    keys.sort();
+    return keys;
+}
+
+LegacyImport ImportLegacyData(const QString& folder, const QString& dataFolder)
+{
+    LegacyImport result;
+    const QStringList keys = FindLegacyDates(folder);
+    result.daysFound = static_cast<int>(keys.size());
+    if (keys.isEmpty())
+        return result;
+    CXmlDataHandler store(dataFolder);
+    if (store.IsDataFileUnreadable()) {
+        result.saved = RefuseUnreadable(store, Tr("nothing was imported"));
+        return result;
+    }
+    QSet<QString> daysAdded;
+    for (const QString& key : keys) {
+        if (ImportDayFile(folder, key, store, result))
+            daysAdded.insert(key);
+    }
+    result.daysImported = static_cast<int>(daysAdded.size());
+    if (result.entriesImported > 0)
+        result.saved = store.SaveFile();
+    if (!result.saved) {
+        result.daysImported = 0;
+        result.entriesImported = 0;
+    }
+    return result;
+}
