@@ -129,5 +129,6 @@ void CDataSettingsPage::ImportOld()
     else if (import.linesSkipped > 0)
         Tell(true, tr("Imported %1 entries; these lines hold no time and were skipped:\n%2")
                        .arg(import.entriesImported)
-                       .arg(import.skipped.join(u'\n')));
+                       // A message box shows a few lines, not a whole folder's worth.
+                       .arg(import.skipped.mid(0, 10).join(u'\n')));
 }
