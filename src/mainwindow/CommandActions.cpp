@@ -71,10 +71,6 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent)
     Action(Command::Edit)->setShortcut(QKeySequence(Qt::Key_F2));
     Action(Command::Remove)->setShortcut(QKeySequence(Qt::Key_Delete));
     Action(Command::Help)->setShortcut(QKeySequence::HelpContents);
-
-    // Not there yet; disabled rather than doing nothing when chosen.
-    for (Command command : {Command::Settings, Command::Help, Command::About})
-        Action(command)->setEnabled(false);
 }
 
 QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString& text, int id)

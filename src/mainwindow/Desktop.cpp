@@ -1,8 +1,12 @@
 #include "Desktop.h"
 
+#include "AboutDlg.h"
 #include "AppCore.h"
 #include "Autostart.h"
 #include "CClockmarkDlg.h"
+#include "CSettingsSheet.h"
+#include "CXmlDataHandler.h"
+#include "HelpLauncher.h"
 #include "ProgramName.h"
 #include "Reminders.h"
 #include "RunExportSheet.h"
@@ -25,6 +29,12 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
     connect(m_window.get(), &QDialog::finished, this, &CDesktop::OnWindowFinished);
     connect(m_actions->Action(CCommandActions::Command::Export), &QAction::triggered, this,
             [this] { RunExportSheet(m_window.get(), m_core.Settings()); });
+    connect(m_actions->Action(CCommandActions::Command::Settings), &QAction::triggered, this,
+            &CDesktop::EditSettings);
+    connect(m_actions->Action(CCommandActions::Command::Help), &QAction::triggered, this,
+            [] { LaunchHelp(); });
+    connect(m_actions->Action(CCommandActions::Command::About), &QAction::triggered, this,
+            [this] { RunAboutBox(m_window.get()); });
 }
 
 CDesktop::~CDesktop()
@@ -78,6 +88,25 @@ void CDesktop::ApplySettings()
     if (settings.outReminder != 0)
         m_reminders->CheckForgottenOut();
     m_reminders->SetInReminderRunning();
+}
+
+void CDesktop::EditSettings()
+{
+    CSettings settings = m_core.Settings();
+    // Data restored or imported on the data page while the sheet was open
+    // reaches the window even after Cancel: the data handler notices the
+    // changed file within a second and merges its own changes on top.
+    if (!RunSettingsSheet(m_window.get(), settings))
+        return;
+    m_core.SetSettings(settings);
+    // A failed save is not reported: the settings stay in force for this run.
+    settings.Save();
+    ApplySettings();
+    // The handler keeps its folder: a new "Data Path" counts from the next
+    // start. Reading the file again shows what the data page imported.
+    if (CXmlDataHandler* data = m_core.DataHandler())
+        data->LoadFile();
+    m_core.ReloadDay();
 }
 
 void CDesktop::ApplyTray()

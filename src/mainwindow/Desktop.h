@@ -40,6 +40,9 @@ public:
     // tray icon is on as well.
     void ShowFirst();
     void ApplySettings();
+    // Runs the settings sheet on a copy of the settings in force; on OK the
+    // copy is put in force, saved and applied, and the day shown again.
+    void EditSettings();
 
     // Ends the program as Exit does, whatever holds the window: the end of
     // the desktop session, or a signal asking the program to end.

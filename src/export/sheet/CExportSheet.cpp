@@ -3,6 +3,7 @@
 #include "CExportPage.h"
 #include "CExportSettingsPage.h"
 #include "ExportRun.h"
+#include "HelpLauncher.h"
 #include "RunExportSheet.h"
 #include "StringTable.h"
 #include "ui_ExportSheet.h"
@@ -17,6 +18,8 @@ CExportSheet::CExportSheet(const CSettings& settings, QWidget* parent)
     m_ui->pages->addTab(m_settingsPage, m_settingsPage->windowTitle());
     connect(m_ui->exportButton, &QPushButton::clicked, this, &CExportSheet::OnExport);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->helpButton, &QPushButton::clicked, this, [] { LaunchHelp(); });
+    AddHelpKey(this);
 }
 
 CExportSheet::~CExportSheet() = default;

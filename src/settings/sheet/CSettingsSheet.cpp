@@ -1,0 +1,64 @@
+#include "CSettingsSheet.h"
+
+#include "CDataSettingsPage.h"
+#include "CSettingsAbout.h"
+#include "HelpLauncher.h"
+#include "SettingsPages.h"
+#include "StringTable.h"
+#include "ui_SettingsSheet.h"
+
+#include <QTimer>
+
+namespace {
+
+CSettingsSheet::ShownHook& Hook()
+{
+    static CSettingsSheet::ShownHook hook;
+    return hook;
+}
+
+} // namespace
+
+CSettingsSheet::CSettingsSheet(const CSettings& settings, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CSettingsSheet>()), m_settings(settings)
+{
+    m_ui->setupUi(this);
+    setWindowTitle(LoadString(IDS_APPLICATION_SETTINGS));
+    m_pages = {new CSettingsAbout,     new CGeneralSettingsPage, new CViewSettingsPage,
+               new CEntrySettingsPage, new CDataSettingsPage,    new CSettingNews};
+    for (CSettingsPage* page : m_pages) {
+        m_ui->pages->addTab(page, page->windowTitle());
+        page->Fill(m_settings);
+    }
+    m_ui->pages->setCurrentIndex(0);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->helpButton, &QPushButton::clicked, this, [] { LaunchHelp(); });
+    AddHelpKey(this);
+}
+
+CSettingsSheet::~CSettingsSheet() = default;
+
+CSettings CSettingsSheet::Result() const
+{
+    CSettings result = m_settings;
+    for (const CSettingsPage* page : m_pages)
+        page->Read(result);
+    return result;
+}
+
+void CSettingsSheet::SetShownHook(ShownHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+bool RunSettingsSheet(QWidget* owner, CSettings& settings)
+{
+    CSettingsSheet sheet(settings, owner);
+    if (Hook())
+        QTimer::singleShot(0, &sheet, [&sheet] { Hook()(&sheet); });
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    settings = sheet.Result();
+    return true;
+}

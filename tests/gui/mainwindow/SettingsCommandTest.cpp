@@ -1,0 +1,165 @@
+// The Settings, Help and About commands of the running program: the sheet on a
+// copy of the settings in force, OK saving, applying and reloading, Cancel
+// changing nothing, and data restored on the data page surviving a Cancel.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "AboutDlg.h"
+#include "AppCore.h"
+#include "CClockmarkDlg.h"
+#include "CSettingsSheet.h"
+#include "Desktop.h"
+#include "HelpLauncher.h"
+#include "MainWindowFixture.h"
+#include "ProgramFiles.h"
+#include "QuestionDlg.h"
+#include "SettingsSeams.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+
+class SettingsCommandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fixture.reset();
+        CSettingsSheet::SetShownHook(nullptr);
+        CAboutDlg::SetShownHook(nullptr);
+        CQuestionDlg::SetShownHook(nullptr);
+        SetDataFileHook(nullptr);
+        SetHelpLaunchHook(nullptr);
+    }
+
+    void ok_savesAppliesAndReloads_cancelChangesNothing();
+    void cancelAfterARestore_losesNothing();
+    void about_showsTheVersion_andHelpStartsTheViewer();
+
+private:
+    QAction* Action(CCommandActions::Command command) const
+    {
+        return m_window.Desktop().Actions().Action(command);
+    }
+    template <typename T> static T* Find(QWidget* parent, const char* name)
+    {
+        T* widget = parent->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    static QVariant Stored(const char* name)
+    {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark"))
+            .value(QLatin1String(name));
+    }
+    static void Click(QAbstractButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    RunningWindow m_window;
+};
+
+void SettingsCommandTest::ok_savesAppliesAndReloads_cancelChangesNothing()
+{
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    m_window = m_fixture->StartWindow();
+    QVERIFY(Action(CCommandActions::Command::Settings)->isEnabled());
+    QVERIFY(Find<QPushButton>(m_window.get(), "settingsButton")->isEnabled());
+
+    // Cancel after changes: nothing in force, nothing stored.
+    CSettingsSheet::SetShownHook([](CSettingsSheet* sheet) {
+        Find<QTabWidget>(sheet, "pages")->setCurrentIndex(2);
+        Click(Find<QCheckBox>(sheet, "onTopCheck"));
+        Click(Find<QPushButton>(sheet, "cancelButton"));
+    });
+    Click(Find<QPushButton>(m_window.get(), "settingsButton"));
+    QCOMPARE(m_window.Core().Settings().onTop, 0);
+    QVERIFY(!Stored("OnTop").isValid() || Stored("OnTop").toInt() == 0);
+
+    // Another program writes a day meanwhile; OK reads the file again.
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    CSettingsSheet::SetShownHook([](CSettingsSheet* sheet) {
+        Find<QTabWidget>(sheet, "pages")->setCurrentIndex(2);
+        Click(Find<QCheckBox>(sheet, "onTopCheck"));
+        Find<QLineEdit>(sheet, "hoursEdit")->setText(QStringLiteral("7"));
+        Click(Find<QPushButton>(sheet, "okButton"));
+    });
+    Action(CCommandActions::Command::Settings)->trigger();
+    QCOMPARE(m_window.Core().Settings().onTop, 1);
+    QCOMPARE(m_window.Core().Settings().workTime, 7);
+    QCOMPARE(Stored("OnTop").toInt(), 1);
+    QCOMPARE(Stored("Work time").toInt(), 7);
+    QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(m_window.Core().Ledger().Count(), 1);
+}
+
+void SettingsCommandTest::cancelAfterARestore_losesNothing()
+{
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    TempFolder elsewhere;
+    const QString backup = elsewhere.File(QStringLiteral("backup.xml"));
+    QVERIFY(elsewhere.Write(QStringLiteral("backup.xml"),
+                            "<TimeList><Date value=\"2024-03-12\"><Time>07:00</Time>"
+                            "<Time>15:00</Time></Date></TimeList>"));
+    m_window = m_fixture->StartWindow();
+
+    SetDataFileHook([&](const DataFileRequest&) { return std::optional<QString>(backup); });
+    CQuestionDlg::SetShownHook([](CQuestionDlg* dialog) {
+        QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
+    });
+    CSettingsSheet::SetShownHook([](CSettingsSheet* sheet) {
+        Find<QTabWidget>(sheet, "pages")->setCurrentIndex(4);
+        QTest::mouseClick(Find<QPushButton>(sheet, "importButton"), Qt::LeftButton);
+        Click(Find<QPushButton>(sheet, "cancelButton"));
+    });
+    Action(CCommandActions::Command::Settings)->trigger();
+
+    // The window takes in the restored file, and its next punch goes on top.
+    m_window.Core().SyncWithDataFile();
+    QCOMPARE(m_window.Core().Ledger().Count(), 0);
+    QVERIFY(m_window.Core().Punch(OnTestDay(10, 5)));
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
+             (QStringList{QStringLiteral("07:00"), QStringLiteral("15:00")}));
+    QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("10:05")});
+}
+
+void SettingsCommandTest::about_showsTheVersion_andHelpStartsTheViewer()
+{
+    m_window = m_fixture->StartWindow();
+    QString version;
+    CAboutDlg::SetShownHook([&version](CAboutDlg* about) {
+        version = Find<QLabel>(about, "versionLabel")->text();
+        QTest::mouseClick(Find<QPushButton>(about, "okButton"), Qt::LeftButton);
+    });
+    Action(CCommandActions::Command::About)->trigger();
+    QCOMPARE(version, QStringLiteral("Clockmark " CLOCKMARK_VERSION));
+
+    TempFolder program;
+    QVERIFY(program.Write(QStringLiteral("clockmark-help.html"), "<html></html>"));
+    SetProgramFileFolders({program.Path()});
+    QList<HelpLaunch> launches;
+    SetHelpLaunchHook([&launches](const HelpLaunch& launch) { launches << launch; });
+    QVERIFY(Action(CCommandActions::Command::Help)->isEnabled());
+    QCOMPARE(Action(CCommandActions::Command::Help)->shortcut(), QKeySequence(Qt::Key_F1));
+    Action(CCommandActions::Command::Help)->trigger();
+    Action(CCommandActions::Command::Help)->trigger();
+    SetProgramFileFolders({});
+    // One viewer per request, each started in the program's folder.
+    QCOMPARE(launches.size(), 2);
+    QCOMPARE(launches[0].workingFolder, QCoreApplication::applicationDirPath());
+    QVERIFY(launches[0].arguments.constLast().endsWith(QStringLiteral("/clockmark-help.html")));
+}
+
+QTEST_MAIN(SettingsCommandTest)
+#include "SettingsCommandTest.moc"
