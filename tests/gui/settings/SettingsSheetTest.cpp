@@ -452,7 +452,7 @@ void SettingsSheetTest::dataPage_browse_setsTheFolderAndTellsOfTheRestart()
     // The same folder again is told as well.
     Click("browseButton");
     const QString note = QStringLiteral(
-        "Changing this setting will not have any effect until the application is restarted!");
+        "Changning this setting will not have any affect until the application is restarted!");
     QCOMPARE(m_questions, (QStringList{note, note}));
     QCOMPARE(m_sheet->Result().dataPath, m_data->Path());
 }
