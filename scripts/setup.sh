@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool trayer imagemagick dbus python3 python3-openpyxl
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

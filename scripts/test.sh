@@ -22,3 +22,6 @@ cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLOCKMARK_SANITI
   -DCLOCKMARK_GUI=OFF >/dev/null
 cmake --build "$core"
 ctest --test-dir "$core" --output-on-failure --timeout 300 -j2 "$@"
+
+# Last, the Debian package: built, validated, installed, run and removed.
+"$root/scripts/package-test.sh"

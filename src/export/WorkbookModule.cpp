@@ -21,7 +21,13 @@ QString OwnFolder()
     Dl_info info{};
     if (dladdr(reinterpret_cast<const void*>(&OwnFolder), &info) == 0 || !info.dli_fname)
         return {};
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    // For code in the executable itself the name is the one it was started
+    // by ("clockmark" from the PATH), not a path; modules are loaded by
+    // absolute paths.
+    const QString name = QFile::decodeName(info.dli_fname);
+    if (!name.startsWith(QLatin1Char('/')))
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QFileInfo(name).absolutePath();
 }
 
 // Loaded once and kept for the life of the process.

@@ -2,6 +2,7 @@
 #include "CSettings.h"
 #include "DataPreload.h"
 #include "ProcessCheck.h"
+#include "ProgramTranslation.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ extern "C" __attribute__((visibility("default"))) int ClockmarkDesktopMain(int a
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     CDataPreload preload = StartDataPreload();
     CClockmarkApp app(argc, argv);
+    InstallProgramTranslation(QCoreApplication::applicationDirPath());
     app.SetDataPreload(std::move(preload));
     app.InitInstance();
     return 0;

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Debian package, validates its desktop entry and AppStream file,
+# installs it into this machine, runs the installed program from the command
+# line and as the desktop program, and removes the package again. Needs root
+# (or sudo) for the install; CI runs it at the end of scripts/test.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+export CCACHE_BASEDIR="$root"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+apt() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+
+build="$root/build/package"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_TESTS=OFF \
+  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$build"
+rm -f "$build"/package/clockmark_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+debs=("$build"/package/clockmark_*_amd64.deb)
+deb=${debs[0]}
+echo "Package: $deb"
+dpkg-deb -f "$deb" Version Depends Recommends
+
+work=$(mktemp -d)
+cleanup() {
+  if dpkg-query -W -f='${Status}' clockmark 2>/dev/null | grep -q 'install ok installed'; then
+    apt remove -y -qq clockmark >/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+dpkg-deb -x "$deb" "$work/root"
+desktop-file-validate "$work/root/usr/share/applications/clockmark.desktop"
+appstreamcli validate --no-net "$work"/root/usr/share/metainfo/*.metainfo.xml
+
+# A leftover of an earlier run would make apt keep the installed copy.
+cleanup
+mkdir -p "$work/home" "$work/data"
+apt install -y -qq "$deb" >/dev/null
+[ "$(command -v clockmark)" = /usr/bin/clockmark ]
+
+fail() { echo "package test: $*" >&2; exit 1; }
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(clockmark --version)" = "clockmark $version" ] || fail "--version does not say $version"
+today=$(date +%F)
+out=$(clockmark --data-path "$work/data" punch --at 08:00)
+[ "$out" = "$today 08:00 IN" ] || fail "punch printed: $out"
+out=$(clockmark --data-path "$work/data" show | head -n1)
+[ "$out" = $'08:00\tIN' ] || fail "show printed: $out"
+# The workbook writer is a module of its own in /usr/lib/clockmark.
+clockmark --data-path "$work/data" export --from "$today" --to "$today" --format xlsx \
+  --output "$work/week.xlsx"
+[ -s "$work/week.xlsx" ] || fail "no workbook written"
+
+# The desktop program ends gracefully, with status 0, on SIGTERM.
+dbus-run-session -- bash -c '
+  clockmark -platform offscreen >"$1/desktop.log" 2>&1 &
+  pid=$!
+  sleep 3
+  kill -0 "$pid" || { wait "$pid"; echo "ended early with status $?"; exit 1; }
+  kill -TERM "$pid"
+  wait "$pid"
+' _ "$work" || { cat "$work/desktop.log" >&2; fail "the desktop program did not end cleanly"; }
+
+apt remove -y -qq clockmark >/dev/null
+[ ! -e /usr/bin/clockmark ] || fail "clockmark is still installed"
+echo "Package test passed."
