@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CSettings.h"
+#include "DailyBackup.h"
 #include "DataDocument.h"
 #include "FileSnapshot.h"
 #include "SaveLock.h"
@@ -436,8 +437,14 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     }
 
     StoreResult result;
-    const QString now =
-        QString::fromStdString(FormatMoment(Clock::Current().Now(), "%Y%m%d-%H%M%S"));
+    const Moment moment = Clock::Current().Now();
+    const QString now = QString::fromStdString(FormatMoment(moment, "%Y%m%d-%H%M%S"));
+    // The first save of the day keeps the file as it was; what goes wrong
+    // there is told, but never keeps the save from happening.
+    if (stamp.exists && !fileUnreadable)
+        result.messages << KeepDailyBackup(
+            dataPath, content,
+            QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate));
     // Kept under the lock, so that no save of another program can come
     // between the copy and the replacement and be lost with neither.
     if (keepLabel && stamp.exists) {

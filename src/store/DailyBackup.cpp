@@ -1,0 +1,207 @@
+#include "DailyBackup.h"
+
+#include "FileSnapshot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+QString& FolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DailyBackup", text);
+}
+
+// A copy dated by its name; an invalid date for any other file.
+QDate DateOfName(const QString& name)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^ClockmarkData-(\\d{4}-\\d{2}-\\d{2})\\.xml$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return {};
+    return QDate::fromString(match.captured(1), Qt::ISODate);
+}
+
+// A copy, never a hard link: a program that writes the data file in place
+// (an editor, a sync client) must not change the backup with it. Qt writes
+// the copy under a temporary name and renames it into place, so a copy is
+// there whole or not at all.
+QString Keep(const QString& source, const QString& target)
+{
+    QFile file(source);
+    if (file.copy(target) || QFileInfo::exists(target))
+        return {};
+    return file.errorString();
+}
+
+// Empty when the copy reads back as a data file; else why not.
+QString ReadBack(const QString& path, const Fingerprint& known)
+{
+    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(path), known);
+    switch (snapshot.kind) {
+    case FileSnapshot::Kind::Same:
+        return {};
+    case FileSnapshot::Kind::Parsed:
+        if (snapshot.document->HasDayList())
+            return {};
+        return Tr("it holds no time list");
+    case FileSnapshot::Kind::Missing:
+        return Tr("it is missing");
+    case FileSnapshot::Kind::Unopenable:
+    case FileSnapshot::Kind::Unparsable:
+        break;
+    }
+    return QString::fromStdString(snapshot.reason);
+}
+
+} // namespace
+
+QString DailyBackupFolder()
+{
+    if (!FolderOverride().isEmpty())
+        return FolderOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Clockmark/backups");
+}
+
+void SetDailyBackupFolder(const QString& folder)
+{
+    FolderOverride() = folder;
+}
+
+QString DailyBackupPath(const QString& folder, const QDate& date)
+{
+    return folder + QStringLiteral("/ClockmarkData-") + date.toString(Qt::ISODate) +
+           QStringLiteral(".xml");
+}
+
+QStringList KeepDailyBackup(const QString& dataPath, const Fingerprint& known, const QDate& today)
+{
+    QStringList messages;
+    if (!today.isValid())
+        return messages;
+    const QString folder = DailyBackupFolder();
+    const QString target = DailyBackupPath(folder, today);
+    if (QFileInfo::exists(target))
+        return messages;
+    if (!QDir().mkpath(folder)) {
+        messages << Tr("The daily backup \"%1\" could not be written: the folder cannot be made.")
+                        .arg(Native(target));
+        return messages;
+    }
+    if (const QString failed = Keep(dataPath, target); !failed.isEmpty()) {
+        messages
+            << Tr("The daily backup \"%1\" could not be written: %2").arg(Native(target), failed);
+        return messages;
+    }
+    if (const QString unreadable = ReadBack(target, known); !unreadable.isEmpty()) {
+        QFile::remove(target);
+        messages << Tr("The daily backup \"%1\" does not read back (%2) and was removed.")
+                        .arg(Native(target), unreadable);
+        return messages;
+    }
+    messages << PruneDailyBackups(folder, today);
+    return messages;
+}
+
+std::vector<QDate> KeptByRotation(const std::vector<QDate>& dates, const QDate& today)
+{
+    // The newest date of each bucket is kept: days, ISO weeks, months.
+    std::map<qint64, QDate> newestOfWeek;
+    std::map<int, QDate> newestOfMonth;
+    const QDate thisMonday = today.addDays(1 - today.dayOfWeek());
+    const QDate firstMonday = thisMonday.addDays(-7 * (kBackupWeeks - 1));
+    const int thisMonth = today.year() * 12 + today.month() - 1;
+    for (const QDate& date : dates) {
+        if (!date.isValid() || date > today)
+            continue;
+        if (date >= firstMonday) {
+            QDate& newest = newestOfWeek[firstMonday.daysTo(date) / 7];
+            newest = std::max(newest, date);
+        }
+        const int month = date.year() * 12 + date.month() - 1;
+        if (thisMonth - month < kBackupMonths) {
+            QDate& newest = newestOfMonth[month];
+            newest = std::max(newest, date);
+        }
+    }
+    std::set<QDate> kept;
+    for (const auto& [week, date] : newestOfWeek)
+        kept.insert(date);
+    for (const auto& [month, date] : newestOfMonth)
+        kept.insert(date);
+    std::vector<QDate> result;
+    for (const QDate& date : dates) {
+        if (date.isValid() &&
+            (date > today || date.daysTo(today) < kBackupDays || kept.contains(date)))
+            result.push_back(date);
+    }
+    return result;
+}
+
+QStringList PruneDailyBackups(const QString& folder, const QDate& today)
+{
+    QStringList messages;
+    const QDir dir(folder);
+    std::vector<QDate> dates;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (const QDate date = DateOfName(name); date.isValid())
+            dates.push_back(date);
+    }
+    const std::vector<QDate> kept = KeptByRotation(dates, today);
+    for (const QDate& date : dates) {
+        if (std::find(kept.begin(), kept.end(), date) != kept.end())
+            continue;
+        const QString path = DailyBackupPath(folder, date);
+        if (!QFile::remove(path))
+            messages << Tr("The old daily backup \"%1\" could not be removed.").arg(Native(path));
+    }
+    return messages;
+}
+
+std::vector<DailyBackupCopy> ListDailyBackups(const QString& folder)
+{
+    std::vector<DailyBackupCopy> copies;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        DailyBackupCopy copy;
+        copy.date = DateOfName(name);
+        if (!copy.date.isValid())
+            continue;
+        copy.path = dir.filePath(name);
+        const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(copy.path));
+        if (snapshot.kind == FileSnapshot::Kind::Parsed && snapshot.document->HasDayList()) {
+            copy.readable = true;
+            for (const std::string& key : snapshot.document->DayKeys()) {
+                ++copy.days;
+                if (const auto clocks = snapshot.document->ReadDay(key))
+                    copy.punches += static_cast<int>(clocks->size());
+            }
+        } else {
+            copy.reason = snapshot.kind == FileSnapshot::Kind::Parsed
+                              ? Tr("it holds no time list")
+                              : QString::fromStdString(snapshot.reason);
+        }
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
