@@ -3,6 +3,7 @@
 #include "CSettings.h"
 #include "CXmlDataHandler.h"
 #include "Clock.h"
+#include "DailyBackup.h"
 #include "DayLedger.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
@@ -51,6 +52,7 @@ enum class Command
     Export,
     Backup,
     Restore,
+    Backups,
     ImportDat
 };
 
@@ -77,7 +79,8 @@ const std::vector<CommandSpec>& CommandSpecs()
          {"--from", "--to", "--format", "--layout", "--timespan", "--output"},
          {"--from", "--to", "--format", "--output"}},
         {"backup", Command::Backup, {}, {}, "a file"},
-        {"restore", Command::Restore, {}, {}, "a file"},
+        {"restore", Command::Restore, {"--backup"}, {}, "a file"},
+        {"backups", Command::Backups, {}, {}},
         {"import-dat", Command::ImportDat, {"--yes"}, {}, "a folder"},
     };
     return specs;
@@ -87,7 +90,7 @@ bool TakesValue(const std::string& option)
 {
     return option == kDataPathOption || option == "--day" || option == "--at" ||
            option == "--entry" || option == "--from" || option == "--to" || option == "--format" ||
-           option == "--layout" || option == "--output";
+           option == "--layout" || option == "--output" || option == "--backup";
 }
 
 // Options that stand alone, without a value.
@@ -171,11 +174,13 @@ CommandResult CheckOptions(const CommandSpec& spec, const Invocation& invocation
                 CommandLineText::tr("%1 needs the option %2")
                     .arg(QLatin1String(spec.name), QString::fromStdString(name)));
     }
-    if (spec.operand && (invocation.operands.empty() || invocation.operands.front().empty()))
+    // "restore --backup DATE" names its file by the date instead.
+    const bool takesOperand = spec.operand && !invocation.options.contains("--backup");
+    if (takesOperand && (invocation.operands.empty() || invocation.operands.front().empty()))
         return CommandResult::UsageError(
             CommandLineText::tr("%1 needs %2")
                 .arg(QLatin1String(spec.name), QLatin1String(spec.operand)));
-    const std::size_t operands = spec.operand ? 1 : 0;
+    const std::size_t operands = takesOperand ? 1 : 0;
     if (spec.command != Command::Settings && invocation.operands.size() > operands)
         return CommandResult::UsageError(CommandLineText::tr("unexpected argument %1")
                                              .arg(Quoted(invocation.operands[operands])));
@@ -274,6 +279,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Export:
     case Command::Backup:
     case Command::Restore:
+    case Command::Backups:
     case Command::ImportDat:
         break;
     }
@@ -283,7 +289,9 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
 // The commands on the data as a whole, with the file or folder they name.
 CommandResult RunFileCommand(Command command, const Invocation& invocation, std::ostream& out)
 {
-    const QString operand = QString::fromStdString(invocation.operands.front());
+    const QString operand = invocation.operands.empty()
+                                ? QString()
+                                : QString::fromStdString(invocation.operands.front());
     QString dataFolder;
     if (invocation.dataPath) {
         dataFolder = *invocation.dataPath;
@@ -296,6 +304,13 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Backup:
         return CmdBackup(dataFolder, operand);
     case Command::Restore:
+        if (const std::optional<std::string> date = Option(invocation, "--backup")) {
+            const std::optional<std::string> day = ParseDayArgument(*date);
+            if (!day)
+                return CommandResult::UsageError(
+                    CommandLineText::tr("%1 is not a date (YYYY-MM-DD)").arg(Quoted(*date)));
+            return CmdRestoreBackup(dataFolder, *day, out);
+        }
         return CmdRestore(dataFolder, operand, out);
     case Command::ImportDat:
         return CmdImportDat(operand, dataFolder, invocation.options.contains("--yes"), std::cin,
@@ -306,6 +321,7 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::RemoveLast:
     case Command::Settings:
     case Command::Export:
+    case Command::Backups:
         break;
     }
     return CommandResult::Success();
@@ -347,6 +363,8 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdSettings(invocation.operands, invocation.dataPath, out);
     if (spec->command == Command::Export)
         return CmdExport(invocation.options, invocation.dataPath);
+    if (spec->command == Command::Backups)
+        return CmdBackups(DailyBackupFolder(), out);
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

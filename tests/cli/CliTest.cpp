@@ -5,6 +5,7 @@
 #include "WorkbookReader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -429,6 +430,50 @@ TEST_F(CliTest, backupThenRestoreGivesBackTheBackedUpDaysAndKeepsTheReplacedFile
     EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.before-restore-20240603-100030"))
                   .toStdString(),
               replaced);
+}
+
+// The first save of a day keeps the data file as it was among this
+// computer's daily backups, which are listed and restored by their date.
+TEST_F(CliTest, dailyBackupsAreListedAndRestoredByDate)
+{
+    const std::string backups = Home().toStdString() + "/.local/share/Clockmark/backups";
+    ExpectSuccess(Run({"backups"}), "No daily backups in " + backups + ".\n");
+    ExpectSuccess(RunOnData({"punch", "--at", "08:00"}), "2024-06-03 08:00 IN\n");
+    m_now += kSecondsPerDay;
+    ExpectSuccess(RunOnData({"punch", "--at", "08:00"}), "2024-06-04 08:00 IN\n");
+    ExpectSuccess(RunOnData({"punch", "--at", "09:00"}), "2024-06-04 09:00 OUT\n");
+    ExpectSuccess(Run({"backups"}), "2024-06-04  1 day(s)  1 punch(es)\n");
+
+    const std::string copy = backups + "/ClockmarkData-2024-06-04.xml";
+    const std::string kept = ReadDataPath() + ".before-restore-20240604-100030";
+    ExpectSuccess(RunOnData({"restore", "--backup", "2024-06-04"}),
+                  "Data successfully imported!\nThe data file it replaced was kept as " + kept +
+                      ".\n");
+    QFile file(QString::fromStdString(copy));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadData(), file.readAll().toStdString());
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"restore", "--backup", "June"}, 2, "clockmark: \"June\" is not a date (YYYY-MM-DD)\n"},
+        {{"restore", "--backup", "2024-06-01"},
+         1,
+         "clockmark: the file " + backups + "/ClockmarkData-2024-06-01.xml does not exist\n"},
+        {{"restore", "--backup", "2024-06-04", "x.xml"},
+         2,
+         "clockmark: unexpected argument \"x.xml\"\n"},
+        {{"backups", "x"}, 2, "clockmark: unexpected argument \"x\"\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunOnData(c.arguments);
+        EXPECT_EQ(run.err, c.err) << c.arguments.front();
+        EXPECT_EQ(run.status, c.status) << c.arguments.front();
+    }
 }
 
 // The question is answered at a terminal; "n" writes nothing, "y" or --yes

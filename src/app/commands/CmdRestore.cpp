@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "DailyBackup.h"
 #include "DataOperations.h"
 
 #include <ostream>
@@ -11,4 +12,11 @@ CommandResult CmdRestore(const QString& dataFolder, const QString& source, std::
     for (const QString& message : restored.messages)
         out << message.toStdString() << '\n';
     return CommandResult::Success();
+}
+
+CommandResult CmdRestoreBackup(const QString& dataFolder, const std::string& dayKey,
+                               std::ostream& out)
+{
+    const QDate date = QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate);
+    return CmdRestore(dataFolder, DailyBackupPath(DailyBackupFolder(), date), out);
 }

@@ -48,6 +48,14 @@ CommandResult CmdBackup(const QString& dataFolder, const QString& target);
 // data file it replaced was kept.
 CommandResult CmdRestore(const QString& dataFolder, const QString& source, std::ostream& out);
 
+// CmdRestore of this machine's daily backup of the day `dayKey` (YYYY-MM-DD).
+CommandResult CmdRestoreBackup(const QString& dataFolder, const std::string& dayKey,
+                               std::ostream& out);
+
+// Prints one line per daily backup in `folder`, oldest first: its date, the
+// days and the punches it holds, or why it cannot be read.
+CommandResult CmdBackups(const QString& folder, std::ostream& out);
+
 // Imports the day files of `folder` into the data of `dataFolder` once the
 // question is answered yes on `in` (only a terminal can answer it) or by
 // `assumeYes`; prints what was imported and what was skipped.
