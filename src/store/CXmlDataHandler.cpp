@@ -4,6 +4,7 @@
 #include "CSettings.h"
 #include "DataDocument.h"
 #include "FileSnapshot.h"
+#include "Salvage.h"
 #include "SaveLock.h"
 #include "TimeText.h"
 
@@ -300,6 +301,25 @@ StoreResult CXmlDataHandler::Impl::Load()
         return {};
     }
     return {};
+}
+
+bool CXmlDataHandler::AdoptSalvaged(const SalvageResult& salvaged)
+{
+    if (!IsDataFileUnreadable() || !d->writable || d->replaceWhole)
+        return false;
+    auto recovered = std::make_unique<DataDocument>();
+    recovered->CreateRoot();
+    d->ForgetChanges();
+    for (const auto& [key, clocks] : salvaged.days) {
+        // A key found twice: the first day is the one a reader finds.
+        if (recovered->ReadDay(key))
+            continue;
+        recovered->StoreDay(key, clocks);
+        d->changedDays.StoreDay(key, clocks);
+        d->changes.emplace_back(key, Impl::Change::Stored);
+    }
+    d->document = std::move(recovered);
+    return true;
 }
 
 bool CXmlDataHandler::ReloadIfChanged()
