@@ -51,7 +51,8 @@ enum class Command
     Export,
     Backup,
     Restore,
-    ImportDat
+    ImportDat,
+    Salvage
 };
 
 struct CommandSpec
@@ -79,6 +80,7 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"backup", Command::Backup, {}, {}, "a file"},
         {"restore", Command::Restore, {}, {}, "a file"},
         {"import-dat", Command::ImportDat, {"--yes"}, {}, "a folder"},
+        {"salvage", Command::Salvage, {"--write"}, {}},
     };
     return specs;
 }
@@ -93,7 +95,7 @@ bool TakesValue(const std::string& option)
 // Options that stand alone, without a value.
 bool IsFlag(const std::string& option)
 {
-    return option == "--timespan" || option == "--yes";
+    return option == "--timespan" || option == "--yes" || option == "--write";
 }
 
 QString Quoted(const std::string& text)
@@ -275,6 +277,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Backup:
     case Command::Restore:
     case Command::ImportDat:
+    case Command::Salvage:
         break;
     }
     return result;
@@ -306,6 +309,7 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::RemoveLast:
     case Command::Settings:
     case Command::Export:
+    case Command::Salvage:
         break;
     }
     return CommandResult::Success();
@@ -347,6 +351,17 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdSettings(invocation.operands, invocation.dataPath, out);
     if (spec->command == Command::Export)
         return CmdExport(invocation.options, invocation.dataPath);
+    if (spec->command == Command::Salvage) {
+        QString dataFolder;
+        if (invocation.dataPath) {
+            dataFolder = *invocation.dataPath;
+        } else {
+            CSettings settings;
+            settings.Load();
+            dataFolder = settings.dataPath;
+        }
+        return CmdSalvage(dataFolder, invocation.options.contains("--write"), out);
+    }
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);
