@@ -118,6 +118,19 @@ void CClockmarkDlg::ConnectCore()
     connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ShowDayOnShow);
     connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::FollowSettings);
     connect(&m_core, &AppCore::DayUnreadable, this, &CClockmarkDlg::ShowUnreadableDay);
+    connect(&m_core, &AppCore::DataFileUnreadable, this, [this](const QString& reason) {
+        // Not modal: the window and its timers go on meanwhile.
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, ProgramName(),
+            tr("%1\n\nThe days read before stay on show. The damaged file will be kept aside "
+               "at the next change; \"clockmark salvage\" tells what can be recovered from it.")
+                .arg(reason),
+            QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("unreadableDataFileMessage"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
     connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
 }

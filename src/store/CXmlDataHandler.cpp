@@ -341,6 +341,7 @@ bool CXmlDataHandler::ReloadIfChanged()
     case FileSnapshot::Kind::Unparsable:
         // Keep showing what was read last; the next save keeps the file aside.
         d->Remember(snapshot);
+        d->lastLoad = StoreResult::Failure(UnreadableText(d->dataPath, snapshot.reason));
         return false;
     case FileSnapshot::Kind::Parsed:
         d->AdoptFile(snapshot);

@@ -40,7 +40,8 @@ public:
     // where, when the file is there but cannot be read; the handler then
     // holds no days from it.
     StoreResult LoadFile();
-    // What the last LoadFile came to (the constructor loads).
+    // What the last LoadFile came to (the constructor loads); after a
+    // ReloadIfChanged that found the file unreadable, why it cannot be read.
     const StoreResult& LastLoad() const;
 
     // A stored time outside the clock's range (24:00, 12:60) throws TimeError
