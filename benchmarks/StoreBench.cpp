@@ -1,6 +1,7 @@
-// The data store on twenty years of punches: loading the file, finding a day,
-// a punch's StoreDay + SaveFile with its flushes beside the floor of writing
-// the same number of bytes safely, and the memory the loaded document takes.
+// The data store on twenty years of punches: loading the file, salvaging it
+// cut short, finding a day, a punch's StoreDay + SaveFile with its flushes
+// beside the floor of writing the same number of bytes safely, and the memory
+// the loaded document takes.
 //
 // `store_bench --first-load FILE` (and --first-check, --first-tree) instead
 // times one load in this fresh process and prints milliseconds: what a
@@ -8,6 +9,7 @@
 // repeated loads of the benchmarks above no longer pay.
 #include "CXmlDataHandler.h"
 #include "DataDocument.h"
+#include "Salvage.h"
 #include "TimeText.h"
 #include "XmlCheck.h"
 
@@ -68,6 +70,27 @@ void BM_LoadFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * folder.FileSize());
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
+
+// Salvaging the twenty-year file cut in the middle of its last day: reading
+// the file and every complete day of it with the recovering parser.
+void BM_SalvageDamaged(benchmark::State& state)
+{
+    DataFolder folder;
+    QFile file(QDir(folder.Path()).filePath(kDataFile));
+    if (!file.open(QIODevice::ReadWrite) || !file.resize(file.size() - 30)) {
+        state.SkipWithError("cannot cut the data file");
+        return;
+    }
+    file.close();
+    std::size_t days = 0;
+    for (auto _ : state) {
+        const SalvageResult salvaged = SalvageDataFile(file.fileName());
+        days = salvaged.Recovered();
+        benchmark::DoNotOptimize(&salvaged);
+    }
+    state.counters["days"] = static_cast<double>(days);
+}
+BENCHMARK(BM_SalvageDamaged)->Unit(benchmark::kMillisecond);
 
 // The key of the first or the last day stored in the benchmark's file.
 std::string DayKeyInFile(bool last)

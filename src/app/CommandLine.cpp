@@ -53,7 +53,8 @@ enum class Command
     Backup,
     Restore,
     Backups,
-    ImportDat
+    ImportDat,
+    Salvage
 };
 
 struct CommandSpec
@@ -82,6 +83,7 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"restore", Command::Restore, {"--backup"}, {}, "a file"},
         {"backups", Command::Backups, {}, {}},
         {"import-dat", Command::ImportDat, {"--yes"}, {}, "a folder"},
+        {"salvage", Command::Salvage, {"--write"}, {}},
     };
     return specs;
 }
@@ -96,7 +98,7 @@ bool TakesValue(const std::string& option)
 // Options that stand alone, without a value.
 bool IsFlag(const std::string& option)
 {
-    return option == "--timespan" || option == "--yes";
+    return option == "--timespan" || option == "--yes" || option == "--write";
 }
 
 QString Quoted(const std::string& text)
@@ -281,6 +283,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Restore:
     case Command::Backups:
     case Command::ImportDat:
+    case Command::Salvage:
         break;
     }
     return result;
@@ -322,6 +325,7 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Settings:
     case Command::Export:
     case Command::Backups:
+    case Command::Salvage:
         break;
     }
     return CommandResult::Success();
@@ -365,6 +369,17 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdExport(invocation.options, invocation.dataPath);
     if (spec->command == Command::Backups)
         return CmdBackups(DailyBackupFolder(), out);
+    if (spec->command == Command::Salvage) {
+        QString dataFolder;
+        if (invocation.dataPath) {
+            dataFolder = *invocation.dataPath;
+        } else {
+            CSettings settings;
+            settings.Load();
+            dataFolder = settings.dataPath;
+        }
+        return CmdSalvage(dataFolder, invocation.options.contains("--write"), out);
+    }
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

@@ -1,11 +1,13 @@
 #include "CClockmarkDlg.h"
 
 #include "AppCore.h"
+#include "CXmlDataHandler.h"
 #include "DialogOwner.h"
 #include "EntryList.h"
 #include "ProgramIcons.h"
 #include "ProgramName.h"
 #include "QuestionDlg.h"
+#include "Salvage.h"
 #include "StringTable.h"
 #include "TimeDlg.h"
 #include "TimeText.h"
@@ -116,6 +118,19 @@ void CClockmarkDlg::ConnectCore()
     connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ShowDayOnShow);
     connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::FollowSettings);
     connect(&m_core, &AppCore::DayUnreadable, this, &CClockmarkDlg::ShowUnreadableDay);
+    connect(&m_core, &AppCore::DataFileUnreadable, this, [this](const QString& reason) {
+        // Not modal: the window and its timers go on meanwhile.
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, ProgramName(),
+            tr("%1\n\nThe days read before stay on show. The damaged file will be kept aside "
+               "at the next change; \"clockmark salvage\" tells what can be recovered from it.")
+                .arg(reason),
+            QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("unreadableDataFileMessage"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
     connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
 }
@@ -147,6 +162,7 @@ void CClockmarkDlg::InitDialog(CDataPreload preload)
                     QuestionKind::OkOnly);
 
     m_core.OpenData(std::move(preload));
+    OfferSalvage();
     if (m_core.Settings().autoInEntry != 0)
         Punch(Clock::Current().Now());
 }
@@ -382,6 +398,39 @@ void CClockmarkDlg::ShowStoreMessages(const StoreResult& result)
         else
             QMessageBox::critical(owner, ProgramName(), message);
     }
+}
+
+void CClockmarkDlg::OfferSalvage()
+{
+    CXmlDataHandler* data = m_core.DataHandler();
+    if (!data || !data->IsDataFileUnreadable())
+        return;
+    const QString reason = data->LastLoad().messages.join(QLatin1Char('\n'));
+    const SalvageResult salvaged = SalvageDataFile(data->DataFilePath());
+    if (salvaged.Recovered() == 0) {
+        AskQuestion(tr("%1\n\nNo day could be recovered from it. The file will be kept aside "
+                       "and a new data file started at the first change.")
+                        .arg(reason),
+                    ProgramName(), IDI_WARNING, QuestionKind::OkOnly);
+        return;
+    }
+    const bool recover =
+        AskQuestion(tr("%1\n\n%2.\n\nStart from the recovered days? Yes keeps the damaged "
+                       "file aside and saves the recovered days as the data file; No starts "
+                       "empty, and the damaged file is kept aside at the first change.")
+                        .arg(reason, QString::fromStdString(salvaged.Summary())),
+                    ProgramName(), IDI_WARNING, QuestionKind::YesNo);
+    // The question waited in a loop of its own: only a file still unreadable
+    // is replaced.
+    if (!recover || !data->AdoptSalvaged(salvaged))
+        return;
+    const StoreResult saved = data->SaveFile();
+    m_core.ReloadDay();
+    // Asked like the question before it, so that the window is not yet
+    // shown behind it.
+    if (!saved.messages.isEmpty())
+        AskQuestion(saved.messages.join(QLatin1Char('\n')), ProgramName(),
+                    saved.ok ? IDI_INFORMATION : IDI_WARNING, QuestionKind::OkOnly);
 }
 
 void CClockmarkDlg::ShowUnreadableDay(const QString& reason)

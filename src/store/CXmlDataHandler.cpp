@@ -5,6 +5,7 @@
 #include "DailyBackup.h"
 #include "DataDocument.h"
 #include "FileSnapshot.h"
+#include "Salvage.h"
 #include "SaveLock.h"
 #include "TimeText.h"
 
@@ -303,6 +304,25 @@ StoreResult CXmlDataHandler::Impl::Load()
     return {};
 }
 
+bool CXmlDataHandler::AdoptSalvaged(const SalvageResult& salvaged)
+{
+    if (!IsDataFileUnreadable() || !d->writable || d->replaceWhole)
+        return false;
+    auto recovered = std::make_unique<DataDocument>();
+    recovered->CreateRoot();
+    d->ForgetChanges();
+    for (const auto& [key, clocks] : salvaged.days) {
+        // A key found twice: the first day is the one a reader finds.
+        if (recovered->ReadDay(key))
+            continue;
+        recovered->StoreDay(key, clocks);
+        d->changedDays.StoreDay(key, clocks);
+        d->changes.emplace_back(key, Impl::Change::Stored);
+    }
+    d->document = std::move(recovered);
+    return true;
+}
+
 bool CXmlDataHandler::ReloadIfChanged()
 {
     if (!d->usable || !d->writable || d->replaceWhole)
@@ -322,6 +342,7 @@ bool CXmlDataHandler::ReloadIfChanged()
     case FileSnapshot::Kind::Unparsable:
         // Keep showing what was read last; the next save keeps the file aside.
         d->Remember(snapshot);
+        d->lastLoad = StoreResult::Failure(UnreadableText(d->dataPath, snapshot.reason));
         return false;
     case FileSnapshot::Kind::Parsed:
         d->AdoptFile(snapshot);

@@ -9,6 +9,7 @@
 #include <string>
 
 class CSettings;
+struct SalvageResult;
 
 // The one way into the data file "ClockmarkData.xml" of a data folder. The
 // whole document is loaded when the handler is made and written back whole by
@@ -39,7 +40,8 @@ public:
     // where, when the file is there but cannot be read; the handler then
     // holds no days from it.
     StoreResult LoadFile();
-    // What the last LoadFile came to (the constructor loads).
+    // What the last LoadFile came to (the constructor loads); after a
+    // ReloadIfChanged that found the file unreadable, why it cannot be read.
     const StoreResult& LastLoad() const;
 
     // A stored time outside the clock's range (24:00, 12:60) throws TimeError
@@ -69,6 +71,12 @@ public:
     // load: the handler then holds no days, and its next save keeps the file
     // aside. Lets a caller refuse to change anything instead.
     bool IsDataFileUnreadable() const;
+
+    // Takes the days salvaged from the unreadable data file as this handler's
+    // document, in place of the empty one; the next save keeps the damaged
+    // file aside as any save does, and writes these days. False (and nothing
+    // changed) unless the data file is unreadable.
+    bool AdoptSalvaged(const SalvageResult& salvaged);
 
     // When another handler or process has saved the data file since this one
     // last loaded or saved it, loads it again, keeps this handler's unsaved

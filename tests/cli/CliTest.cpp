@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +74,18 @@ protected:
     QStringList DataFolderEntries() const
     {
         return QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    // The reason first, with the parser's words, then the refusal.
+    static void ExpectUnreadable(const std::string& err, const std::string& path)
+    {
+        const std::string reason = "clockmark: The data file \"" + path + "\" cannot be read: ";
+        const std::string refusal =
+            "clockmark: the data file " + path + " cannot be read; nothing was changed\n";
+        EXPECT_EQ(err.rfind(reason, 0), 0u) << err;
+        EXPECT_GT(err.size(), reason.size() + refusal.size()) << err;
+        EXPECT_TRUE(err.ends_with("\n" + refusal)) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     }
 
     ScopedTimeZone m_zone{"Europe/Berlin"};
@@ -367,8 +380,7 @@ TEST_F(CliTest, unreadableDataFileIsReportedAndKept)
                 ASSERT_TRUE(m_root.Write(QStringLiteral("data/") + QLatin1String(c.name), broken));
 
             const CliRun run = RunOnData({command});
-            EXPECT_EQ(run.err, "clockmark: the data file " + path.toStdString() +
-                                   " cannot be read; nothing was changed\n");
+            ExpectUnreadable(run.err, path.toStdString());
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(DataFolderEntries(), QStringList{QLatin1String(c.name)});
@@ -379,6 +391,51 @@ TEST_F(CliTest, unreadableDataFileIsReportedAndKept)
     }
 }
 
+TEST_F(CliTest, salvageTellsWhatItRecoversAndWritesOnlyWhenAsked)
+{
+    CliRun missing = RunOnData({"salvage", "--write"});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.out,
+              "there is no data file " + ReadDataPath() + "; there is nothing to salvage\n");
+    EXPECT_TRUE(DataFolderEntries().isEmpty());
+
+    const std::string damaged = "<TimeList><Date value=\"2024-05-31\"><Time>08:00</Time>"
+                                "<Time>16:00</Time></Date><Date value=\"2024-06-03\"><Time>08:0";
+    WriteData(damaged);
+    const std::string path = ReadDataPath();
+
+    CliRun run = RunOnData({"salvage"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1 of 2 days recovered; 2024-06-03 was cut short\n");
+    EXPECT_EQ(run.err.rfind("clockmark: The data file \"" + path + "\" cannot be read: ", 0), 0u)
+        << run.err;
+    EXPECT_TRUE(run.err.ends_with(
+        "\nclockmark: nothing was written; give --write to start from the recovered days\n"))
+        << run.err;
+    EXPECT_EQ(ReadData(), damaged);
+    EXPECT_EQ(DataFolderEntries(), QStringList{QStringLiteral("ClockmarkData.xml")});
+
+    run = RunOnData({"salvage", "--write"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1 of 2 days recovered; 2024-06-03 was cut short\n");
+    const std::string kept = path + ".unreadable-20240603-100030";
+    EXPECT_TRUE(run.err.ends_with("clockmark: The data file \"" + path +
+                                  "\" could not be read. It was kept as \"" + kept +
+                                  "\", and a new data file was started.\n"))
+        << run.err;
+    EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.unreadable-20240603-100030"))
+                  .toStdString(),
+              damaged);
+    run = RunOnData({"show", "--day", "2024-05-31"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("08:00\tIN\n16:00\tOUT\n", 0), 0u) << run.out;
+
+    run = RunOnData({"salvage"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "the data file " + path + " can be read; there is nothing to salvage\n");
+    EXPECT_EQ(run.err, "");
+}
+
 TEST_F(CliTest, malformedDataFileIsRefusedUnchanged)
 {
     const std::string path = DataPath() + "/ClockmarkData.xml";
@@ -387,8 +444,7 @@ TEST_F(CliTest, malformedDataFileIsRefusedUnchanged)
             SCOPED_TRACE(std::string(file.what) + " " + command);
             ASSERT_TRUE(m_root.Write(QStringLiteral("data/ClockmarkData.xml"), file.bytes));
             const CliRun run = RunOnData({command, "--day", "2009-02-16"});
-            EXPECT_EQ(run.err, "clockmark: the data file " + path +
-                                   " cannot be read; nothing was changed\n");
+            ExpectUnreadable(run.err, path);
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml")), file.bytes);

@@ -19,10 +19,13 @@ struct Observer : QObject
         connect(&core, &AppCore::TodayChanged, this, [this] { ++todayChanged; });
         connect(&core, &AppCore::DayUnreadable, this,
                 [this](const QString& reason) { unreadable << reason; });
+        connect(&core, &AppCore::DataFileUnreadable, this,
+                [this](const QString& reason) { unreadableFile << reason; });
     }
     int dayChanged = 0;
     int todayChanged = 0;
     QStringList unreadable;
+    QStringList unreadableFile;
 };
 
 class AppCoreTest : public ::testing::Test
@@ -115,6 +118,28 @@ TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
     ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 17, 0, 0)));
     EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00", "12:30", "17:00"}));
     EXPECT_EQ(m_core.Ledger().NextEntryType(), EntryType::In);
+}
+
+// Damaged while the program runs: told once, with the reason; what was read
+// stays on show and the file is not written.
+TEST_F(AppCoreTest, aDataFileDamagedMeanwhile_isToldOnceWithTheReason)
+{
+    m_core.OpenData();
+    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 8, 0, 0)));
+    const QString path = m_folder.File(QStringLiteral("ClockmarkData.xml"));
+    const QByteArray damaged = "<TimeList><Date value=\"2024-03-13\"><Time>08:0";
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml"), damaged));
+
+    EXPECT_FALSE(m_core.SyncWithDataFile());
+    ASSERT_EQ(m_observer.unreadableFile.size(), 1);
+    EXPECT_TRUE(m_observer.unreadableFile.front().startsWith(
+        QStringLiteral("The data file \"") + path + QStringLiteral("\" cannot be read: ")))
+        << m_observer.unreadableFile.front().toStdString();
+    EXPECT_EQ(m_core.Ledger().Count(), 1);
+
+    EXPECT_FALSE(m_core.SyncWithDataFile());
+    EXPECT_EQ(m_observer.unreadableFile.size(), 1);
+    EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml")), damaged);
 }
 
 TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)

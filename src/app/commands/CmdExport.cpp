@@ -100,6 +100,7 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
             result = CommandResult::DataError(
                 CommandLineText::tr("the data file %1 cannot be read; nothing was exported")
                     .arg(QDir::toNativeSeparators(store.DataFilePath())));
+            result.notes = store.LastLoad().messages;
         } else {
             try {
                 days = ReadDayRange(store, range);

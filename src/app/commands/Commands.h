@@ -62,5 +62,10 @@ CommandResult CmdBackups(const QString& folder, std::ostream& out);
 CommandResult CmdImportDat(const QString& folder, const QString& dataFolder, bool assumeYes,
                            std::istream& in, bool inIsTerminal, std::ostream& out);
 
+// Prints what can be recovered from the unreadable data file of
+// `dataFolder`; with `write`, the damaged file is kept aside and a new one
+// holding the recovered days is written.
+CommandResult CmdSalvage(const QString& dataFolder, bool write, std::ostream& out);
+
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

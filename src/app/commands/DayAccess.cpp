@@ -39,8 +39,11 @@ CommandResult CheckLegacyFile(const CXmlDataHandler& store)
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey)
 {
-    if (store.IsDataFileUnreadable())
-        return Unreadable(store.DataFilePath());
+    if (store.IsDataFileUnreadable()) {
+        CommandResult result = Unreadable(store.DataFilePath());
+        result.notes = store.LastLoad().messages;
+        return result;
+    }
     try {
         ledger.LoadDay(dayKey);
     } catch (const TimeError& error) {
@@ -48,8 +51,12 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
             CommandLineText::tr("cannot read %1: %2")
                 .arg(QString::fromStdString(dayKey), QString::fromUtf8(error.what())));
     }
-    if (ledger.Count() == 0)
-        return CheckLegacyFile(store);
+    if (ledger.Count() == 0) {
+        CommandResult result = CheckLegacyFile(store);
+        if (!result.Ok())
+            result.notes = store.LastLoad().messages;
+        return result;
+    }
     return CommandResult::Success();
 }
 

@@ -110,7 +110,13 @@ bool AppCore::CheckDayChange()
 
 bool AppCore::SyncWithDataFile()
 {
-    if (!m_data || !m_data->ReloadIfChanged())
+    if (!m_data)
+        return false;
+    const bool wasUnreadable = m_data->IsDataFileUnreadable();
+    const bool reloaded = m_data->ReloadIfChanged();
+    if (!wasUnreadable && m_data->IsDataFileUnreadable())
+        emit DataFileUnreadable(m_data->LastLoad().messages.join(QLatin1Char('\n')));
+    if (!reloaded)
         return false;
     ReloadDay();
     return true;

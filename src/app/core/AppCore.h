@@ -82,6 +82,9 @@ signals:
     void SettingsChanged();
     // The day on show cannot be read; `reason` names the day and the text.
     void DayUnreadable(const QString& reason);
+    // The data file, readable until now, cannot be read any more; `reason`
+    // names it and says what is wrong. What was read stays on show.
+    void DataFileUnreadable(const QString& reason);
 
 private:
     StoreResult SaveDay();

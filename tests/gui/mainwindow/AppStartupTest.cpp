@@ -7,6 +7,8 @@
 #include "Registry.h"
 #include "TrayIcon.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,6 +75,8 @@ private slots:
     void autoInEntry_punchesAtStart();
     void storeFailure_isShownInAMessageBoxTitledWithTheProgramName();
     void preloadedData_isUsedOnlyForTheWindowsDataFolder();
+    void damagedDataFile_isToldAtOnceWithWhatCanBeRecovered_data();
+    void damagedDataFile_isToldAtOnceWithWhatCanBeRecovered();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -266,6 +270,73 @@ void AppStartupTest::preloadedData_isUsedOnlyForTheWindowsDataFolder()
         QStringList rows;
         RunProgram([&](CDesktop& desktop) { rows = ShownRows(desktop); });
         QCOMPARE(rows, c.rows);
+    }
+}
+
+void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered_data()
+{
+    QTest::addColumn<bool>("recover");
+    QTest::newRow("start from the recovered days") << true;
+    QTest::newRow("start empty") << false;
+}
+
+// The question comes before any punch; nothing is written until it is
+// answered, and answering "No" writes nothing at all.
+void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
+{
+    QFETCH(bool, recover);
+    const QByteArray damaged = "<TimeList><Date value=\"" + kTestDay.toUtf8() +
+                               "\"><Time>08:00</Time></Date><Date value=\"2024-03-14\"><Time>0";
+    QFile file(m_fixture->DataFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+
+    QString message;
+    QString keptMessage;
+    bool windowShown = true;
+    QByteArray bytesWhileAsked;
+    CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
+        if (!message.isEmpty()) {
+            // After the choice: where the damaged file was kept.
+            keptMessage = dialog->Message();
+            QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
+            return;
+        }
+        message = dialog->Message();
+        windowShown = ShownMainWindow() != nullptr;
+        QFile data(m_fixture->DataFile());
+        if (data.open(QIODevice::ReadOnly))
+            bytesWhileAsked = data.readAll();
+        QTest::mouseClick(dialog->Button(recover ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
+                          Qt::LeftButton);
+    });
+    QStringList rows;
+    RunProgram([&](CDesktop& desktop) { rows = ShownRows(desktop); });
+
+    QVERIFY2(message.startsWith(QStringLiteral("The data file \"") +
+                                QDir::toNativeSeparators(m_fixture->DataFile()) +
+                                QStringLiteral("\" cannot be read: ")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("line 1, column")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("1 of 2 days recovered; 2024-03-14 was cut short.")),
+             qPrintable(message));
+    QVERIFY(!windowShown);
+    QCOMPARE(bytesWhileAsked, damaged);
+    const QStringList kept =
+        QDir(m_fixture->DataFolder()).entryList({QStringLiteral("ClockmarkData.xml.unreadable-*")});
+    if (recover) {
+        QCOMPARE(rows, QStringList{QStringLiteral("08:00 IN")});
+        QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("08:00")});
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(keptMessage.contains(kept.front()), qPrintable(keptMessage));
+    } else {
+        QCOMPARE(rows, QStringList{});
+        QVERIFY(kept.isEmpty());
+        QVERIFY(keptMessage.isEmpty());
+        QFile data(m_fixture->DataFile());
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(data.readAll(), damaged);
     }
 }
 
