@@ -289,20 +289,24 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     return result;
 }
 
+// The data folder of a run: the one given on the command line, else the
+// settings' "Data Path" (read only then).
+QString DataFolderOf(const Invocation& invocation)
+{
+    if (invocation.dataPath)
+        return *invocation.dataPath;
+    CSettings settings;
+    settings.Load();
+    return settings.dataPath;
+}
+
 // The commands on the data as a whole, with the file or folder they name.
 CommandResult RunFileCommand(Command command, const Invocation& invocation, std::ostream& out)
 {
     const QString operand = invocation.operands.empty()
                                 ? QString()
                                 : QString::fromStdString(invocation.operands.front());
-    QString dataFolder;
-    if (invocation.dataPath) {
-        dataFolder = *invocation.dataPath;
-    } else {
-        CSettings settings;
-        settings.Load();
-        dataFolder = settings.dataPath;
-    }
+    const QString dataFolder = DataFolderOf(invocation);
     switch (command) {
     case Command::Backup:
         return CmdBackup(dataFolder, operand);
@@ -369,17 +373,8 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdExport(invocation.options, invocation.dataPath);
     if (spec->command == Command::Backups)
         return CmdBackups(DailyBackupFolder(), out);
-    if (spec->command == Command::Salvage) {
-        QString dataFolder;
-        if (invocation.dataPath) {
-            dataFolder = *invocation.dataPath;
-        } else {
-            CSettings settings;
-            settings.Load();
-            dataFolder = settings.dataPath;
-        }
-        return CmdSalvage(dataFolder, invocation.options.contains("--write"), out);
-    }
+    if (spec->command == Command::Salvage)
+        return CmdSalvage(DataFolderOf(invocation), invocation.options.contains("--write"), out);
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);
