@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6
-  libpugixml-dev libexpat1-dev libxml2-dev libxlsxwriter-dev
+  libpugixml-dev libexpat1-dev libxml2-dev libxlsxwriter-dev libical-dev qt6-charts-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool trayer imagemagick dbus python3 python3-openpyxl
+  xvfb xauth x11-utils xdotool trayer imagemagick dbus python3 python3-openpyxl syncthing
   desktop-file-utils appstream dpkg-dev file
 )
 
