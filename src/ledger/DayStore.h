@@ -20,6 +20,8 @@ public:
     // Replaces every entry of the day, in the given order.
     virtual bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) = 0;
     virtual bool DeleteDay(const std::string& dayKey) = 0;
+    // The earliest stored day's key; empty when nothing is stored.
+    virtual std::string FirstDayKey() { return {}; }
     // Writes the whole store to disk.
     virtual StoreResult SaveFile() = 0;
 };

@@ -87,3 +87,14 @@ QString ValueRangeText(qint64 minimum, qint64 maximum)
 {
     return LoadString(IDS_VALUE_RANGE).arg(Number(minimum), Number(maximum));
 }
+
+// Placeholder bodies: the balance line is being built.
+QString SignedDurationText(Duration)
+{
+    return {};
+}
+
+QString BalanceLineText(const BalanceSummary&)
+{
+    return {};
+}

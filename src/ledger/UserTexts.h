@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 
+struct BalanceSummary;
 struct DayBalanceResult;
 struct ReportedTotalResult;
 struct TimeEntry;
@@ -32,3 +33,8 @@ QString FoundDatesText(int count);
 QString LunchLimitText(int minutes);
 // The refusal of a number outside what a field accepts.
 QString ValueRangeText(qint64 minimum, qint64 maximum);
+
+// A signed duration as "+12:30", "−2:10" (a true minus sign) or "0:00".
+QString SignedDurationText(Duration duration);
+// "Balance: +12:30 since 2026-01-05 (today −2:10)"; empty when not valid.
+QString BalanceLineText(const BalanceSummary& balance);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -71,6 +72,17 @@ public:
     std::int32_t workTime2 = 0;
     std::int32_t snoozeTime = 9;
     QString dataPath;
+
+    // Each weekday's working time in minutes, Monday first ("Target Monday"
+    // ... "Target Sunday"); kDefaultTarget (stored as empty) means "Work time"
+    // + "Work time 2" on Monday to Friday and 0 at weekends. 0 to 24 h.
+    static constexpr std::int32_t kDefaultTarget = -1;
+    static constexpr std::int32_t kMaxTargetMinutes = 24 * 60;
+    std::array<std::int32_t, 7> dayTargets{kDefaultTarget, kDefaultTarget, kDefaultTarget,
+                                           kDefaultTarget, kDefaultTarget, kDefaultTarget,
+                                           kDefaultTarget};
+    // "Balance since", "YYYY-MM-DD"; empty means the first stored day.
+    QString balanceSince;
 
     std::uint32_t LunchMinutes() const { return static_cast<std::uint32_t>(lunchTime); }
 

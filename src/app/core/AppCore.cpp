@@ -162,3 +162,24 @@ bool AppCore::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& 
     const TimeEntry& now = m_ledger.Entry(row);
     return now.clock == entry.clock && now.type == entry.type;
 }
+
+// Placeholder bodies: the balance and the day-off marks are being built.
+StoreResult AppCore::SetDayOff(QDate date, DayOffKind kind)
+{
+    m_daysOff.Set(date, kind);
+    emit DaysOffChanged();
+    return {};
+}
+
+BalanceSummary AppCore::RunningBalance() const
+{
+    return {};
+}
+
+BalanceReport AppCore::Report(QDate from, QDate to) const
+{
+    BalanceReport report;
+    report.from = from;
+    report.to = to;
+    return report;
+}

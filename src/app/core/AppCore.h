@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Balance.h"
 #include "CSettings.h"
 #include "DataPreload.h"
 #include "DayLedger.h"
 #include "DayStore.h"
+#include "DaysOff.h"
 #include "MainTimers.h"
 #include "WorkedTime.h"
 
@@ -74,6 +76,14 @@ public:
     // dialog lets the day change before the answer is acted on.
     bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
 
+    // Day-off marks, read with the data and saved beside the data file.
+    const DaysOff& DaysOffMarks() const { return m_daysOff; }
+    StoreResult SetDayOff(QDate date, DayOffKind kind);
+    // The running balance at the current moment of the clock (cached: only
+    // today's part is worked out again on a tick).
+    BalanceSummary RunningBalance() const;
+    BalanceReport Report(QDate from, QDate to) const;
+
 signals:
     // The day on show, or its entries, changed.
     void DayChanged();
@@ -85,6 +95,8 @@ signals:
     // The data file, readable until now, cannot be read any more; `reason`
     // names it and says what is wrong. What was read stays on show.
     void DataFileUnreadable(const QString& reason);
+    // The day-off marks changed (here or in the file).
+    void DaysOffChanged();
 
 private:
     StoreResult SaveDay();
@@ -95,4 +107,5 @@ private:
     QDate m_dayOnShow;
     std::string m_todayKey;
     CMainTimers m_timers;
+    DaysOff m_daysOff;
 };

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Clock.h"
+#include "DaysOff.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class CSettings;
+class DayStore;
+
+// The working time owed on a date: its weekday's target ("Target Monday" ...,
+// else "Work time" + "Work time 2" on Monday to Friday and 0 at weekends),
+// 0 on a day off that cancels the target.
+Duration DayTarget(const CSettings& settings, QDate date, DayOffKind dayOff);
+
+// One day of a report. `worked` is the day's reported total (lunch deducted
+// as in the day view, never below 0); today's open IN counts up to now.
+struct ReportDay
+{
+    QDate date;
+    Duration worked = 0;
+    Duration target = 0;
+    Duration difference = 0; // worked - target; 0 on an unreadable day
+    // The balance after this day: what was brought forward to the report's
+    // first day plus every difference up to this one. Days before "Balance
+    // since" add nothing.
+    Duration running = 0;
+    DayOffKind dayOff = DayOffKind::None;
+    int entries = 0;
+    bool open = false;       // an IN without its OUT
+    bool unreadable = false; // a stored time that cannot be read: not counted
+    bool counted = true;     // false before "Balance since" and after today
+};
+
+struct BalanceReport
+{
+    QDate from;
+    QDate to;
+    Duration broughtForward = 0; // the balance before `from`
+    std::vector<ReportDay> days; // every date from..to, empty days included
+    Duration worked = 0;
+    Duration target = 0;
+    Duration difference = 0;
+    int unreadableDays = 0;
+};
+
+// The balance shown under the day's total.
+struct BalanceSummary
+{
+    QDate since;          // "Balance since", else the first stored day
+    Duration balance = 0; // since .. yesterday
+    Duration today = 0;   // today's worked - target so far
+    Duration todayWorked = 0;
+    bool todayOpen = false;
+    std::vector<QDate> unreadableDays; // left out of the balance
+    bool valid = false;                // false when there is nothing stored yet
+};
+
+// A week (ISO, Monday first), a month, a year, or any range, stepped back and
+// forth by its own length.
+struct ReportPeriod
+{
+    enum class Kind
+    {
+        Week,
+        Month,
+        Year,
+        Range
+    };
+    Kind kind = Kind::Month;
+    QDate from;
+    QDate to;
+
+    static ReportPeriod WeekOf(QDate day);
+    static ReportPeriod MonthOf(QDate day);
+    static ReportPeriod YearOf(QDate day);
+    static ReportPeriod Between(QDate from, QDate to);
+    ReportPeriod Stepped(int steps) const;
+    // "2026-W51", "2026-12", "2026", "2026-12-01 – 2026-12-15".
+    QString Title() const;
+};
+
+// An invalid `balanceSince` means the store's first day (DayStore::FirstDayKey).
+// Reads the days of the range from the store. `today` and `now` decide
+// which days are counted and up to when an open IN runs.
+BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
+                         QDate from, QDate to, QDate balanceSince, QDate today, Moment now);
+
+BalanceSummary MakeBalance(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
+                           QDate balanceSince, QDate today, Moment now);

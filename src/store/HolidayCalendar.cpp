@@ -1,0 +1,7 @@
+// Placeholder body: the iCalendar reading is being built.
+#include "HolidayCalendar.h"
+
+HolidayCalendar ReadHolidayCalendar(const QString&, QDate, QDate)
+{
+    return {};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// The public holidays of an iCalendar file (as regional holiday calendars are
+// published): all-day events, multi-day events as every day they cover, and
+// recurring ones expanded within [from, to].
+struct HolidayCalendar
+{
+    bool ok = false;
+    QString error; // names the file and what is wrong
+    struct Day
+    {
+        QDate date;
+        QString summary;
+    };
+    std::vector<Day> days; // in date order, each date once
+};
+
+HolidayCalendar ReadHolidayCalendar(const QString& icsPath, QDate from, QDate to);
