@@ -2,6 +2,8 @@
 
 #include "AppCore.h"
 #include "CXmlDataHandler.h"
+#include "DailyBackup.h"
+#include "DataOperations.h"
 #include "DialogOwner.h"
 #include "EntryList.h"
 #include "ProgramIcons.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -407,30 +410,73 @@ void CClockmarkDlg::OfferSalvage()
         return;
     const QString reason = data->LastLoad().messages.join(QLatin1Char('\n'));
     const SalvageResult salvaged = SalvageDataFile(data->DataFilePath());
-    if (salvaged.Recovered() == 0) {
-        AskQuestion(tr("%1\n\nNo day could be recovered from it. The file will be kept aside "
-                       "and a new data file started at the first change.")
+    const std::optional<DailyBackupCopy> backup = LatestReadableBackup(DailyBackupFolder());
+    if (salvaged.Recovered() == 0 && !backup) {
+        AskQuestion(tr("%1\n\nNo day could be recovered from it, and there is no backup to go "
+                       "back to. The file will be kept aside and a new data file started at the "
+                       "first change.")
                         .arg(reason),
                     ProgramName(), IDI_WARNING, QuestionKind::OkOnly);
         return;
     }
-    const bool recover =
-        AskQuestion(tr("%1\n\n%2.\n\nStart from the recovered days? Yes keeps the damaged "
-                       "file aside and saves the recovered days as the data file; No starts "
-                       "empty, and the damaged file is kept aside at the first change.")
-                        .arg(reason, QString::fromStdString(salvaged.Summary())),
-                    ProgramName(), IDI_WARNING, QuestionKind::YesNo);
-    // The question waited in a loop of its own: only a file still unreadable
+
+    QString text = reason + QStringLiteral("\n\n");
+    text += salvaged.Recovered() > 0 ? QString::fromStdString(salvaged.Summary()) + QLatin1Char('.')
+                                     : tr("No day could be recovered from it.");
+    if (backup)
+        text += QLatin1Char(' ') +
+                tr("The latest good backup, of %1, holds %2 days.")
+                    .arg(backup->date.toString(Qt::ISODate), QLocale().toString(backup->days));
+    text += QStringLiteral("\n\n") +
+            tr("Whatever you choose, the damaged file is kept aside. Start empty writes nothing "
+               "now; the damaged file is kept aside at the first change.");
+
+    // Three ways on, so a message box of its own rather than the two-button
+    // question dialog.
+    QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("damagedDataFileMessage"));
+    QPushButton* recoveredButton = nullptr;
+    if (salvaged.Recovered() > 0) {
+        recoveredButton =
+            box.addButton(tr("Start from the &recovered days"), QMessageBox::AcceptRole);
+        recoveredButton->setObjectName(QStringLiteral("recoveredDaysButton"));
+    }
+    QPushButton* backupButton = nullptr;
+    if (backup) {
+        backupButton = box.addButton(
+            tr("Go back to the &backup of %1").arg(backup->date.toString(Qt::ISODate)),
+            QMessageBox::AcceptRole);
+        backupButton->setObjectName(QStringLiteral("latestBackupButton"));
+    }
+    QPushButton* emptyButton = box.addButton(tr("Start &empty"), QMessageBox::RejectRole);
+    emptyButton->setObjectName(QStringLiteral("startEmptyButton"));
+    box.setDefaultButton(recoveredButton ? recoveredButton : backupButton);
+    box.setEscapeButton(emptyButton);
+    box.exec();
+
+    StoreResult outcome;
+    // The message waited in a loop of its own: only a file still unreadable
     // is replaced.
-    if (!recover || !data->AdoptSalvaged(salvaged))
+    if (recoveredButton && box.clickedButton() == recoveredButton) {
+        if (!data->AdoptSalvaged(salvaged))
+            return;
+        outcome = data->SaveFile();
+        m_core.ReloadDay();
+    } else if (backupButton && box.clickedButton() == backupButton) {
+        if (!data->IsDataFileUnreadable())
+            return;
+        // The data page's restore: the damaged file is kept under a second
+        // name, then the data is read again from the file that took its place.
+        outcome = RestoreData(data->DataFolder(), backup->path);
+        m_core.OpenData();
+    } else {
         return;
-    const StoreResult saved = data->SaveFile();
-    m_core.ReloadDay();
-    // Asked like the question before it, so that the window is not yet
+    }
+    // Asked like the message before it, so that the window is not yet
     // shown behind it.
-    if (!saved.messages.isEmpty())
-        AskQuestion(saved.messages.join(QLatin1Char('\n')), ProgramName(),
-                    saved.ok ? IDI_INFORMATION : IDI_WARNING, QuestionKind::OkOnly);
+    if (!outcome.messages.isEmpty())
+        AskQuestion(outcome.messages.join(QLatin1Char('\n')), ProgramName(),
+                    outcome.ok ? IDI_INFORMATION : IDI_WARNING, QuestionKind::OkOnly);
 }
 
 void CClockmarkDlg::ShowUnreadableDay(const QString& reason)

@@ -178,30 +178,58 @@ QStringList PruneDailyBackups(const QString& folder, const QDate& today)
     return messages;
 }
 
+namespace {
+
+// Reads the copy to count its days and punches.
+DailyBackupCopy ReadCopy(const QDir& dir, const QString& name, QDate date)
+{
+    DailyBackupCopy copy;
+    copy.date = date;
+    copy.path = dir.filePath(name);
+    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(copy.path));
+    if (snapshot.kind == FileSnapshot::Kind::Parsed && snapshot.document->HasDayList()) {
+        copy.readable = true;
+        for (const std::string& key : snapshot.document->DayKeys()) {
+            ++copy.days;
+            if (const auto clocks = snapshot.document->ReadDay(key))
+                copy.punches += static_cast<int>(clocks->size());
+        }
+    } else {
+        copy.reason = snapshot.kind == FileSnapshot::Kind::Parsed
+                          ? Tr("it holds no time list")
+                          : QString::fromStdString(snapshot.reason);
+    }
+    return copy;
+}
+
+} // namespace
+
 std::vector<DailyBackupCopy> ListDailyBackups(const QString& folder)
 {
     std::vector<DailyBackupCopy> copies;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        DailyBackupCopy copy;
-        copy.date = DateOfName(name);
-        if (!copy.date.isValid())
-            continue;
-        copy.path = dir.filePath(name);
-        const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(copy.path));
-        if (snapshot.kind == FileSnapshot::Kind::Parsed && snapshot.document->HasDayList()) {
-            copy.readable = true;
-            for (const std::string& key : snapshot.document->DayKeys()) {
-                ++copy.days;
-                if (const auto clocks = snapshot.document->ReadDay(key))
-                    copy.punches += static_cast<int>(clocks->size());
-            }
-        } else {
-            copy.reason = snapshot.kind == FileSnapshot::Kind::Parsed
-                              ? Tr("it holds no time list")
-                              : QString::fromStdString(snapshot.reason);
-        }
-        copies.push_back(std::move(copy));
+        const QDate date = DateOfName(name);
+        if (date.isValid())
+            copies.push_back(ReadCopy(dir, name, date));
     }
     return copies;
+}
+
+std::optional<DailyBackupCopy> LatestReadableBackup(const QString& folder)
+{
+    // Newest first, reading only until one reads: a damaged data file is no
+    // moment to read every copy of a twenty-year history.
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::Reversed);
+    for (const QString& name : names) {
+        const QDate date = DateOfName(name);
+        if (!date.isValid())
+            continue;
+        DailyBackupCopy copy = ReadCopy(dir, name, date);
+        if (copy.readable)
+            return copy;
+    }
+    return std::nullopt;
 }

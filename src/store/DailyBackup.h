@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // The daily copies of the data file that this machine keeps for itself. The
@@ -55,3 +56,7 @@ struct DailyBackupCopy
 // The copies of `folder`, oldest first, each read to count its days and
 // punches.
 std::vector<DailyBackupCopy> ListDailyBackups(const QString& folder);
+
+// The newest copy of `folder` that reads, with its counts; none when no copy
+// reads.
+std::optional<DailyBackupCopy> LatestReadableBackup(const QString& folder);

@@ -77,15 +77,22 @@ protected:
     }
 
     // The reason first, with the parser's words, then the refusal.
-    static void ExpectUnreadable(const std::string& err, const std::string& path)
+    // Salvage is offered for a data file, not for a folder in its place or
+    // for the older "data.xml".
+    static void ExpectUnreadable(const std::string& err, const std::string& path,
+                                 bool offersSalvage = true)
     {
         const std::string reason = "clockmark: The data file \"" + path + "\" cannot be read: ";
+        // No daily backup here: only salvage is offered.
         const std::string refusal =
+            std::string(offersSalvage ? "clockmark: \"clockmark salvage\" tells which days can be "
+                                        "recovered from it\n"
+                                      : "") +
             "clockmark: the data file " + path + " cannot be read; nothing was changed\n";
         EXPECT_EQ(err.rfind(reason, 0), 0u) << err;
         EXPECT_GT(err.size(), reason.size() + refusal.size()) << err;
         EXPECT_TRUE(err.ends_with("\n" + refusal)) << err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), offersSalvage ? 3 : 2) << err;
     }
 
     ScopedTimeZone m_zone{"Europe/Berlin"};
@@ -380,7 +387,8 @@ TEST_F(CliTest, unreadableDataFileIsReportedAndKept)
                 ASSERT_TRUE(m_root.Write(QStringLiteral("data/") + QLatin1String(c.name), broken));
 
             const CliRun run = RunOnData({command});
-            ExpectUnreadable(run.err, path.toStdString());
+            ExpectUnreadable(run.err, path.toStdString(),
+                             !c.isFolder && c.name != std::string("data.xml"));
             EXPECT_EQ(run.out, "");
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(DataFolderEntries(), QStringList{QLatin1String(c.name)});
@@ -530,6 +538,15 @@ TEST_F(CliTest, dailyBackupsAreListedAndRestoredByDate)
         EXPECT_EQ(run.err, c.err) << c.arguments.front();
         EXPECT_EQ(run.status, c.status) << c.arguments.front();
     }
+
+    // A damaged data file points to the latest backup that reads.
+    WriteData("<TimeList><Date value=\"2024-06-04\"><Ti");
+    const CliRun damaged = RunOnData({"show"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("\nclockmark: the latest good backup, of 2024-06-04, holds 1 days; "
+                               "\"clockmark restore --backup 2024-06-04\" goes back to it\n"),
+              std::string::npos)
+        << damaged.err;
 }
 
 // The question is answered at a terminal; "n" writes nothing, "y" or --yes

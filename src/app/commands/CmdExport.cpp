@@ -1,6 +1,7 @@
 #include "CSettings.h"
 #include "CXmlDataHandler.h"
 #include "Commands.h"
+#include "DayAccess.h"
 #include "ExportRange.h"
 #include "ReadDayRange.h"
 #include "TextExport.h"
@@ -100,7 +101,7 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
             result = CommandResult::DataError(
                 CommandLineText::tr("the data file %1 cannot be read; nothing was exported")
                     .arg(QDir::toNativeSeparators(store.DataFilePath())));
-            result.notes = store.LastLoad().messages;
+            result.notes = store.LastLoad().messages + DamagedFileHints(store.DataFilePath());
         } else {
             try {
                 days = ReadDayRange(store, range);

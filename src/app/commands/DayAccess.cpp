@@ -1,6 +1,7 @@
 #include "DayAccess.h"
 
 #include "CXmlDataHandler.h"
+#include "DailyBackup.h"
 #include "DayLedger.h"
 #include "FileSnapshot.h"
 #include "TimeText.h"
@@ -41,7 +42,7 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
 {
     if (store.IsDataFileUnreadable()) {
         CommandResult result = Unreadable(store.DataFilePath());
-        result.notes = store.LastLoad().messages;
+        result.notes = store.LastLoad().messages + DamagedFileHints(store.DataFilePath());
         return result;
     }
     try {
@@ -77,4 +78,21 @@ CommandResult SaveLedgerDay(DayLedger& ledger)
     if (!lines.isEmpty())
         message += QStringLiteral(": ") + lines.join(QStringLiteral("; "));
     return CommandResult::DataError(message);
+}
+
+QStringList DamagedFileHints(const QString& dataFilePath)
+{
+    QStringList hints;
+    // A folder or a device in the file's place holds nothing to salvage.
+    if (QFileInfo(dataFilePath).isFile())
+        hints << CommandLineText::tr(
+            "\"clockmark salvage\" tells which days can be recovered from it");
+    if (const auto backup = LatestReadableBackup(DailyBackupFolder())) {
+        const QString date = backup->date.toString(Qt::ISODate);
+        hints << CommandLineText::tr("the latest good backup, of %1, holds %2 days; \"clockmark "
+                                     "restore --backup %1\" goes back to it")
+                     .arg(date)
+                     .arg(backup->days);
+    }
+    return hints;
 }

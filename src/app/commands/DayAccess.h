@@ -2,6 +2,8 @@
 
 #include "CommandResult.h"
 
+#include <QString>
+#include <QStringList>
 #include <string>
 
 class CXmlDataHandler;
@@ -17,3 +19,7 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
 // failure ends the error line; what it tells about a save that worked (an
 // unreadable file kept aside) comes back as notes.
 CommandResult SaveLedgerDay(DayLedger& ledger);
+
+// What the user can do about a data file that cannot be read, one line each:
+// salvage it, or go back to this computer's latest good daily backup.
+QStringList DamagedFileHints(const QString& dataFilePath);

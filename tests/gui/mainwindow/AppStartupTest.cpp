@@ -1,5 +1,6 @@
 #include "CClockmarkApp.h"
 #include "CClockmarkDlg.h"
+#include "DailyBackup.h"
 #include "Desktop.h"
 #include "MainWindowFixture.h"
 #include "ProgramIcons.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -275,16 +277,21 @@ void AppStartupTest::preloadedData_isUsedOnlyForTheWindowsDataFolder()
 
 void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered_data()
 {
-    QTest::addColumn<bool>("recover");
-    QTest::newRow("start from the recovered days") << true;
-    QTest::newRow("start empty") << false;
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("withBackups");
+    QTest::newRow("start from the recovered days") << QStringLiteral("recoveredDaysButton") << true;
+    QTest::newRow("go back to the latest good backup")
+        << QStringLiteral("latestBackupButton") << true;
+    QTest::newRow("start empty") << QStringLiteral("startEmptyButton") << true;
+    QTest::newRow("start empty, no backup") << QStringLiteral("startEmptyButton") << false;
 }
 
-// The question comes before any punch; nothing is written until it is
-// answered, and answering "No" writes nothing at all.
+// The message comes before any punch; nothing is written until it is
+// answered, and starting empty writes nothing at all.
 void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
 {
-    QFETCH(bool, recover);
+    QFETCH(QString, choice);
+    QFETCH(bool, withBackups);
     const QByteArray damaged = "<TimeList><Date value=\"" + kTestDay.toUtf8() +
                                "\"><Time>08:00</Time></Date><Date value=\"2024-03-14\"><Time>0";
     QFile file(m_fixture->DataFile());
@@ -292,24 +299,46 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
     QCOMPARE(file.write(damaged), damaged.size());
     file.close();
 
+    // The newest copy does not read: the one before it is offered.
+    TempFolder backups;
+    SetDailyBackupFolder(backups.Path());
+    const auto restoreFolder = qScopeGuard([] { SetDailyBackupFolder({}); });
+    if (withBackups) {
+        QVERIFY(backups.Write(QStringLiteral("ClockmarkData-2024-03-12.xml"),
+                              "<TimeList><Date value='2024-03-11'><Time>07:00</Time></Date>"
+                              "<Date value='2024-03-12'><Time>07:30</Time><Time>16:00</Time>"
+                              "</Date></TimeList>"));
+        QVERIFY(backups.Write(QStringLiteral("ClockmarkData-2024-03-13.xml"), "<TimeList><Da"));
+    }
+
     QString message;
-    QString keptMessage;
+    QStringList buttons;
     bool windowShown = true;
     QByteArray bytesWhileAsked;
-    CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
-        if (!message.isEmpty()) {
-            // After the choice: where the damaged file was kept.
-            keptMessage = dialog->Message();
-            QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QStringLiteral("damagedDataFileMessage"))
             return;
-        }
-        message = dialog->Message();
+        answer.stop();
+        message = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->objectName();
         windowShown = ShownMainWindow() != nullptr;
         QFile data(m_fixture->DataFile());
         if (data.open(QIODevice::ReadOnly))
             bytesWhileAsked = data.readAll();
-        QTest::mouseClick(dialog->Button(recover ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
-                          Qt::LeftButton);
+        auto* button = box->findChild<QPushButton*>(choice);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    answer.start();
+    // After the choice: where the damaged file was kept.
+    QString keptMessage;
+    CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
+        keptMessage = dialog->Message();
+        QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
     });
     QStringList rows;
     RunProgram([&](CDesktop& desktop) { rows = ShownRows(desktop); });
@@ -321,22 +350,43 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
     QVERIFY2(message.contains(QStringLiteral("line 1, column")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("1 of 2 days recovered; 2024-03-14 was cut short.")),
              qPrintable(message));
+    QStringList offered{QStringLiteral("recoveredDaysButton")};
+    if (withBackups) {
+        QVERIFY2(message.contains(
+                     QStringLiteral("The latest good backup, of 2024-03-12, holds 2 days.")),
+                 qPrintable(message));
+        offered << QStringLiteral("latestBackupButton");
+    }
+    offered << QStringLiteral("startEmptyButton");
+    QCOMPARE(buttons, offered);
     QVERIFY(!windowShown);
     QCOMPARE(bytesWhileAsked, damaged);
-    const QStringList kept =
-        QDir(m_fixture->DataFolder()).entryList({QStringLiteral("ClockmarkData.xml.unreadable-*")});
-    if (recover) {
+
+    const QStringList kept = QDir(m_fixture->DataFolder())
+                                 .entryList({QStringLiteral("ClockmarkData.xml.unreadable-*"),
+                                             QStringLiteral("ClockmarkData.xml.before-restore-*")});
+    if (choice == QStringLiteral("recoveredDaysButton")) {
         QCOMPARE(rows, QStringList{QStringLiteral("08:00 IN")});
         QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("08:00")});
-        QCOMPARE(kept.size(), 1);
-        QVERIFY2(keptMessage.contains(kept.front()), qPrintable(keptMessage));
-    } else {
+    } else if (choice == QStringLiteral("latestBackupButton")) {
+        QCOMPARE(rows, QStringList{});
+        QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
+                 (QStringList{QStringLiteral("07:30"), QStringLiteral("16:00")}));
+        QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{});
+    }
+    if (choice == QStringLiteral("startEmptyButton")) {
         QCOMPARE(rows, QStringList{});
         QVERIFY(kept.isEmpty());
         QVERIFY(keptMessage.isEmpty());
         QFile data(m_fixture->DataFile());
         QVERIFY(data.open(QIODevice::ReadOnly));
         QCOMPARE(data.readAll(), damaged);
+    } else {
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(keptMessage.contains(kept.front()), qPrintable(keptMessage));
+        QFile keptFile(QDir(m_fixture->DataFolder()).filePath(kept.front()));
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), damaged);
     }
 }
 
