@@ -405,11 +405,11 @@ void CClockmarkDlg::ShowStoreMessages(const StoreResult& result)
 
 void CClockmarkDlg::OfferSalvage()
 {
-    CXmlDataHandler* data = m_core.DataHandler();
-    if (!data || !data->IsDataFileUnreadable())
+    CXmlDataHandler* store = m_core.DataHandler();
+    if (!store || !store->IsDataFileUnreadable())
         return;
-    const QString reason = data->LastLoad().messages.join(QLatin1Char('\n'));
-    const SalvageResult salvaged = SalvageDataFile(data->DataFilePath());
+    const QString reason = store->LastLoad().messages.join(QLatin1Char('\n'));
+    const SalvageResult salvaged = SalvageDataFile(store->DataFilePath());
     const std::optional<DailyBackupCopy> backup = LatestReadableBackup(DailyBackupFolder());
     if (salvaged.Recovered() == 0 && !backup) {
         AskQuestion(tr("%1\n\nNo day could be recovered from it, and there is no backup to go "
@@ -458,16 +458,16 @@ void CClockmarkDlg::OfferSalvage()
     // The message waited in a loop of its own: only a file still unreadable
     // is replaced.
     if (recoveredButton && box.clickedButton() == recoveredButton) {
-        if (!data->AdoptSalvaged(salvaged))
+        if (!store->AdoptSalvaged(salvaged))
             return;
-        outcome = data->SaveFile();
+        outcome = store->SaveFile();
         m_core.ReloadDay();
     } else if (backupButton && box.clickedButton() == backupButton) {
-        if (!data->IsDataFileUnreadable())
+        if (!store->IsDataFileUnreadable())
             return;
         // The data page's restore: the damaged file is kept under a second
         // name, then the data is read again from the file that took its place.
-        outcome = RestoreData(data->DataFolder(), backup->path);
+        outcome = RestoreData(store->DataFolder(), backup->path);
         m_core.OpenData();
     } else {
         return;
