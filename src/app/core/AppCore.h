@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSettings.h"
+#include "ConflictCopies.h"
 #include "DataPreload.h"
 #include "DayLedger.h"
 #include "DayStore.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CXmlDataHandler;
 
@@ -70,6 +72,15 @@ public:
     StoreResult Punch(Moment moment);
     StoreResult SetEntryTime(int row, Moment moment);
     StoreResult RemoveLastEntry();
+    // Conflict copies of the data file left by a sync engine: how many days
+    // wait for the user's choice, and how many copies cannot be read.
+    int ConflictDayCount() const { return m_conflictDays; }
+    int UnreadableCopyCount() const { return m_unreadableCopies; }
+    std::vector<ConflictCopyState> WaitingCopies() const;
+    // Settles a day on which a copy disagrees and saves; the day on show is
+    // read again when it is that day.
+    StoreResult ResolveConflict(const std::string& dayKey, ConflictChoice take);
+
     // Whether `row` of `dayKey` still holds `entry`: a question or a time
     // dialog lets the day change before the answer is acted on.
     bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
@@ -85,9 +96,15 @@ signals:
     // The data file, readable until now, cannot be read any more; `reason`
     // names it and says what is wrong. What was read stays on show.
     void DataFileUnreadable(const QString& reason);
+    // The days waiting for a choice, or the copies that cannot be read,
+    // changed in number.
+    void ConflictsChanged();
 
 private:
     StoreResult SaveDay();
+    // Saves when merged conflict copies wait to be moved away, and tells
+    // when what waits for the user changed.
+    void FollowCopies();
 
     CSettings m_settings;
     std::unique_ptr<CXmlDataHandler> m_data;
@@ -95,4 +112,6 @@ private:
     QDate m_dayOnShow;
     std::string m_todayKey;
     CMainTimers m_timers;
+    int m_conflictDays = 0;
+    int m_unreadableCopies = 0;
 };
