@@ -112,7 +112,9 @@ bool MoveInto(const QString& from, const QString& folder)
 
 std::optional<QString> ConflictCopyOf(const QString& fileName)
 {
-    if (!fileName.endsWith(QLatin1String(".xml")))
+    // Every engine's name says "conflict": the data file itself and other
+    // names cost no pattern at all.
+    if (!fileName.endsWith(QLatin1String(".xml")) || !fileName.contains(QLatin1String("conflict")))
         return std::nullopt;
     QString stem = fileName.chopped(4);
     bool peeled = false;
