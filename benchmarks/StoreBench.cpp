@@ -8,6 +8,7 @@
 // command-line run pays, first touches of fresh memory included, which the
 // repeated loads of the benchmarks above no longer pay.
 #include "CXmlDataHandler.h"
+#include "ConflictCopies.h"
 #include "DataDocument.h"
 #include "Salvage.h"
 #include "TimeText.h"
@@ -159,6 +160,31 @@ void BM_StoreDayAndSave(benchmark::State& state)
     state.counters["file_bytes"] = static_cast<double>(folder.FileSize());
 }
 BENCHMARK(BM_StoreDayAndSave)->Unit(benchmark::kMillisecond);
+
+// The window's once-a-second look when nothing changed: a stat of the data
+// file and one of its folder (conflict copies are looked for only when the
+// folder changed).
+void BM_WatchTick(benchmark::State& state)
+{
+    DataFolder folder;
+    CXmlDataHandler store(folder.Path());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.ReloadIfChanged());
+}
+BENCHMARK(BM_WatchTick)->Unit(benchmark::kMicrosecond);
+
+// One look for conflict copies in a data folder without any: the listing
+// that every load and every save makes.
+void BM_LookForCopies(benchmark::State& state)
+{
+    DataFolder folder;
+    ConflictCopies copies(QDir(folder.Path()).filePath(kDataFile));
+    for (auto _ : state) {
+        copies.Scan();
+        benchmark::DoNotOptimize(copies.HasCopies());
+    }
+}
+BENCHMARK(BM_LookForCopies)->Unit(benchmark::kMicrosecond);
 
 // The floor for the save above: the same number of bytes written to a
 // temporary file, flushed, renamed over the target and the folder flushed.

@@ -54,7 +54,9 @@ enum class Command
     Restore,
     Backups,
     ImportDat,
-    Salvage
+    Salvage,
+    SyncStatus,
+    Resolve
 };
 
 struct CommandSpec
@@ -84,6 +86,8 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"backups", Command::Backups, {}, {}},
         {"import-dat", Command::ImportDat, {"--yes"}, {}, "a folder"},
         {"salvage", Command::Salvage, {"--write"}, {}},
+        {"sync-status", Command::SyncStatus, {}, {}},
+        {"resolve", Command::Resolve, {"--day", "--take"}, {"--day", "--take"}},
     };
     return specs;
 }
@@ -92,7 +96,8 @@ bool TakesValue(const std::string& option)
 {
     return option == kDataPathOption || option == "--day" || option == "--at" ||
            option == "--entry" || option == "--from" || option == "--to" || option == "--format" ||
-           option == "--layout" || option == "--output" || option == "--backup";
+           option == "--layout" || option == "--output" || option == "--backup" ||
+           option == "--take";
 }
 
 // Options that stand alone, without a value.
@@ -232,6 +237,21 @@ CommandResult AtOption(const Invocation& invocation, Moment& at)
     return CommandResult::Success();
 }
 
+// A copy that waits after the command is worth a line on standard error.
+CommandResult MentionWaitingCopies(CommandResult result, const CXmlDataHandler& store)
+{
+    if (!result.Ok() || !store.HasWaitingCopies())
+        return result;
+    const int copies = static_cast<int>(store.WaitingCopies().size());
+    const int days = store.ConflictDayCount();
+    QString note =
+        CommandLineText::tr("%n conflict copy(ies) of the data file wait", nullptr, copies);
+    if (days > 0)
+        note += CommandLineText::tr(", with %n conflicting day(s)", nullptr, days);
+    result.notes << note + CommandLineText::tr("; see clockmark sync-status");
+    return result;
+}
+
 // The data commands all go through one store and one ledger; what the store
 // tells about a save comes back in the command's result.
 CommandResult RunDataCommand(Command command, const Invocation& invocation, std::ostream& out)
@@ -270,9 +290,9 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
         return result;
     switch (command) {
     case Command::Punch:
-        return CmdPunch(ledger, at, out);
+        return MentionWaitingCopies(CmdPunch(ledger, at, out), store);
     case Command::Show:
-        return CmdShow(ledger, settings, Clock::Current().Now(), out);
+        return MentionWaitingCopies(CmdShow(ledger, settings, Clock::Current().Now(), out), store);
     case Command::Edit:
         return CmdEdit(ledger, entryNumber, at);
     case Command::RemoveLast:
@@ -284,6 +304,8 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Backups:
     case Command::ImportDat:
     case Command::Salvage:
+    case Command::SyncStatus:
+    case Command::Resolve:
         break;
     }
     return result;
@@ -330,9 +352,32 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Export:
     case Command::Backups:
     case Command::Salvage:
+    case Command::SyncStatus:
+    case Command::Resolve:
         break;
     }
     return CommandResult::Success();
+}
+
+CommandResult RunResolve(const Invocation& invocation, std::ostream& out)
+{
+    const std::string dayText = *Option(invocation, "--day");
+    const std::optional<std::string> day = ParseDayArgument(dayText);
+    if (!day)
+        return CommandResult::UsageError(
+            CommandLineText::tr("%1 is not a date (YYYY-MM-DD)").arg(Quoted(dayText)));
+    const std::string take = *Option(invocation, "--take");
+    const std::pair<const char*, ConflictChoice> choices[] = {
+        {"main", ConflictChoice::Main},
+        {"copy", ConflictChoice::Copy},
+        {"both", ConflictChoice::Both},
+    };
+    for (const auto& [name, choice] : choices) {
+        if (take == name)
+            return CmdResolve(DataFolderOf(invocation), *day, choice, out);
+    }
+    return CommandResult::UsageError(
+        CommandLineText::tr("--take takes main, copy or both, not %1").arg(Quoted(take)));
 }
 
 CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
@@ -375,6 +420,10 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdBackups(DailyBackupFolder(), out);
     if (spec->command == Command::Salvage)
         return CmdSalvage(DataFolderOf(invocation), invocation.options.contains("--write"), out);
+    if (spec->command == Command::SyncStatus)
+        return CmdSyncStatus(DataFolderOf(invocation), out);
+    if (spec->command == Command::Resolve)
+        return RunResolve(invocation, out);
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

@@ -69,13 +69,13 @@ void CClockmarkDlg::ConnectCommands()
 
     const std::pair<QMenu*, std::vector<C>> menus[] = {
         {m_ui->menuFile, {C::Settings, C::Export, C::Exit}},
-        {m_ui->menuClockmark, {C::Punch, C::Edit, C::Remove}},
+        {m_ui->menuClockmark, {C::Punch, C::Edit, C::Remove, C::ResolveConflicts}},
         {m_ui->menuWindow, {C::Minimize}},
         {m_ui->menuHelp, {C::Help, C::About}},
     };
     for (const auto& [menu, commands] : menus) {
         for (C command : commands) {
-            if (command == C::About)
+            if (command == C::About || command == C::ResolveConflicts)
                 menu->addSeparator();
             menu->addAction(action(command));
         }
@@ -134,8 +134,29 @@ void CClockmarkDlg::ConnectCore()
         box->setWindowModality(Qt::NonModal);
         box->show();
     });
+    connect(&m_core, &AppCore::ConflictsChanged, this, &CClockmarkDlg::ShowSyncNotice);
+    connect(m_ui->syncNotice, &QLabel::linkActivated, this,
+            [this] { m_actions.Action(CCommandActions::Command::ResolveConflicts)->trigger(); });
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
     connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
+}
+
+void CClockmarkDlg::ShowSyncNotice()
+{
+    const int days = m_core.ConflictDayCount();
+    const int unreadable = m_core.UnreadableCopyCount();
+    m_actions.Action(CCommandActions::Command::ResolveConflicts)->setEnabled(days > 0);
+    QStringList lines;
+    if (days > 0)
+        lines << tr("A copy from another computer disagrees on %n day(s). <a href=\"#\">Choose "
+                    "what to keep...</a>",
+                    nullptr, days);
+    if (unreadable > 0)
+        lines << tr("%n conflict copy(ies) of the data file cannot be read and were left as they "
+                    "are (see \"clockmark sync-status\").",
+                    nullptr, unreadable);
+    m_ui->syncNotice->setText(lines.join(QStringLiteral("<br>")));
+    m_ui->syncNotice->setVisible(!lines.isEmpty());
 }
 
 void CClockmarkDlg::InitDialog(CDataPreload preload)
@@ -165,6 +186,7 @@ void CClockmarkDlg::InitDialog(CDataPreload preload)
                     QuestionKind::OkOnly);
 
     m_core.OpenData(std::move(preload));
+    ShowSyncNotice();
     OfferSalvage();
     if (m_core.Settings().autoInEntry != 0)
         Punch(Clock::Current().Now());

@@ -81,6 +81,8 @@ private:
     void StepDay(int days);
     void ShowStoreMessages(const StoreResult& result);
     void ShowUnreadableDay(const QString& reason);
+    // The line under the day that tells of synced copies waiting for a choice.
+    void ShowSyncNotice();
     // When the data file could not be read: says so, with what can be
     // recovered from it, and starts from the recovered days if the user
     // chooses to; otherwise the next save starts a new file, as always.

@@ -47,6 +47,9 @@ constexpr CommandInfo kCommands[] = {
      CommandId::kOk},
     {CCommandActions::Command::Exit, "actionExit", QT_TRANSLATE_NOOP("CCommandActions", "E&xit"),
      CommandId::kMenuExit},
+    {CCommandActions::Command::ResolveConflicts, "actionResolveConflicts",
+     QT_TRANSLATE_NOOP("CCommandActions", "&Resolve Sync Conflicts..."),
+     CommandId::kMenuResolveConflicts},
 };
 
 void UpdateAlias(QAction* alias)
@@ -71,6 +74,8 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent)
     Action(Command::Edit)->setShortcut(QKeySequence(Qt::Key_F2));
     Action(Command::Remove)->setShortcut(QKeySequence(Qt::Key_Delete));
     Action(Command::Help)->setShortcut(QKeySequence::HelpContents);
+    // Only while a synced copy disagrees on a day.
+    Action(Command::ResolveConflicts)->setEnabled(false);
 }
 
 QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString& text, int id)

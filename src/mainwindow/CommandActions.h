@@ -30,6 +30,7 @@ public:
         Minimize,
         Ok,
         Exit,
+        ResolveConflicts,
         Count
     };
 

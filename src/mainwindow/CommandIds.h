@@ -53,5 +53,7 @@ inline constexpr int kMenuEdit = 32792;
 inline constexpr int kMenuEnter = 32793;
 inline constexpr int kMenuHelp = 32794;
 inline constexpr int kMenuDelete = 32795;
+// Clockmark menu: the days on which a synced conflict copy disagrees.
+inline constexpr int kMenuResolveConflicts = 32820;
 
 } // namespace CommandId

@@ -6,6 +6,7 @@
 #include "CClockmarkDlg.h"
 #include "CSettingsSheet.h"
 #include "CXmlDataHandler.h"
+#include "ConflictDlg.h"
 #include "HelpLauncher.h"
 #include "ProgramName.h"
 #include "Reminders.h"
@@ -35,6 +36,11 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
             [] { LaunchHelp(); });
     connect(m_actions->Action(CCommandActions::Command::About), &QAction::triggered, this,
             [this] { RunAboutBox(m_window.get()); });
+    connect(m_actions->Action(CCommandActions::Command::ResolveConflicts), &QAction::triggered,
+            this, [this] {
+                CConflictDlg dialog(m_core, m_window.get());
+                dialog.exec();
+            });
 }
 
 CDesktop::~CDesktop()

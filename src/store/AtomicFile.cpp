@@ -41,6 +41,14 @@ QByteArray FileNameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
+// "<folder>/~<name>.": sync engines leave files named "~*.tmp" alone
+// (Nextcloud and Dropbox by themselves, Syncthing by the pattern README
+// gives), so a save caught half-way never reaches another machine.
+QByteArray TemporaryPrefix(const QByteArray& target)
+{
+    return FolderOf(target) + "/~" + FileNameOf(target) + '.';
+}
+
 // Follows a symbolic link, so that a data file kept elsewhere through a link
 // stays there and the link stays a link.
 QByteArray ResolveTarget(const QByteArray& path, mode_t* mode)
@@ -67,8 +75,8 @@ QByteArray ResolveTarget(const QByteArray& path, mode_t* mode)
 int OpenTemporary(const QByteArray& target, QByteArray* temporary)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *temporary = target + ".tmp-" + QByteArray::number(::getpid()) + '-' +
-                     QByteArray::number(g_counter.fetch_add(1));
+        *temporary = TemporaryPrefix(target) + QByteArray::number(::getpid()) + '-' +
+                     QByteArray::number(g_counter.fetch_add(1)) + ".tmp";
         const int fd =
             ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -255,7 +263,7 @@ bool AtomicFile::Write(const QString& path, std::string_view bytes, QString* err
 void AtomicFile::RemoveStaleTemporaries(const QString& path)
 {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray prefix = FileNameOf(target) + ".tmp-";
+    const QByteArray prefix = '~' + FileNameOf(target) + '.';
     const QByteArray folder = FolderOf(target);
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
@@ -267,7 +275,7 @@ void AtomicFile::RemoveStaleTemporaries(const QString& path)
             continue;
         const std::string_view rest = name.substr(static_cast<std::size_t>(prefix.size()));
         const std::size_t dash = rest.find('-');
-        if (dash == std::string_view::npos)
+        if (dash == std::string_view::npos || !rest.ends_with(".tmp"))
             continue;
         bool ok = false;
         const long pid = QByteArray(rest.data(), static_cast<qsizetype>(dash)).toLong(&ok);

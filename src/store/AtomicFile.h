@@ -50,7 +50,8 @@ public:
     // Open, one Append and Commit.
     static bool Write(const QString& path, std::string_view bytes, QString* error = nullptr);
 
-    // The temporary files are named "<target>.tmp-<pid>-<n>"; a kill can
+    // The temporary files are named "~<target>.<pid>-<n>.tmp", which sync
+    // engines are told to (or by themselves) leave alone; a kill can
     // leave one behind, which this deletes in a later run: every temporary
     // of the target whose process no longer runs.
     static void RemoveStaleTemporaries(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CSettings.h"
+#include "ConflictCopies.h"
 #include "DailyBackup.h"
 #include "DataDocument.h"
 #include "FileSnapshot.h"
@@ -125,6 +126,9 @@ struct CXmlDataHandler::Impl
     std::chrono::milliseconds lockTimeout{10'000};
     std::size_t lastSize = 0;
 
+    // Conflict copies a sync engine left beside the data file.
+    std::unique_ptr<ConflictCopies> copies;
+
     void Remember(const FileSnapshot& snapshot)
     {
         lastSize = std::max(lastSize, snapshot.content.size);
@@ -199,7 +203,22 @@ struct CXmlDataHandler::Impl
         Adopt(std::move(empty));
     }
 
+    // Looks for conflict copies and merges what they add; true when a day
+    // of the document changed. Never on top of a file that could not be
+    // read, nor into an imported document that is to replace the file.
+    bool MergeCopies()
+    {
+        if (!copies || fileUnreadable || !writable || replaceWhole || !document->HasDayList())
+            return false;
+        copies->Scan();
+        const std::vector<std::string> changed = copies->Merge(*document);
+        for (const std::string& key : changed)
+            Record(key, Change::Stored);
+        return !changed.empty();
+    }
+
     StoreResult Load();
+    StoreResult LoadData();
     // `keepLabel`: keep the file being replaced as a copy with that label.
     StoreResult Save(const QString* keepLabel = nullptr, QString* keptAs = nullptr);
 };
@@ -212,6 +231,8 @@ CXmlDataHandler::CXmlDataHandler(const QString& dataFolder) : d(std::make_unique
     // An empty folder would put the file at the root of the file system.
     d->usable = !dataFolder.isEmpty() && d->dataPath.size() <= kMaxPathLength;
     d->changedDays.CreateRoot();
+    if (d->usable)
+        d->copies = std::make_unique<ConflictCopies>(d->dataPath);
     d->lastLoad = d->Load();
 }
 
@@ -251,6 +272,14 @@ const StoreResult& CXmlDataHandler::LastLoad() const
 }
 
 StoreResult CXmlDataHandler::Impl::Load()
+{
+    StoreResult result = LoadData();
+    if (result)
+        MergeCopies();
+    return result;
+}
+
+StoreResult CXmlDataHandler::Impl::LoadData()
 {
     replaceWhole = false;
     writable = true;
@@ -327,28 +356,33 @@ bool CXmlDataHandler::ReloadIfChanged()
 {
     if (!d->usable || !d->writable || d->replaceWhole)
         return false;
-    if (StatFile(d->dataPathBytes) == d->stamp)
-        return false;
-    FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->content);
-    switch (snapshot.kind) {
-    case FileSnapshot::Kind::Missing:
-        // Deleted under us: keep what is in memory, the next save writes it.
-        d->RememberMissing();
-        return false;
-    case FileSnapshot::Kind::Same:
-        d->stamp = snapshot.stamp;
-        return false;
-    case FileSnapshot::Kind::Unopenable:
-    case FileSnapshot::Kind::Unparsable:
-        // Keep showing what was read last; the next save keeps the file aside.
-        d->Remember(snapshot);
-        d->lastLoad = StoreResult::Failure(UnreadableText(d->dataPath, snapshot.reason));
-        return false;
-    case FileSnapshot::Kind::Parsed:
-        d->AdoptFile(snapshot);
-        return true;
+    bool reloaded = false;
+    if (StatFile(d->dataPathBytes) != d->stamp) {
+        FileSnapshot snapshot = TakeSnapshot(d->dataPathBytes, d->content);
+        switch (snapshot.kind) {
+        case FileSnapshot::Kind::Missing:
+            // Deleted under us: keep what is in memory, the next save writes it.
+            d->RememberMissing();
+            break;
+        case FileSnapshot::Kind::Same:
+            d->stamp = snapshot.stamp;
+            break;
+        case FileSnapshot::Kind::Unopenable:
+        case FileSnapshot::Kind::Unparsable:
+            // Keep showing what was read last; the next save keeps the file aside.
+            d->Remember(snapshot);
+            d->lastLoad = StoreResult::Failure(UnreadableText(d->dataPath, snapshot.reason));
+            return false;
+        case FileSnapshot::Kind::Parsed:
+            d->AdoptFile(snapshot);
+            reloaded = true;
+            break;
+        }
     }
-    return false;
+    // A new file in the folder costs one listing; an unchanged folder, one stat.
+    if ((reloaded || (d->copies && d->copies->FolderChanged())) && d->MergeCopies())
+        reloaded = true;
+    return reloaded;
 }
 
 bool CXmlDataHandler::GetFirstTime(const std::string& dayKey, Moment& moment)
@@ -457,6 +491,9 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
         }
     }
 
+    // What a sync engine left beside the file goes into this save.
+    MergeCopies();
+
     StoreResult result;
     const Moment moment = Clock::Current().Now();
     const QString now = QString::fromStdString(FormatMoment(moment, "%Y%m%d-%H%M%S"));
@@ -505,6 +542,9 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     lastSize = content.size;
     replaceWhole = false;
     ForgetChanges();
+    // Only now are the merged days safe in the data file: a copy may go.
+    if (copies && copies->HasCopies())
+        result.messages << copies->Finish();
     return result;
 }
 
@@ -539,6 +579,50 @@ bool CXmlDataHandler::ImportFile(const QString& path)
     d->replaceWhole = true;
     d->writable = true;
     return true;
+}
+
+std::vector<ConflictCopyState> CXmlDataHandler::WaitingCopies() const
+{
+    return d->copies ? d->copies->Waiting() : std::vector<ConflictCopyState>{};
+}
+
+bool CXmlDataHandler::HasWaitingCopies() const
+{
+    return d->copies && d->copies->HasCopies();
+}
+
+int CXmlDataHandler::ConflictDayCount() const
+{
+    return d->copies ? d->copies->ConflictCount() : 0;
+}
+
+bool CXmlDataHandler::CopiesWaitForSave() const
+{
+    return d->copies && !d->fileUnreadable && d->copies->HasWorkToFinish();
+}
+
+std::optional<ConflictDay> CXmlDataHandler::Resolve(const std::string& dayKey, ConflictChoice take)
+{
+    if (!d->copies || d->fileUnreadable || !d->writable || d->replaceWhole)
+        return std::nullopt;
+    const DataDocument* copy = nullptr;
+    std::optional<ConflictDay> settled = d->copies->Settle(dayKey, copy);
+    if (!settled)
+        return std::nullopt;
+    switch (take) {
+    case ConflictChoice::Main:
+        break;
+    case ConflictChoice::Copy:
+        if (d->document->CopyDay(dayKey, *copy))
+            d->Record(dayKey, Impl::Change::Stored);
+        break;
+    case ConflictChoice::Both:
+        if (d->document->StoreDay(dayKey,
+                                  MergeInTimeOrder(settled->mainClocks, settled->copyClocks)))
+            d->Record(dayKey, Impl::Change::Stored);
+        break;
+    }
+    return settled;
 }
 
 std::string CXmlDataHandler::SerializedDocument() const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "ConflictCopies.h"
 #include "DayStore.h"
 
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class CSettings;
 struct SalvageResult;
@@ -16,7 +19,7 @@ struct SalvageResult;
 // SaveFile; every user of the store makes its own short-lived handler.
 //
 // Saving never loses what another handler or process saved meanwhile: saves
-// are serialised by the lock file "ClockmarkData.xml.lock", and when the file
+// are serialised by the lock file "~ClockmarkData.xml.lock.tmp", and when the file
 // changed since this handler last read or wrote it, the newer file is loaded
 // and only the days this handler changed are applied to it again. The file is
 // replaced atomically, and a data file that cannot be read is kept under a new
@@ -82,6 +85,22 @@ public:
     // last loaded or saved it, loads it again, keeps this handler's unsaved
     // day changes on top, and returns true.
     bool ReloadIfChanged();
+
+    // Conflict copies of the data file left in the data folder by a sync
+    // engine (see ConflictCopies) are merged at every load, at every
+    // ReloadIfChanged that finds the folder changed and at every save; a
+    // save moves away the copies with nothing left waiting.
+    std::vector<ConflictCopyState> WaitingCopies() const;
+    bool HasWaitingCopies() const;
+    // The days on which a copy and the data file disagree.
+    int ConflictDayCount() const;
+    // True when a save would move a merged copy away or note its merged days.
+    bool CopiesWaitForSave() const;
+    // Settles a day on which a copy disagrees (the first such copy by name):
+    // the data file's version stays, the copy's takes its place, or both are
+    // merged in time order. The change counts once SaveFile has written it.
+    // nullopt when no copy disagrees on the day.
+    std::optional<ConflictDay> Resolve(const std::string& dayKey, ConflictChoice take);
 
     // How long SaveFile waits for another process's save to finish before it
     // gives up and keeps the change unsaved.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <thread>
 
@@ -21,8 +22,14 @@ std::timed_mutex g_inProcess;
 } // namespace
 
 SaveLock::SaveLock(const QString& dataPath)
-    : m_path(dataPath + QStringLiteral(".lock")), m_inProcess(g_inProcess, std::defer_lock)
+    : m_path(LockPath(dataPath)), m_inProcess(g_inProcess, std::defer_lock)
 {}
+
+QString SaveLock::LockPath(const QString& dataPath)
+{
+    const QFileInfo info(dataPath);
+    return info.path() + QStringLiteral("/~") + info.fileName() + QStringLiteral(".lock.tmp");
+}
 
 SaveLock::~SaveLock()
 {

@@ -12,13 +12,13 @@
 // threads of this process.
 //
 // Across processes it is an advisory lock of the operating system on the
-// lock file "<data file>.lock" (flock; LockFileEx on Windows), whose content
-// means nothing. The kernel drops the lock the moment its holder ends, however
-// it ends, so there is nothing stale to detect and no process id or host name
-// to read; a lock file carried over by a folder-sync tool, left empty or
-// beside a ".rmlock" is harmless. The lock file is never deleted: a process
-// could otherwise lock a file that another has just unlinked. A live holder,
-// even a stopped one, is waited for until the timeout.
+// lock file "~<data file>.lock.tmp" (flock; LockFileEx on Windows), whose
+// content means nothing. The name is one that sync engines leave alone
+// ("~*.tmp"): the lock of one machine means nothing to another. The kernel drops the lock the
+// moment its holder ends, however it ends, so there is nothing stale to detect and no process id or
+// host name to read; a lock file carried over by a folder-sync tool, left empty or beside a
+// ".rmlock" is harmless. The lock file is never deleted: a process could otherwise lock a file that
+// another has just unlinked. A live holder, even a stopped one, is waited for until the timeout.
 class SaveLock
 {
 public:
@@ -28,6 +28,9 @@ public:
     SaveLock& operator=(const SaveLock&) = delete;
 
     bool Acquire(std::chrono::milliseconds timeout);
+
+    // "~ClockmarkData.xml.lock.tmp" beside "ClockmarkData.xml".
+    static QString LockPath(const QString& dataPath);
 
     // After a failed Acquire: why, for the user; empty when the lock file
     // could not be opened (the folder is missing or not writable), which the

@@ -708,3 +708,114 @@ TEST_F(CliTest, commandLineNeverLoadsTheGuiLibraries)
 }
 
 } // namespace
+
+namespace {
+
+class CliSyncTest : public CliTest
+{
+protected:
+    const QString kCopy = QStringLiteral("ClockmarkData.sync-conflict-20240603-083012-ABCDEFG.xml");
+    void WriteCopy(const std::string& xml) const
+    {
+        ASSERT_TRUE(m_root.Write(QStringLiteral("data/") + kCopy, QByteArray::fromStdString(xml)));
+    }
+};
+
+TEST_F(CliSyncTest, syncStatusListsWhatWaitsAndResolveSettlesOneDayAtATime)
+{
+    WriteData("<TimeList><Date value='2024-05-31'><Time>08:00</Time><Time>12:00</Time></Date>"
+              "<Date value='2024-06-03'><Time>08:00</Time></Date></TimeList>");
+    WriteCopy("<TimeList><Date value='2024-05-30'><Time>09:00</Time></Date>"
+              "<Date value='2024-05-31'><Time>08:00</Time><Time>12:30</Time></Date>"
+              "<Date value='2024-06-03'><Time>07:45</Time></Date></TimeList>");
+
+    CliRun run = RunOnData({"sync-status"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kCopy.toStdString() +
+                           ": 2 conflicting day(s)\n"
+                           "  2024-05-31  data file: 08:00 12:00  copy: 08:00 12:30\n"
+                           "  2024-06-03  data file: 08:00  copy: 07:45\n");
+    EXPECT_EQ(run.err, "");
+
+    // Reading shows what the copy adds, and tells that copies wait.
+    run = RunOnData({"show", "--day", "2024-05-30"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("09:00\tIN\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "clockmark: 1 conflict copy(ies) of the data file wait, with 2 "
+                       "conflicting day(s); see clockmark sync-status\n");
+
+    const std::string before = ReadData();
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    } refused[] = {
+        {{"resolve", "--day", "2024-05-31"}, 2, "clockmark: resolve needs the option --take\n"},
+        {{"resolve", "--take", "main"}, 2, "clockmark: resolve needs the option --day\n"},
+        {{"resolve", "--day", "2024-05-31", "--take", "mine"},
+         2,
+         "clockmark: --take takes main, copy or both, not \"mine\"\n"},
+        {{"resolve", "--day", "2024-5-31", "--take", "main"},
+         2,
+         "clockmark: \"2024-5-31\" is not a date (YYYY-MM-DD)\n"},
+        {{"resolve", "--day", "2024-05-30", "--take", "copy"},
+         1,
+         "clockmark: no conflict copy disagrees on 2024-05-30 (see clockmark sync-status)\n"},
+    };
+    for (const auto& c : refused) {
+        run = RunOnData(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadData(), before);
+
+    run = RunOnData({"resolve", "--day", "2024-05-31", "--take", "both"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2024-05-31  08:00 12:00 12:30\n");
+    run = RunOnData({"sync-status"});
+    EXPECT_EQ(run.out, kCopy.toStdString() + ": 1 conflicting day(s)\n"
+                                             "  2024-06-03  data file: 08:00  copy: 07:45\n");
+
+    // The punch merges what needs no choice; the day in conflict still waits.
+    run = RunOnData({"punch", "--day", "2024-06-04", "--at", "08:00"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "clockmark: 1 conflict copy(ies) of the data file wait, with 1 "
+                       "conflicting day(s); see clockmark sync-status\n");
+
+    run = RunOnData({"resolve", "--day", "2024-06-03", "--take", "main"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2024-06-03  08:00\n");
+    run = RunOnData({"sync-status"});
+    EXPECT_EQ(run.out, "No conflict copies wait.\n");
+    EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.merged/") + kCopy).isEmpty(), false);
+    for (const auto& [day, entries] : std::vector<std::pair<std::string, std::string>>{
+             {"2024-05-30", "09:00\tIN\n"},
+             {"2024-05-31", "08:00\tIN\n12:00\tOUT\n12:30\tIN\n"},
+             {"2024-06-03", "08:00\tIN\n"}}) {
+        run = RunOnData({"show", "--day", day});
+        EXPECT_EQ(run.out.rfind(entries, 0), 0u) << day << ": " << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(CliSyncTest, syncStatusReportsAnUnreadableCopyAndRefusesAnUnreadableDataFile)
+{
+    WriteData("<TimeList/>");
+    WriteCopy("<TimeList><Date value='2024-05-30'><Time>09:00");
+    CliRun run = RunOnData({"sync-status"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind(kCopy.toStdString() + ": cannot be read: ", 0), 0u) << run.out;
+    EXPECT_TRUE(run.out.ends_with("; kept as it is\n")) << run.out;
+
+    WriteData("<TimeList");
+    run = RunOnData({"sync-status"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.ends_with("clockmark: the data file " + ReadDataPath() +
+                                  " cannot be read; nothing was changed\n"))
+        << run.err;
+}
+
+} // namespace

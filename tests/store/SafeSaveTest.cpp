@@ -51,7 +51,10 @@ std::string DayKeyOf(int index)
 class SafeSaveTest : public StoreTest
 {
 protected:
-    QString LockPath() const { return DataFile() + QStringLiteral(".lock"); }
+    QString LockPath() const
+    {
+        return m_folder.File(QStringLiteral("~ClockmarkData.xml.lock.tmp"));
+    }
 
     // A child process that takes the data file's lock as any program would
     // (flock) and stops, as a program does that is halted in a debugger.
@@ -85,7 +88,10 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    QStringList Temporaries() const { return Leftovers().filter(QStringLiteral(".tmp-")); }
+    QStringList Temporaries() const
+    {
+        return Leftovers().filter(QStringLiteral("~ClockmarkData.xml."));
+    }
 };
 
 // ---- Atomic, durable replacement --------------------------------------------
@@ -434,9 +440,10 @@ TEST_F(SafeSaveTest, leftoverLockFiles_areHarmless)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml.lock"), c.lock));
+        ASSERT_TRUE(m_folder.Write(QStringLiteral("~ClockmarkData.xml.lock.tmp"), c.lock));
         if (!c.rmlock.isNull()) {
-            ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml.lock.rmlock"), c.rmlock));
+            ASSERT_TRUE(
+                m_folder.Write(QStringLiteral("~ClockmarkData.xml.lock.tmp.rmlock"), c.rmlock));
         }
         EXPECT_TRUE(SavesAtOnce());
         EXPECT_TRUE(QFile::exists(LockPath()));

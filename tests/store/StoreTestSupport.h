@@ -75,7 +75,7 @@ protected:
             QDir(m_folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         names.removeAll(QStringLiteral("ClockmarkData.xml"));
         names.removeAll(QStringLiteral("data.xml"));
-        names.removeAll(QStringLiteral("ClockmarkData.xml.lock"));
+        names.removeAll(QStringLiteral("~ClockmarkData.xml.lock.tmp"));
         return names;
     }
 

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "CommandResult.h"
+#include "ConflictCopies.h"
 
 #include <QString>
 #include <iosfwd>
@@ -66,6 +67,14 @@ CommandResult CmdImportDat(const QString& folder, const QString& dataFolder, boo
 // `dataFolder`; with `write`, the damaged file is kept aside and a new one
 // holding the recovered days is written.
 CommandResult CmdSalvage(const QString& dataFolder, bool write, std::ostream& out);
+
+// Lists the conflict copies of the data file that wait in `dataFolder`, with
+// the days on which each disagrees with the data file.
+CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out);
+// Settles a day on which a conflict copy disagrees and saves; prints the day's
+// entries as they now stand.
+CommandResult CmdResolve(const QString& dataFolder, const std::string& dayKey, ConflictChoice take,
+                         std::ostream& out);
 
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

@@ -45,6 +45,7 @@ void AppCore::OpenData(CDataPreload preload)
     m_ledger.SetStore(m_data.get());
     const Moment now = Clock::Current().Now();
     m_todayKey = FormatDayKey(now);
+    FollowCopies();
     ShowDay(LocalDate(now));
 }
 
@@ -116,6 +117,7 @@ bool AppCore::SyncWithDataFile()
     const bool reloaded = m_data->ReloadIfChanged();
     if (!wasUnreadable && m_data->IsDataFileUnreadable())
         emit DataFileUnreadable(m_data->LastLoad().messages.join(QLatin1Char('\n')));
+    FollowCopies();
     if (!reloaded)
         return false;
     ReloadDay();
@@ -126,6 +128,49 @@ StoreResult AppCore::SaveDay()
 {
     StoreResult saved = m_ledger.SaveDay();
     emit DayChanged();
+    FollowCopies();
+    return saved;
+}
+
+void AppCore::FollowCopies()
+{
+    if (!m_data)
+        return;
+    // What a copy adds is written at once, as every change is; a failure
+    // is not told here: the next save tries again and tells it.
+    if (m_data->CopiesWaitForSave())
+        m_data->SaveFile();
+    int unreadable = 0;
+    if (m_data->HasWaitingCopies()) {
+        for (const ConflictCopyState& copy : m_data->WaitingCopies())
+            unreadable += copy.readable ? 0 : 1;
+    }
+    const int days = m_data->ConflictDayCount();
+    if (days == m_conflictDays && unreadable == m_unreadableCopies)
+        return;
+    m_conflictDays = days;
+    m_unreadableCopies = unreadable;
+    emit ConflictsChanged();
+}
+
+std::vector<ConflictCopyState> AppCore::WaitingCopies() const
+{
+    return m_data ? m_data->WaitingCopies() : std::vector<ConflictCopyState>{};
+}
+
+StoreResult AppCore::ResolveConflict(const std::string& dayKey, ConflictChoice take)
+{
+    if (!m_data)
+        return {false, {}};
+    // A choice made on what the file held a moment ago: take in what
+    // another program saved first.
+    SyncWithDataFile();
+    if (!m_data->Resolve(dayKey, take))
+        return {false, {}};
+    StoreResult saved = m_data->SaveFile();
+    if (m_ledger.DayKey() == dayKey)
+        ReloadDay();
+    FollowCopies();
     return saved;
 }
 

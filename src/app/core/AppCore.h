@@ -2,6 +2,7 @@
 
 #include "Balance.h"
 #include "CSettings.h"
+#include "ConflictCopies.h"
 #include "DataPreload.h"
 #include "DayLedger.h"
 #include "DayStore.h"
@@ -13,6 +14,7 @@
 #include <QObject>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CXmlDataHandler;
 
@@ -72,6 +74,15 @@ public:
     StoreResult Punch(Moment moment);
     StoreResult SetEntryTime(int row, Moment moment);
     StoreResult RemoveLastEntry();
+    // Conflict copies of the data file left by a sync engine: how many days
+    // wait for the user's choice, and how many copies cannot be read.
+    int ConflictDayCount() const { return m_conflictDays; }
+    int UnreadableCopyCount() const { return m_unreadableCopies; }
+    std::vector<ConflictCopyState> WaitingCopies() const;
+    // Settles a day on which a copy disagrees and saves; the day on show is
+    // read again when it is that day.
+    StoreResult ResolveConflict(const std::string& dayKey, ConflictChoice take);
+
     // Whether `row` of `dayKey` still holds `entry`: a question or a time
     // dialog lets the day change before the answer is acted on.
     bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
@@ -97,9 +108,15 @@ signals:
     void DataFileUnreadable(const QString& reason);
     // The day-off marks changed (here or in the file).
     void DaysOffChanged();
+    // The days waiting for a choice, or the copies that cannot be read,
+    // changed in number.
+    void ConflictsChanged();
 
 private:
     StoreResult SaveDay();
+    // Saves when merged conflict copies wait to be moved away, and tells
+    // when what waits for the user changed.
+    void FollowCopies();
 
     CSettings m_settings;
     std::unique_ptr<CXmlDataHandler> m_data;
@@ -108,4 +125,6 @@ private:
     std::string m_todayKey;
     CMainTimers m_timers;
     DaysOff m_daysOff;
+    int m_conflictDays = 0;
+    int m_unreadableCopies = 0;
 };

@@ -1,0 +1,136 @@
+#include "AppCore.h"
+#include "CClockmarkDlg.h"
+#include "CommandActions.h"
+#include "ConflictDlg.h"
+#include "Desktop.h"
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCopy = QStringLiteral("ClockmarkData (laptop's conflicted copy 2024-03-13).xml");
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
+
+CConflictDlg* OpenConflictDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<CConflictDlg*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class SyncConflictTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fixture.reset();
+    }
+
+    void conflictingDays_areShownSideBySide_andSettledByTheUsersChoice();
+
+private:
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    RunningWindow m_window;
+};
+
+void SyncConflictTest::conflictingDays_areShownSideBySide_andSettledByTheUsersChoice()
+{
+    m_fixture->WriteData(
+        {{QStringLiteral("2024-03-11"), {u"08:00"_s}}, {kTestDay, {u"08:00"_s, u"12:00"_s}}});
+    QFile copy(QDir(m_fixture->DataFolder()).filePath(kCopy));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write("<TimeList><Date value=\"2024-03-11\"><Time>07:30</Time></Date>"
+               "<Date value=\"2024-03-12\"><Time>09:00</Time></Date>"
+               "<Date value=\"2024-03-13\"><Time>08:00</Time><Time>12:30</Time></Date>"
+               "</TimeList>");
+    copy.close();
+
+    m_window = m_fixture->StartWindow();
+    m_window.Core().StopTimers();
+    // What needs no choice is taken at once.
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")), QStringList{u"09:00"_s});
+    auto* notice = m_window->findChild<QLabel*>(QStringLiteral("syncNotice"));
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(notice->text().contains(QStringLiteral("2 day(s)")));
+    QAction* resolve =
+        m_window.Desktop().Actions().Action(CCommandActions::Command::ResolveConflicts);
+    QVERIFY(resolve->isEnabled());
+
+    // The first day shown is the earliest; the user keeps the data file's
+    // version of it, then merges both versions of the second.
+    struct Shown
+    {
+        QString day;
+        QStringList main;
+        QStringList copy;
+        QString both;
+    };
+    QList<Shown> shown;
+    const QStringList buttons = {QStringLiteral("takeMainButton"),
+                                 QStringLiteral("takeBothButton")};
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        CConflictDlg* dialog = OpenConflictDialog();
+        if (!dialog || dialog->DayOnShow().isEmpty() ||
+            (!shown.isEmpty() && shown.back().day == dialog->DayOnShow()))
+            return;
+        shown.append({dialog->DayOnShow(),
+                      Items(dialog->findChild<QListWidget*>(QStringLiteral("mainList"))),
+                      Items(dialog->findChild<QListWidget*>(QStringLiteral("copyList"))),
+                      dialog->findChild<QLabel*>(QStringLiteral("bothLabel"))->text()});
+        if (shown.size() <= buttons.size())
+            QTest::mouseClick(dialog->findChild<QPushButton*>(buttons[shown.size() - 1]),
+                              Qt::LeftButton);
+    });
+    answer.start(10);
+    resolve->trigger();
+    answer.stop();
+
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].day, QStringLiteral("2024-03-11"));
+    QCOMPARE(shown[0].main, QStringList{u"08:00  IN"_s});
+    QCOMPARE(shown[0].copy, QStringList{u"07:30  IN"_s});
+    QCOMPARE(shown[1].day, kTestDay);
+    QCOMPARE(shown[1].main, QStringList({u"08:00  IN"_s, u"12:00  OUT"_s}));
+    QCOMPARE(shown[1].copy, QStringList({u"08:00  IN"_s, u"12:30  OUT"_s}));
+    QVERIFY(shown[1].both.contains(QStringLiteral("08:00 IN, 12:00 OUT, 12:30 IN")));
+
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-11")), QStringList{u"08:00"_s});
+    QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList({u"08:00"_s, u"12:00"_s, u"12:30"_s}));
+    // The day on show follows, the notice and the command go.
+    QCOMPARE(m_window.Core().Ledger().Count(), 3);
+    QVERIFY(!notice->isVisible());
+    QVERIFY(!resolve->isEnabled());
+    QVERIFY(!QFile::exists(copy.fileName()));
+    QVERIFY(QFile::exists(
+        QDir(m_fixture->DataFolder()).filePath(QStringLiteral("ClockmarkData.merged/") + kCopy)));
+}
+
+QTEST_MAIN(SyncConflictTest)
+#include "SyncConflictTest.moc"
