@@ -54,7 +54,11 @@ enum class Command
     Restore,
     Backups,
     ImportDat,
-    Salvage
+    Salvage,
+    Report,
+    Balance,
+    DayOff,
+    Holidays
 };
 
 struct CommandSpec
@@ -84,6 +88,13 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"backups", Command::Backups, {}, {}},
         {"import-dat", Command::ImportDat, {"--yes"}, {}, "a folder"},
         {"salvage", Command::Salvage, {"--write"}, {}},
+        {"report",
+         Command::Report,
+         {"--week", "--month", "--year", "--from", "--to", "--format"},
+         {}},
+        {"balance", Command::Balance, {}, {}},
+        {"dayoff", Command::DayOff, {"--day", "--kind"}, {"--day", "--kind"}},
+        {"holidays", Command::Holidays, {"--import"}, {"--import"}},
     };
     return specs;
 }
@@ -92,7 +103,9 @@ bool TakesValue(const std::string& option)
 {
     return option == kDataPathOption || option == "--day" || option == "--at" ||
            option == "--entry" || option == "--from" || option == "--to" || option == "--format" ||
-           option == "--layout" || option == "--output" || option == "--backup";
+           option == "--layout" || option == "--output" || option == "--backup" ||
+           option == "--week" || option == "--month" || option == "--year" || option == "--kind" ||
+           option == "--import";
 }
 
 // Options that stand alone, without a value.
@@ -284,6 +297,10 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Backups:
     case Command::ImportDat:
     case Command::Salvage:
+    case Command::Report:
+    case Command::Balance:
+    case Command::DayOff:
+    case Command::Holidays:
         break;
     }
     return result;
@@ -330,6 +347,10 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Export:
     case Command::Backups:
     case Command::Salvage:
+    case Command::Report:
+    case Command::Balance:
+    case Command::DayOff:
+    case Command::Holidays:
         break;
     }
     return CommandResult::Success();
@@ -375,6 +396,15 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdBackups(DailyBackupFolder(), out);
     if (spec->command == Command::Salvage)
         return CmdSalvage(DataFolderOf(invocation), invocation.options.contains("--write"), out);
+    if (spec->command == Command::Report)
+        return CmdReport(invocation.options, invocation.dataPath, out);
+    if (spec->command == Command::Balance)
+        return CmdBalance(invocation.dataPath, out);
+    if (spec->command == Command::DayOff)
+        return CmdDayOff(invocation.options, DataFolderOf(invocation), out);
+    if (spec->command == Command::Holidays)
+        return CmdHolidays(QString::fromStdString(invocation.options.at("--import")),
+                           DataFolderOf(invocation), out);
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

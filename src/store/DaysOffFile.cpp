@@ -71,9 +71,9 @@ StoreResult ReadFile(const QString& path, DaysOff& marks)
             return StoreResult::Failure(
                 UnreadableText(path, Tr("\"%1\" is not a date (YYYY-MM-DD)").arg(dateText)));
         if (!kind)
-            return StoreResult::Failure(UnreadableText(
-                path, Tr("\"%1\" is not a kind of day off")
-                          .arg(QString::fromUtf8(day.attribute("kind").value()))));
+            return StoreResult::Failure(
+                UnreadableText(path, Tr("\"%1\" is not a kind of day off")
+                                         .arg(QString::fromUtf8(day.attribute("kind").value()))));
         marks.Set(date, *kind);
     }
     return {};
@@ -119,8 +119,8 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
                           std::span<const std::pair<QDate, DayOffKind>> changes, DaysOff& marks)
 {
     const QString path = DaysOffFilePath(dataFolder);
-    const QString failure = Tr("The days off could not be saved to \"%1\".")
-                                .arg(QDir::toNativeSeparators(path));
+    const QString failure =
+        Tr("The days off could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path));
     SaveLock lock(path);
     if (!lock.Acquire(kLockTimeout)) {
         const QString reason = lock.FailureReason();

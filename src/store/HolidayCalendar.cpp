@@ -145,7 +145,8 @@ HolidayCalendar ReadHolidayCalendar(const QString& icsPath, QDate from, QDate to
         if (!add(root.get()))
             return fail(Tr("an event has no start date that can be read"));
     }
-    for (icalcomponent* event = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
+    for (icalcomponent* event =
+             icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
         if (!add(event)) {
             const char* summary = icalcomponent_get_summary(event);
