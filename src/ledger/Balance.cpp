@@ -68,7 +68,9 @@ public:
             for (std::size_t i = 0; i + 1 < m_clocks.size(); i += 2, ++pairs)
                 sum += At(date, m_clocks[i + 1]) - At(date, m_clocks[i]);
             if (figures.open && date == m_today) {
-                sum += std::max<Duration>(0, m_now - At(date, m_clocks.back()));
+                // Whole minutes, as every stored time: the columns then add up.
+                const Duration running = std::max<Duration>(0, m_now - At(date, m_clocks.back()));
+                sum += running - running % 60;
                 ++pairs;
             }
             figures.worked =
