@@ -112,6 +112,11 @@ QString DaysOffFilePath(const QString& dataFolder)
 
 StoreResult LoadDaysOff(const QString& dataFolder, DaysOff& marks)
 {
+    // No folder is no file, never one in the current directory.
+    if (dataFolder.isEmpty()) {
+        marks = {};
+        return {};
+    }
     return ReadFile(DaysOffFilePath(dataFolder), marks);
 }
 
@@ -121,6 +126,8 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
     const QString path = DaysOffFilePath(dataFolder);
     const QString failure =
         Tr("The days off could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path));
+    if (dataFolder.isEmpty())
+        return StoreResult::Failure(failure);
     SaveLock lock(path);
     if (!lock.Acquire(kLockTimeout)) {
         const QString reason = lock.FailureReason();
