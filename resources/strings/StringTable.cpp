@@ -55,6 +55,7 @@ constexpr Entry kStrings[] = {
                                                     "file.\nClick OK to continue...")},
     {IDS_STARTING_UP, QT_TRANSLATE_NOOP("Clockmark", "Clockmark starting up...")},
     {IDS_VALUE_RANGE, QT_TRANSLATE_NOOP("Clockmark", "Please enter a value between %1 and %2")},
+    {IDS_BALANCE_LINE, QT_TRANSLATE_NOOP("Clockmark", "Balance: %1 since %2 (today %3)")},
 };
 
 } // namespace

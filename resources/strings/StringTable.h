@@ -39,6 +39,7 @@ enum StringId : int
     IDS_SYNCH_HALT = 132,
     IDS_STARTING_UP = 133,
     IDS_VALUE_RANGE = 136,
+    IDS_BALANCE_LINE = 137,
 };
 
 // Every id the table holds, in table order.

@@ -56,7 +56,11 @@ enum class Command
     ImportDat,
     Salvage,
     SyncStatus,
-    Resolve
+    Resolve,
+    Report,
+    Balance,
+    DayOff,
+    Holidays
 };
 
 struct CommandSpec
@@ -88,6 +92,13 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"salvage", Command::Salvage, {"--write"}, {}},
         {"sync-status", Command::SyncStatus, {}, {}},
         {"resolve", Command::Resolve, {"--day", "--take"}, {"--day", "--take"}},
+        {"report",
+         Command::Report,
+         {"--week", "--month", "--year", "--from", "--to", "--format"},
+         {}},
+        {"balance", Command::Balance, {}, {}},
+        {"dayoff", Command::DayOff, {"--day", "--kind"}, {"--day", "--kind"}},
+        {"holidays", Command::Holidays, {"--import"}, {"--import"}},
     };
     return specs;
 }
@@ -97,7 +108,8 @@ bool TakesValue(const std::string& option)
     return option == kDataPathOption || option == "--day" || option == "--at" ||
            option == "--entry" || option == "--from" || option == "--to" || option == "--format" ||
            option == "--layout" || option == "--output" || option == "--backup" ||
-           option == "--take";
+           option == "--take" || option == "--week" || option == "--month" || option == "--year" ||
+           option == "--kind" || option == "--import";
 }
 
 // Options that stand alone, without a value.
@@ -306,6 +318,10 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Salvage:
     case Command::SyncStatus:
     case Command::Resolve:
+    case Command::Report:
+    case Command::Balance:
+    case Command::DayOff:
+    case Command::Holidays:
         break;
     }
     return result;
@@ -354,6 +370,10 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Salvage:
     case Command::SyncStatus:
     case Command::Resolve:
+    case Command::Report:
+    case Command::Balance:
+    case Command::DayOff:
+    case Command::Holidays:
         break;
     }
     return CommandResult::Success();
@@ -424,6 +444,15 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return CmdSyncStatus(DataFolderOf(invocation), out);
     if (spec->command == Command::Resolve)
         return RunResolve(invocation, out);
+    if (spec->command == Command::Report)
+        return CmdReport(invocation.options, invocation.dataPath, out);
+    if (spec->command == Command::Balance)
+        return CmdBalance(invocation.dataPath, out);
+    if (spec->command == Command::DayOff)
+        return CmdDayOff(invocation.options, DataFolderOf(invocation), out);
+    if (spec->command == Command::Holidays)
+        return CmdHolidays(QString::fromStdString(invocation.options.at("--import")),
+                           DataFolderOf(invocation), out);
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

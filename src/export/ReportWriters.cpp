@@ -1,15 +1,183 @@
-// Placeholder bodies: the report writers are being built.
 #include "ReportWriters.h"
 
-QString ReportTable(const BalanceReport&)
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+// Whole minutes, cut toward zero as every duration the program shows.
+qint64 Minutes(Duration duration)
 {
-    return {};
+    return duration / 60;
 }
-QByteArray ReportCsv(const BalanceReport&)
+
+// "8:15", hours not wrapped at a day: a year's total runs into thousands.
+QString DurationText(Duration duration)
 {
-    return {};
+    const qint64 minutes = Minutes(duration < 0 ? -duration : duration);
+    return QStringLiteral("%1%2:%3")
+        .arg(duration <= -60 ? QStringLiteral("-") : QString())
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
-QByteArray ReportJson(const BalanceReport&)
+
+// "+0:15", "-2:10", "0:00": ASCII, so that a script or a spreadsheet reads it.
+QString SignedText(Duration duration)
 {
-    return {};
+    if (Minutes(duration) == 0)
+        return QStringLiteral("0:00");
+    return (duration < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+           DurationText(duration < 0 ? -duration : duration);
+}
+
+QString WeekdayText(QDate date)
+{
+    return QLocale::c().dayName(date.dayOfWeek(), QLocale::ShortFormat);
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ReportWriters", text);
+}
+
+// What the day's figures need said beside them.
+QString NoteText(const ReportDay& day)
+{
+    QStringList notes;
+    if (day.unreadable)
+        notes << Tr("a stored time cannot be read; not counted");
+    else if (day.open)
+        notes << Tr("open");
+    return notes.join(QStringLiteral("; "));
+}
+
+QString WorkedText(const ReportDay& day)
+{
+    return day.unreadable ? QStringLiteral("?") : DurationText(day.worked);
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QJsonObject Figure(Duration duration, const QString& text)
+{
+    return {{QStringLiteral("minutes"), Minutes(duration)}, {QStringLiteral("text"), text}};
+}
+
+Duration FinalBalance(const BalanceReport& report)
+{
+    return report.days.empty() ? report.broughtForward : report.days.back().running;
+}
+
+} // namespace
+
+QString ReportTable(const BalanceReport& report)
+{
+    QStringList lines;
+    const auto row = [&lines](const QStringList& cells) {
+        // Date, weekday, four figures right-aligned, then the day off and notes.
+        QString line = cells[0].leftJustified(11) + cells[1].leftJustified(4);
+        for (int i = 2; i < 6; ++i)
+            line += cells[i].rightJustified(9);
+        line += QStringLiteral("  ") + cells[6];
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
+    };
+    lines << Tr("Report %1 to %2")
+                 .arg(report.from.toString(Qt::ISODate), report.to.toString(Qt::ISODate));
+    lines << Tr("Brought forward: %1").arg(SignedText(report.broughtForward));
+    row({Tr("Date"), Tr("Day"), Tr("Worked"), Tr("Target"), Tr("Diff."), Tr("Balance"),
+         Tr("Day off / note")});
+    for (const ReportDay& day : report.days) {
+        QStringList notes;
+        if (day.dayOff != DayOffKind::None)
+            notes << DayOffKindText(day.dayOff);
+        if (const QString note = NoteText(day); !note.isEmpty())
+            notes << note;
+        row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
+             DurationText(day.target), SignedText(day.difference), SignedText(day.running),
+             notes.join(QStringLiteral(", "))});
+    }
+    row({Tr("Total"), QString(), DurationText(report.worked), DurationText(report.target),
+         SignedText(report.difference), SignedText(FinalBalance(report)), QString()});
+    if (report.unreadableDays > 0)
+        lines << QCoreApplication::translate(
+            "ReportWriters", "%n day(s) with a stored time that cannot be read were not counted.",
+            nullptr, report.unreadableDays);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QByteArray ReportCsv(const BalanceReport& report)
+{
+    QStringList lines;
+    const auto row = [&lines](const QStringList& cells) {
+        QStringList fields;
+        for (const QString& cell : cells)
+            fields << CsvField(cell);
+        lines << fields.join(QLatin1Char(','));
+    };
+    row({QStringLiteral("Date"), QStringLiteral("Weekday"), QStringLiteral("Worked"),
+         QStringLiteral("Target"), QStringLiteral("Difference"), QStringLiteral("Day off"),
+         QStringLiteral("Balance"), QStringLiteral("Note")});
+    for (const ReportDay& day : report.days)
+        row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
+             DurationText(day.target), SignedText(day.difference), DayOffKindText(day.dayOff),
+             SignedText(day.running), NoteText(day)});
+    row({QStringLiteral("Total"), QString(), DurationText(report.worked),
+         DurationText(report.target), SignedText(report.difference), QString(),
+         SignedText(FinalBalance(report)), QString()});
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray ReportJson(const BalanceReport& report)
+{
+    QJsonArray days;
+    for (const ReportDay& day : report.days) {
+        QJsonObject object{
+            {QStringLiteral("date"), day.date.toString(Qt::ISODate)},
+            {QStringLiteral("weekday"), WeekdayText(day.date)},
+            {QStringLiteral("worked"), Figure(day.worked, WorkedText(day))},
+            {QStringLiteral("target"), Figure(day.target, DurationText(day.target))},
+            {QStringLiteral("difference"), Figure(day.difference, SignedText(day.difference))},
+            {QStringLiteral("balance"), Figure(day.running, SignedText(day.running))},
+            {QStringLiteral("dayOff"), day.dayOff == DayOffKind::None
+                                           ? QJsonValue()
+                                           : QJsonValue(QLatin1String(DayOffKindName(day.dayOff)))},
+            {QStringLiteral("entries"), day.entries},
+            {QStringLiteral("open"), day.open},
+            {QStringLiteral("unreadable"), day.unreadable},
+            {QStringLiteral("counted"), day.counted},
+        };
+        days.append(object);
+    }
+    const QJsonObject root{
+        {QStringLiteral("from"), report.from.toString(Qt::ISODate)},
+        {QStringLiteral("to"), report.to.toString(Qt::ISODate)},
+        {QStringLiteral("broughtForward"),
+         Figure(report.broughtForward, SignedText(report.broughtForward))},
+        {QStringLiteral("days"), days},
+        {QStringLiteral("total"),
+         QJsonObject{
+             {QStringLiteral("worked"), Figure(report.worked, DurationText(report.worked))},
+             {QStringLiteral("target"), Figure(report.target, DurationText(report.target))},
+             {QStringLiteral("difference"),
+              Figure(report.difference, SignedText(report.difference))},
+             {QStringLiteral("balance"),
+              Figure(FinalBalance(report), SignedText(FinalBalance(report)))},
+         }},
+        {QStringLiteral("unreadableDays"), report.unreadableDays},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -1,46 +1,261 @@
-// Placeholder bodies: the balance is being built.
 #include "Balance.h"
 
-Duration DayTarget(const CSettings&, QDate, DayOffKind)
+#include "CSettings.h"
+#include "DayStore.h"
+#include "LocalTimeline.h"
+#include "TimeText.h"
+#include "WorkedTime.h"
+
+#include <algorithm>
+
+namespace {
+
+// 1 = Sunday ... 7 = Saturday, as the worked-time rules count.
+int WeekdayNumberOf(QDate date)
 {
-    return 0;
+    return date.dayOfWeek() % 7 + 1;
+}
+
+// "YYYY-MM-DD" without going through QString: the balance asks for every
+// day of twenty years.
+std::string DayKeyOf(QDate date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    std::string key = "0000-00-00";
+    for (int i = 3; i >= 0; --i, year /= 10)
+        key[static_cast<std::size_t>(i)] = static_cast<char>('0' + year % 10);
+    key[5] = static_cast<char>('0' + month / 10);
+    key[6] = static_cast<char>('0' + month % 10);
+    key[8] = static_cast<char>('0' + day / 10);
+    key[9] = static_cast<char>('0' + day % 10);
+    return key;
+}
+
+struct DayFigures
+{
+    Duration worked = 0;
+    int entries = 0;
+    bool open = false;
+    bool unreadable = false;
+};
+
+// Reads the days of a range one after another, each on its own date, so that
+// a day on which the clocks changed counts the hours that really passed.
+class DayReader
+{
+public:
+    DayReader(DayStore& store, const CSettings& settings, QDate first, QDate last, QDate today,
+              Moment now)
+        : m_store(store), m_settings(settings), m_timeline(first, last), m_today(today), m_now(now)
+    {}
+
+    // The day's reported total: the closed pairs less lunch as in the day
+    // view, never below 0. Today's open IN counts up to now, as a pair that
+    // ends now. A stored time that cannot be read makes the day unreadable.
+    DayFigures Read(QDate date)
+    {
+        DayFigures figures;
+        try {
+            if (!m_store.ReadClocks(DayKeyOf(date), m_clocks))
+                return figures;
+            figures.entries = static_cast<int>(m_clocks.size());
+            figures.open = m_clocks.size() % 2 == 1;
+            Duration sum = 0;
+            int pairs = 0;
+            for (std::size_t i = 0; i + 1 < m_clocks.size(); i += 2, ++pairs)
+                sum += At(date, m_clocks[i + 1]) - At(date, m_clocks[i]);
+            if (figures.open && date == m_today) {
+                // Whole minutes, as every stored time: the columns then add up.
+                const Duration running = std::max<Duration>(0, m_now - At(date, m_clocks.back()));
+                sum += running - running % 60;
+                ++pairs;
+            }
+            figures.worked =
+                ReportedTotalOfPairs(sum, pairs, WeekdayNumberOf(date), m_settings).total;
+        } catch (const TimeError&) {
+            figures = {};
+            figures.unreadable = true;
+        }
+        return figures;
+    }
+
+private:
+    Moment At(QDate date, const ClockNumbers& clock) const
+    {
+        return m_timeline.At(date, clock.hour, clock.minute);
+    }
+
+    DayStore& m_store;
+    const CSettings& m_settings;
+    LocalTimeline m_timeline;
+    QDate m_today;
+    Moment m_now;
+    std::vector<ClockNumbers> m_clocks;
+};
+
+// "Balance since" when given, else the first stored day; invalid when
+// neither is there.
+QDate BalanceStart(DayStore& store, QDate balanceSince)
+{
+    if (balanceSince.isValid())
+        return balanceSince;
+    return QDate::fromString(QString::fromStdString(store.FirstDayKey()), Qt::ISODate);
+}
+
+} // namespace
+
+Duration DayTarget(const CSettings& settings, QDate date, DayOffKind dayOff)
+{
+    if (CancelsTarget(dayOff) || !date.isValid())
+        return 0;
+    const std::int32_t minutes =
+        settings.dayTargets[static_cast<std::size_t>(date.dayOfWeek() - 1)];
+    if (minutes >= 0 && minutes <= CSettings::kMaxTargetMinutes)
+        return static_cast<Duration>(minutes) * 60;
+    return date.dayOfWeek() >= Qt::Saturday ? 0 : WorkingDayLength(settings);
 }
 
 ReportPeriod ReportPeriod::WeekOf(QDate day)
 {
-    return {Kind::Week, day, day};
+    const QDate monday = day.addDays(1 - day.dayOfWeek());
+    return {Kind::Week, monday, monday.addDays(6)};
 }
+
 ReportPeriod ReportPeriod::MonthOf(QDate day)
 {
-    return {Kind::Month, day, day};
+    const QDate first(day.year(), day.month(), 1);
+    return {Kind::Month, first, first.addDays(first.daysInMonth() - 1)};
 }
+
 ReportPeriod ReportPeriod::YearOf(QDate day)
 {
-    return {Kind::Year, day, day};
+    return {Kind::Year, QDate(day.year(), 1, 1), QDate(day.year(), 12, 31)};
 }
+
 ReportPeriod ReportPeriod::Between(QDate from, QDate to)
 {
     return {Kind::Range, from, to};
 }
-ReportPeriod ReportPeriod::Stepped(int) const
+
+ReportPeriod ReportPeriod::Stepped(int steps) const
 {
-    return *this;
-}
-QString ReportPeriod::Title() const
-{
-    return {};
+    switch (kind) {
+    case Kind::Week:
+        return WeekOf(from.addDays(7 * static_cast<qint64>(steps)));
+    case Kind::Month:
+        return MonthOf(from.addMonths(steps));
+    case Kind::Year:
+        return YearOf(from.addYears(steps));
+    case Kind::Range:
+        break;
+    }
+    const qint64 length = from.daysTo(to) + 1;
+    return Between(from.addDays(length * steps), to.addDays(length * steps));
 }
 
-BalanceReport MakeReport(DayStore&, const CSettings&, const DaysOff&, QDate from, QDate to, QDate,
-                         QDate, Moment)
+QString ReportPeriod::Title() const
+{
+    switch (kind) {
+    case Kind::Week: {
+        int year = 0;
+        const int week = from.weekNumber(&year);
+        return QStringLiteral("%1-W%2").arg(year).arg(week, 2, 10, QLatin1Char('0'));
+    }
+    case Kind::Month:
+        return from.toString(QStringLiteral("yyyy-MM"));
+    case Kind::Year:
+        return QString::number(from.year());
+    case Kind::Range:
+        break;
+    }
+    return from.toString(Qt::ISODate) + QStringLiteral(" \u2013 ") + to.toString(Qt::ISODate);
+}
+
+BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
+                         QDate from, QDate to, QDate balanceSince, QDate today, Moment now)
 {
     BalanceReport report;
     report.from = from;
     report.to = to;
+    if (!from.isValid() || !to.isValid() || to < from)
+        return report;
+    const QDate start = BalanceStart(store, balanceSince);
+    const QDate first = start.isValid() ? std::min(start, from) : from;
+    DayReader reader(store, settings, first, std::max(to, today), today, now);
+
+    // Days are counted from the start of the balance up to today.
+    const auto counted = [&](QDate date) {
+        return start.isValid() && date >= start && date <= today;
+    };
+    if (start.isValid()) {
+        for (QDate date = start; date < from && date <= today; date = date.addDays(1)) {
+            const DayFigures figures = reader.Read(date);
+            if (!figures.unreadable)
+                report.broughtForward +=
+                    figures.worked - DayTarget(settings, date, daysOff.Kind(date));
+        }
+    }
+
+    report.days.reserve(static_cast<std::size_t>(from.daysTo(to) + 1));
+    Duration running = report.broughtForward;
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        const DayFigures figures = reader.Read(date);
+        ReportDay day;
+        day.date = date;
+        day.dayOff = daysOff.Kind(date);
+        day.worked = figures.worked;
+        day.target = DayTarget(settings, date, day.dayOff);
+        day.entries = figures.entries;
+        day.open = figures.open;
+        day.unreadable = figures.unreadable;
+        day.counted = counted(date);
+        // A day still to come owes nothing yet.
+        const bool due = date <= today && !day.unreadable;
+        day.difference = due ? day.worked - day.target : 0;
+        if (day.counted && due)
+            running += day.difference;
+        day.running = running;
+        if (due) {
+            report.worked += day.worked;
+            report.target += day.target;
+            report.difference += day.difference;
+        }
+        if (day.unreadable)
+            ++report.unreadableDays;
+        report.days.push_back(day);
+    }
     return report;
 }
 
-BalanceSummary MakeBalance(DayStore&, const CSettings&, const DaysOff&, QDate, QDate, Moment)
+BalanceSummary MakeBalance(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
+                           QDate balanceSince, QDate today, Moment now)
 {
-    return {};
+    BalanceSummary summary;
+    const QDate start = BalanceStart(store, balanceSince);
+    if (!start.isValid() || !today.isValid())
+        return summary;
+    summary.since = start;
+    summary.valid = true;
+    if (start > today)
+        return summary;
+    DayReader reader(store, settings, start, today, today, now);
+    for (QDate date = start; date < today; date = date.addDays(1)) {
+        const DayFigures figures = reader.Read(date);
+        if (figures.unreadable)
+            summary.unreadableDays.push_back(date);
+        else
+            summary.balance += figures.worked - DayTarget(settings, date, daysOff.Kind(date));
+    }
+    const DayFigures todays = reader.Read(today);
+    if (todays.unreadable) {
+        summary.unreadableDays.push_back(today);
+        return summary;
+    }
+    summary.todayWorked = todays.worked;
+    summary.todayOpen = todays.open;
+    summary.today = todays.worked - DayTarget(settings, today, daysOff.Kind(today));
+    return summary;
 }

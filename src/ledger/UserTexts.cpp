@@ -1,5 +1,6 @@
 #include "UserTexts.h"
 
+#include "Balance.h"
 #include "DayLedger.h"
 #include "StringTable.h"
 #include "TimeText.h"
@@ -88,13 +89,23 @@ QString ValueRangeText(qint64 minimum, qint64 maximum)
     return LoadString(IDS_VALUE_RANGE).arg(Number(minimum), Number(maximum));
 }
 
-// Placeholder bodies: the balance line is being built.
-QString SignedDurationText(Duration)
+QString SignedDurationText(Duration duration)
 {
-    return {};
+    // Whole minutes, cut toward zero like every duration the program shows;
+    // what rounds to nothing carries no sign.
+    const qint64 minutes = (duration < 0 ? -duration : duration) / 60;
+    if (minutes == 0)
+        return QStringLiteral("0:00");
+    const QString sign = duration < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
+    return sign + Number(minutes / 60) + QLatin1Char(':') +
+           TwoDigits(static_cast<int>(minutes % 60));
 }
 
-QString BalanceLineText(const BalanceSummary&)
+QString BalanceLineText(const BalanceSummary& balance)
 {
-    return {};
+    if (!balance.valid)
+        return {};
+    return LoadString(IDS_BALANCE_LINE)
+        .arg(SignedDurationText(balance.balance), balance.since.toString(Qt::ISODate),
+             SignedDurationText(balance.today));
 }

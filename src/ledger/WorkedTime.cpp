@@ -40,8 +40,16 @@ ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
 {
     if (ledger.Count() < 2)
         return {};
+    return ReportedTotalOfPairs(ClosedPairSum(ledger), ledger.Count() / 2, weekdayNumber, settings);
+}
+
+ReportedTotalResult ReportedTotalOfPairs(Duration pairSum, int pairs, int weekdayNumber,
+                                         const CSettings& settings)
+{
+    if (pairs < 1)
+        return {};
     ReportedTotalResult result;
-    result.total = ClosedPairSum(ledger);
+    result.total = pairSum;
     result.lunchDeducted = settings.enableLunch != 0 && !IsWeekend(weekdayNumber);
     if (result.lunchDeducted) {
         result.lunchMinutes = settings.LunchMinutes();

@@ -43,6 +43,12 @@ Duration ClosedPairSum(const DayLedger& ledger);
 ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
                                   const CSettings& settings);
 
+// The same rule over a pair sum worked out elsewhere (the balance works out
+// each day on its own date): `pairs` complete IN-OUT pairs adding up to
+// `pairSum`; no pair gives zero and no lunch.
+ReportedTotalResult ReportedTotalOfPairs(Duration pairSum, int pairs, int weekdayNumber,
+                                         const CSettings& settings);
+
 // Time left with the moment to go home, or the overtime; none on weekends and
 // empty days. An open last IN counts from its clock time today up to now,
 // whichever day is on show. GoHomeDue: the day is worked in full while still

@@ -3,6 +3,7 @@
 #include "Registry.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,6 +15,21 @@ namespace {
 using K = CSettings::Kind;
 
 const char* const kDataPathName = "Data Path";
+const char* const kBalanceSinceName = "Balance since";
+
+// A target or "Balance since" that is not what the setting holds (a hand-edited
+// file) counts as not set: the default is always a sensible answer.
+std::int32_t ReadTarget(const RegistryReader& store, const char* name)
+{
+    QString text;
+    if (!store.ReadString(name, &text) || text.trimmed().isEmpty())
+        return CSettings::kDefaultTarget;
+    bool ok = false;
+    const int minutes = text.trimmed().toInt(&ok);
+    return ok && minutes >= 0 && minutes <= CSettings::kMaxTargetMinutes
+               ? minutes
+               : CSettings::kDefaultTarget;
+}
 
 // Load and save order; the ranges are those the settings sheet enforces.
 constexpr CSettings::Field kFields[] = {
@@ -76,6 +92,24 @@ QString CSettings::DefaultDataPath()
     return ProgramFolder();
 }
 
+const char* CSettings::TargetName(int isoWeekday)
+{
+    static constexpr const char* kNames[] = {
+        "Target Monday", "Target Tuesday",  "Target Wednesday", "Target Thursday",
+        "Target Friday", "Target Saturday", "Target Sunday"};
+    return isoWeekday >= 1 && isoWeekday <= 7 ? kNames[isoWeekday - 1] : nullptr;
+}
+
+bool CSettings::IsBalanceSince(const QString& text)
+{
+    return text.size() == 10 && QDate::fromString(text, Qt::ISODate).isValid();
+}
+
+QDate CSettings::BalanceSinceDate() const
+{
+    return IsBalanceSince(balanceSince) ? QDate::fromString(balanceSince, Qt::ISODate) : QDate();
+}
+
 void CSettings::ClampLunchTime()
 {
     if (LunchMinutes() > kMaxLunchMinutes)
@@ -93,6 +127,12 @@ bool CSettings::Load()
     QString path;
     if (store.ReadString(kDataPathName, &path))
         dataPath = path;
+    for (std::size_t day = 0; day < dayTargets.size(); ++day)
+        dayTargets[day] = ReadTarget(store, TargetName(static_cast<int>(day) + 1));
+    QString since;
+    balanceSince.clear();
+    if (store.ReadString(kBalanceSinceName, &since) && IsBalanceSince(since))
+        balanceSince = since;
     ClampLunchTime();
     if (dataPath.isEmpty())
         dataPath = DefaultDataPath().left(kMaxPathLength);
@@ -107,5 +147,14 @@ bool CSettings::Save()
     for (const Field& field : kFields)
         values.push_back({field.name, QVariant(static_cast<qint32>(this->*field.member))});
     values.push_back({kDataPathName, QVariant(dataPath.left(kMaxPathLength))});
+    // Stored as text, so that "not set" can be an empty value beside the numbers.
+    for (std::size_t day = 0; day < dayTargets.size(); ++day) {
+        const std::int32_t minutes = dayTargets[day];
+        const bool set = minutes >= 0 && minutes <= kMaxTargetMinutes;
+        values.push_back({TargetName(static_cast<int>(day) + 1),
+                          QVariant(set ? QString::number(minutes) : QString())});
+    }
+    values.push_back(
+        {kBalanceSinceName, QVariant(IsBalanceSince(balanceSince) ? balanceSince : QString())});
     return WriteRegValues(values);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -83,6 +84,13 @@ public:
                                            kDefaultTarget};
     // "Balance since", "YYYY-MM-DD"; empty means the first stored day.
     QString balanceSince;
+
+    // "Target Monday" (1) ... "Target Sunday" (7); nullptr outside 1..7.
+    static const char* TargetName(int isoWeekday);
+    // A real date written YYYY-MM-DD.
+    static bool IsBalanceSince(const QString& text);
+    // "Balance since" as a date; invalid when not set.
+    QDate BalanceSinceDate() const;
 
     std::uint32_t LunchMinutes() const { return static_cast<std::uint32_t>(lunchTime); }
 

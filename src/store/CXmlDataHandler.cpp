@@ -409,6 +409,27 @@ bool CXmlDataHandler::GetNextTime(Moment& moment)
     return true;
 }
 
+bool CXmlDataHandler::ReadClocks(const std::string& dayKey, std::vector<ClockNumbers>& clocks)
+{
+    if (!d->document->ReadDayClocks(dayKey, clocks))
+        return false;
+    for (const ClockNumbers& clock : clocks) {
+        if (clock.hour < 0 || clock.hour > 23 || clock.minute < 0 || clock.minute > 59) {
+            // The texts are wanted only for the message: GetFirstTime tells the same.
+            for (const std::string& text :
+                 d->document->ReadDay(dayKey).value_or(std::vector<std::string>{}))
+                ParseStoredClock(text, dayKey);
+            throw TimeError("a time stored for " + dayKey + " cannot be read");
+        }
+    }
+    return !clocks.empty();
+}
+
+std::string CXmlDataHandler::FirstDayKey()
+{
+    return d->document->FirstDayKey();
+}
+
 bool CXmlDataHandler::StoreDay(const std::string& dayKey, std::span<const Moment> moments)
 {
     std::vector<std::string> clocks;

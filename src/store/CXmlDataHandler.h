@@ -51,6 +51,8 @@ public:
     // naming the day and the text; texts that hold no time are skipped.
     bool GetFirstTime(const std::string& dayKey, Moment& moment) override;
     bool GetNextTime(Moment& moment) override;
+    bool ReadClocks(const std::string& dayKey, std::vector<ClockNumbers>& clocks) override;
+    std::string FirstDayKey() override;
     bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override;
     bool AddTime(const std::string& dayKey, Moment moment);
     bool DeleteDay(const std::string& dayKey) override;

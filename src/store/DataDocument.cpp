@@ -2,6 +2,7 @@
 
 #include "TimeText.h"
 
+#include <QDate>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -263,6 +264,67 @@ std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string&
             clocks.push_back(std::move(*text));
     }
     return clocks;
+}
+
+namespace {
+
+// What the store writes, "HH:MM", read without sscanf: a balance reads
+// every time of twenty years. Anything else goes the way ScanClock reads it.
+std::optional<ClockNumbers> ReadClockText(const std::string& text)
+{
+    const auto digit = [&text](std::size_t i) {
+        return text[i] >= '0' && text[i] <= '9';
+    };
+    if (text.size() == 5 && digit(0) && digit(1) && text[2] == ':' && digit(3) && digit(4))
+        return ClockNumbers{(text[0] - '0') * 10 + (text[1] - '0'),
+                            (text[3] - '0') * 10 + (text[4] - '0')};
+    return ScanClock(text);
+}
+
+bool IsDateKey(const char* key)
+{
+    const auto digit = [key](int i) {
+        return key[i] >= '0' && key[i] <= '9';
+    };
+    for (int i = 0; i < 10; ++i) {
+        if (key[i] == '\0')
+            return false;
+    }
+    return key[10] == '\0' && digit(0) && digit(1) && digit(2) && digit(3) && key[4] == '-' &&
+           digit(5) && digit(6) && key[7] == '-' && digit(8) && digit(9);
+}
+
+} // namespace
+
+bool DataDocument::ReadDayClocks(const std::string& key, std::vector<ClockNumbers>& clocks) const
+{
+    clocks.clear();
+    const pugi::xml_node day = FindDay(key);
+    if (!day)
+        return false;
+    for (pugi::xml_node child = day.first_child(); child; child = child.next_sibling()) {
+        const std::optional<std::string> text = NodeText(child);
+        if (!text)
+            continue;
+        if (const std::optional<ClockNumbers> clock = ReadClockText(*text))
+            clocks.push_back(*clock);
+    }
+    return true;
+}
+
+std::string DataDocument::FirstDayKey() const
+{
+    const char* first = nullptr;
+    for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
+        if (!IsDay(node))
+            continue;
+        const char* key = node.attribute("value").value();
+        // Keys of the same pattern sort as their dates do.
+        if (IsDateKey(key) && (!first || std::strcmp(key, first) < 0) &&
+            QDate::fromString(QLatin1String(key), Qt::ISODate).isValid())
+            first = key;
+    }
+    return first ? std::string(first) : std::string();
 }
 
 bool DataDocument::StoreDay(const std::string& key, std::span<const std::string> clocks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TimeText.h"
 #include "XmlCheck.h"
 
 #include <cstddef>
@@ -81,6 +82,14 @@ public:
     // order; texts that do not (comments, words) are left out. nullopt when
     // the day is not stored.
     std::optional<std::vector<std::string>> ReadDay(const std::string& key) const;
+
+    // The same times as ReadDay as hour and minute, without the texts: false
+    // when the day is not stored. Numbers outside the clock's range are
+    // handed on for the caller to refuse.
+    bool ReadDayClocks(const std::string& key, std::vector<ClockNumbers>& clocks) const;
+    // The smallest "value" of a day that names a date ("YYYY-MM-DD"); empty
+    // when no day does.
+    std::string FirstDayKey() const;
 
     // Each returns false without a day list, and changes nothing then.
     bool StoreDay(const std::string& key, std::span<const std::string> clocks);

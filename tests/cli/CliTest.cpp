@@ -202,7 +202,16 @@ TEST_F(CliTest, settingsListGetAndSet)
                                  "Work time 2 = 0\n"
                                  "Snooze time = 9\n"
                                  "Data Path = " +
-                                 documents + "\n";
+                                 documents +
+                                 "\n"
+                                 "Target Monday = \n"
+                                 "Target Tuesday = \n"
+                                 "Target Wednesday = \n"
+                                 "Target Thursday = \n"
+                                 "Target Friday = \n"
+                                 "Target Saturday = \n"
+                                 "Target Sunday = \n"
+                                 "Balance since = \n";
     ExpectSuccess(Run({"settings"}), defaults);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(documents)).isDir());
 
@@ -220,6 +229,18 @@ TEST_F(CliTest, settingsListGetAndSet)
     ExpectSuccess(Run({"settings", "Data Path"}), documents + "\n");
     ExpectSuccess(Run({"settings", "Data Path", DataPath()}), "");
     ExpectSuccess(Run({"settings", "Data Path"}), DataPath() + "\n");
+
+    // Targets as H:MM or minutes, shown as H:MM; empty is the default again.
+    ExpectSuccess(Run({"settings", "Target Monday", "7:30"}), "");
+    ExpectSuccess(Run({"settings", "target saturday", "90"}), "");
+    ExpectSuccess(Run({"settings", "Target Sunday", "24:00"}), "");
+    ExpectSuccess(Run({"settings", "Target Monday"}), "7:30\n");
+    ExpectSuccess(Run({"settings", "Target Saturday"}), "1:30\n");
+    ExpectSuccess(Run({"settings", "Target Sunday"}), "24:00\n");
+    ExpectSuccess(Run({"settings", "Target Sunday", ""}), "");
+    ExpectSuccess(Run({"settings", "Target Sunday"}), "\n");
+    ExpectSuccess(Run({"settings", "Balance since", "2026-01-05"}), "");
+    ExpectSuccess(Run({"settings", "Balance since"}), "2026-01-05\n");
 }
 
 TEST_F(CliTest, settingsRefuseValuesOutsideTheirRange)
@@ -244,6 +265,18 @@ TEST_F(CliTest, settingsRefuseValuesOutsideTheirRange)
          "clockmark: \"Lunch Time\" takes a whole number from 0 to 480, not \"4x\"\n"},
         {{"settings", "OnTop", "2"}, "clockmark: \"OnTop\" takes 0 or 1, not \"2\"\n"},
         {{"settings", "Colour", "1"}, "clockmark: unknown setting \"Colour\"\n"},
+        {{"settings", "Target Monday", "24:01"},
+         "clockmark: \"Target Monday\" takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "
+         "to 1440, or \"\" for the default, not \"24:01\"\n"},
+        {{"settings", "Target Friday", "1441"},
+         "clockmark: \"Target Friday\" takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "
+         "to 1440, or \"\" for the default, not \"1441\"\n"},
+        {{"settings", "Target Friday", "7:5"},
+         "clockmark: \"Target Friday\" takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "
+         "to 1440, or \"\" for the default, not \"7:5\"\n"},
+        {{"settings", "Balance since", "2026-02-30"},
+         "clockmark: \"Balance since\" takes a date (YYYY-MM-DD), or \"\" for the first stored "
+         "day, not \"2026-02-30\"\n"},
         {{"settings", "OnTop", "1", "2"}, "clockmark: unexpected argument \"2\"\n"},
     };
     for (const Case& c : cases) {
@@ -697,6 +730,178 @@ TEST_F(CliTest, exportRefusesBadInputWithStatusTwoAndAnUnwritableFileWithOne)
 
 // The command line must start without the GUI libraries: the dynamic loader
 // lists every library it loads, dlopen included.
+// The week of 2024-05-27 to 2024-06-02 and today, Monday 2024-06-03 at 10:00:30.
+const char* const kBalanceWeek =
+    "<TimeList>"
+    "<Date value=\"2024-05-27\"><Time>08:00</Time><Time>17:00</Time></Date>"
+    "<Date value=\"2024-05-28\"><Time>08:00</Time><Time>16:00</Time></Date>"
+    "<Date value=\"2024-06-01\"><Time>10:00</Time><Time>12:00</Time></Date>"
+    "<Date value=\"2024-06-03\"><Time>08:00</Time></Date>"
+    "</TimeList>";
+
+TEST_F(CliTest, reportAndBalanceOfAWeekWithDaysOff)
+{
+    WriteData(kBalanceWeek);
+    ExpectSuccess(RunOnData({"dayoff", "--day", "2024-05-29", "--kind", "vacation"}),
+                  "2024-05-29 vacation\n");
+    ExpectSuccess(RunOnData({"dayoff", "--day", "2024-05-30", "--kind", "in-lieu"}),
+                  "2024-05-30 in-lieu\n");
+    ExpectSuccess(RunOnData({"dayoff", "--day", "2024-05-31", "--kind", "sick"}),
+                  "2024-05-31 sick\n");
+    // Mon +1:00, Tue 0:00, Wed vacation, Thu in lieu -8:00, Fri sick, Sat +2:00.
+    ExpectSuccess(RunOnData({"balance"}),
+                  "Balance: \u22125:00 since 2024-05-27 (today \u22126:00)\n"
+                  "Today: 2:00 worked of 8:00 (punched in)\n");
+    ExpectSuccess(RunOnData({"report", "--week", "2024-W22"}),
+                  "Report 2024-05-27 to 2024-06-02\n"
+                  "Brought forward: 0:00\n"
+                  "Date       Day    Worked   Target    Diff.  Balance  Day off / note\n"
+                  "2024-05-27 Mon      9:00     8:00    +1:00    +1:00\n"
+                  "2024-05-28 Tue      8:00     8:00     0:00    +1:00\n"
+                  "2024-05-29 Wed      0:00     0:00     0:00    +1:00  Vacation\n"
+                  "2024-05-30 Thu      0:00     8:00    -8:00    -7:00  Time off in lieu\n"
+                  "2024-05-31 Fri      0:00     0:00     0:00    -7:00  Sick\n"
+                  "2024-06-01 Sat      2:00     0:00    +2:00    -5:00\n"
+                  "2024-06-02 Sun      0:00     0:00     0:00    -5:00\n"
+                  "Total              19:00    24:00    -5:00    -5:00\n");
+    ExpectSuccess(
+        RunOnData({"report", "--from", "2024-06-02", "--to", "2024-06-03", "--format", "csv"}),
+        "Date,Weekday,Worked,Target,Difference,Day off,Balance,Note\r\n"
+        "2024-06-02,Sun,0:00,0:00,0:00,,-5:00,\r\n"
+        "2024-06-03,Mon,2:00,8:00,-6:00,,-11:00,open\r\n"
+        "Total,,2:00,8:00,-6:00,,-11:00,\r\n");
+    const CliRun json = RunOnData({"report", "--month", "2024-06", "--format", "json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out.rfind("{\n    \"broughtForward\": {\n        \"minutes\": -420,\n", 0), 0u)
+        << json.out;
+    // "Balance since" moves the start; days before it are shown, not counted.
+    ExpectSuccess(Run({"settings", "Balance since", "2024-06-01"}), "");
+    ExpectSuccess(RunOnData({"balance"}), "Balance: +2:00 since 2024-06-01 (today \u22126:00)\n"
+                                          "Today: 2:00 worked of 8:00 (punched in)\n");
+}
+
+TEST_F(CliTest, balanceListsADayThatCannotBeRead)
+{
+    WriteData("<TimeList><Date value=\"2024-05-31\"><Time>25:00</Time><Time>17:00</Time></Date>"
+              "<Date value=\"2024-06-01\"><Time>10:00</Time><Time>12:00</Time></Date></TimeList>");
+    const CliRun run = RunOnData({"balance"});
+    EXPECT_EQ(run.out, "Balance: +2:00 since 2024-05-31 (today \u22128:00)\n"
+                       "Today: 0:00 worked of 8:00\n");
+    EXPECT_EQ(run.err,
+              "clockmark: 2024-05-31 is not counted: a time stored for it cannot be read\n");
+    EXPECT_EQ(run.status, 0);
+    const CliRun report = RunOnData({"report", "--from", "2024-05-31", "--to", "2024-05-31"});
+    EXPECT_NE(report.out.find("2024-05-31 Fri         ?     8:00     0:00     0:00  a stored time "
+                              "cannot be read; not counted\n"),
+              std::string::npos)
+        << report.out;
+    EXPECT_NE(report.out.find("1 day(s) with a stored time that cannot be read were not counted."),
+              std::string::npos);
+}
+
+TEST_F(CliTest, holidaysAreImportedWithoutOverwritingTheUsersOwnMarks)
+{
+    WriteData(kBalanceWeek);
+    ExpectSuccess(RunOnData({"dayoff", "--day", "2024-05-01", "--kind", "vacation"}),
+                  "2024-05-01 vacation\n");
+    const std::string ics = m_root.File(QStringLiteral("scratch/holidays.ics")).toStdString();
+    ASSERT_TRUE(m_root.Write(QStringLiteral("scratch/holidays.ics"),
+                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n"
+                             "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20200101T000000Z\r\n"
+                             "DTSTART;VALUE=DATE:20200501\r\nRRULE:FREQ=YEARLY\r\n"
+                             "SUMMARY:Labour Day\r\nEND:VEVENT\r\n"
+                             "BEGIN:VEVENT\r\nUID:b\r\nDTSTAMP:20200101T000000Z\r\n"
+                             "DTSTART;VALUE=DATE:20241225\r\nDTEND;VALUE=DATE:20241227\r\n"
+                             "SUMMARY:Christmas\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+    ExpectSuccess(RunOnData({"holidays", "--import", ics}),
+                  "2024-05-01  Labour Day: kept as Vacation\n"
+                  "2024-12-25  Christmas\n"
+                  "2024-12-26  Christmas\n"
+                  "2025-05-01  Labour Day\n"
+                  "Marked 3 day(s) from 2024-01-01 to 2025-12-31 as public holidays; 0 already "
+                  "marked, 1 kept as marked before.\n");
+    const QByteArray marks = m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml"));
+    EXPECT_TRUE(marks.contains("<Day date=\"2024-05-01\" kind=\"vacation\" />"));
+    EXPECT_TRUE(marks.contains("<Day date=\"2024-12-26\" kind=\"holiday\" />"));
+    ExpectSuccess(RunOnData({"dayoff", "--day", "2024-12-26", "--kind", "none"}),
+                  "2024-12-26 none\n");
+    EXPECT_FALSE(m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml")).contains("2024-12-26"));
+}
+
+// Bad input is refused with status 2, a refusal of a file with status 1, and
+// neither writes anything.
+TEST_F(CliTest, reportDayoffAndHolidaysRefuseBadInputAndChangeNothing)
+{
+    WriteData(kBalanceWeek);
+    ASSERT_TRUE(m_root.Write(QStringLiteral("data/ClockmarkDaysOff.xml"),
+                             "<DaysOff><Day date=\"2024-05-29\" kind=\"vacation\"/></DaysOff>"));
+    const std::string missingIcs = Scratch().toStdString() + "/missing.ics";
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::string err;
+        int status;
+    };
+    const Case cases[] = {
+        {{"report", "--week", "2024-W54"}, "clockmark: \"2024-W54\" is not a week (YYYY-Www)\n", 2},
+        {{"report", "--month", "2024-13"}, "clockmark: \"2024-13\" is not a month (YYYY-MM)\n", 2},
+        {{"report", "--year", "24"}, "clockmark: \"24\" is not a year (YYYY)\n", 2},
+        {{"report", "--week", "2024-W22", "--year", "2024"},
+         "clockmark: report takes one of --week, --month, --year or --from with --to\n",
+         2},
+        {{"report", "--from", "2024-06-01"}, "clockmark: report needs both --from and --to\n", 2},
+        {{"report", "--from", "2024-06-02", "--to", "2024-06-01"},
+         "clockmark: --from 2024-06-02 is after --to 2024-06-01\n",
+         2},
+        {{"report", "--format", "xml"},
+         "clockmark: \"xml\" is not a report format (table, csv or json)\n",
+         2},
+        {{"balance", "--day", "2024-06-01"},
+         "clockmark: balance does not take the option --day\n",
+         2},
+        {{"dayoff", "--day", "2024-06-01"}, "clockmark: dayoff needs the option --kind\n", 2},
+        {{"dayoff", "--day", "2024-06-31", "--kind", "sick"},
+         "clockmark: \"2024-06-31\" is not a date (YYYY-MM-DD)\n",
+         2},
+        {{"dayoff", "--day", "2024-06-03", "--kind", "party"},
+         "clockmark: \"party\" is not a kind of day off (vacation, sick, holiday, in-lieu or "
+         "none)\n",
+         2},
+        {{"holidays"}, "clockmark: holidays needs the option --import\n", 2},
+        {{"holidays", "--import", missingIcs},
+         "clockmark: The calendar \"" + missingIcs +
+             "\" cannot be read: No such file or directory\n",
+         1},
+    };
+    const QByteArray marks = m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + " " + (c.arguments.size() > 2 ? c.arguments[2] : ""));
+        const CliRun run = RunOnData(c.arguments);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.status, c.status);
+    }
+    EXPECT_EQ(ReadData(), kBalanceWeek);
+    EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml")), marks);
+
+    // A days-off file that cannot be read is never written over, and the
+    // balance refuses to count without it; the data file keeps working.
+    ASSERT_TRUE(m_root.Write(QStringLiteral("data/ClockmarkDaysOff.xml"), "<DaysOff><Day"));
+    const std::string path = DataPath() + "/ClockmarkDaysOff.xml";
+    const CliRun dayoff = RunOnData({"dayoff", "--day", "2024-06-03", "--kind", "sick"});
+    EXPECT_EQ(dayoff.status, 1);
+    EXPECT_EQ(dayoff.err.rfind("clockmark: The days-off file \"" + path + "\" cannot be read: ", 0),
+              0u)
+        << dayoff.err;
+    EXPECT_TRUE(
+        dayoff.err.ends_with(" Nothing was changed; repair or remove the file to mark days off.\n"))
+        << dayoff.err;
+    EXPECT_EQ(RunOnData({"balance"}).status, 1);
+    EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml")),
+              QByteArray("<DaysOff><Day"));
+    EXPECT_EQ(RunOnData({"punch", "--at", "12:00"}).status, 0);
+}
+
 TEST_F(CliTest, commandLineNeverLoadsTheGuiLibraries)
 {
     const CliRun run = Run({"--data-path", DataPath(), "show"}, {{"LD_DEBUG", "files"}});

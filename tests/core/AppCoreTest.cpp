@@ -1,11 +1,13 @@
 #include "AppCore.h"
 
 #include "CXmlDataHandler.h"
+#include "DaysOffFile.h"
 #include "FakeClock.h"
 #include "TestHome.h"
 #include "TimeText.h"
 
 #include <QDate>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +172,95 @@ TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
               QStringLiteral("CXmlDataHandler: Failure storing time data"));
     // The punch stays on show, to be saved by the next change that can be.
     EXPECT_EQ(core.Ledger().Count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+constexpr Duration kHour = 3600;
+
+// Monday 2024-03-11 worked 08:00-17:00, Tuesday nothing; now Wednesday 08:00.
+class AppCoreBalanceTest : public AppCoreTest
+{
+protected:
+    AppCoreBalanceTest()
+    {
+        m_folder.Write(QStringLiteral("ClockmarkData.xml"),
+                       "<TimeList><Date value=\"2024-03-11\"><Time>08:00</Time>"
+                       "<Time>17:00</Time></Date></TimeList>");
+        QObject::connect(&m_core, &AppCore::DaysOffChanged, &m_core,
+                         [this] { ++m_daysOffChanged; });
+        m_core.OpenData();
+    }
+    int m_daysOffChanged = 0;
+};
+
+TEST_F(AppCoreBalanceTest, theBalanceFollowsPunchesDaysOffSettingsAndMidnight)
+{
+    BalanceSummary balance = m_core.RunningBalance();
+    ASSERT_TRUE(balance.valid);
+    EXPECT_EQ(balance.since, QDate(2024, 3, 11));
+    EXPECT_EQ(balance.balance, 1 * kHour - 8 * kHour);
+    EXPECT_EQ(balance.today, -8 * kHour);
+
+    // A tick works out today's part again: punched in at 08:00, now 10:00.
+    ASSERT_TRUE(m_core.Punch(m_clock.Now()));
+    m_clock.Set(MakeMoment(2024, 3, 13, 10, 0, 0));
+    balance = m_core.RunningBalance();
+    EXPECT_EQ(balance.balance, -7 * kHour);
+    EXPECT_EQ(balance.todayWorked, 2 * kHour);
+    EXPECT_TRUE(balance.todayOpen);
+
+    // A punch on a past day.
+    m_core.ShowDay(QDate(2024, 3, 12));
+    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 9, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 13, 0, 0)));
+    EXPECT_EQ(m_core.RunningBalance().balance, -3 * kHour);
+
+    // A day off, saved beside the data file.
+    ASSERT_TRUE(m_core.SetDayOff(QDate(2024, 3, 12), DayOffKind::Vacation));
+    EXPECT_EQ(m_daysOffChanged, 1);
+    EXPECT_TRUE(QFile::exists(m_folder.File(QStringLiteral("ClockmarkDaysOff.xml"))));
+    EXPECT_EQ(m_core.RunningBalance().balance, 5 * kHour);
+
+    // The settings: a working day of 7 hours.
+    CSettings settings = m_core.Settings();
+    settings.workTime = 7;
+    m_core.SetSettings(settings);
+    EXPECT_EQ(m_core.RunningBalance().balance, 6 * kHour);
+
+    // Midnight: Wednesday, left open, is a past day now and counts its
+    // closed pairs only.
+    m_clock.Set(MakeMoment(2024, 3, 14, 0, 0, 30));
+    ASSERT_TRUE(m_core.CheckDayChange());
+    balance = m_core.RunningBalance();
+    EXPECT_EQ(balance.balance, 6 * kHour - 7 * kHour);
+    EXPECT_EQ(balance.today, -7 * kHour);
+    EXPECT_FALSE(balance.todayOpen);
+}
+
+TEST_F(AppCoreBalanceTest, daysOffMarkedByAnotherProgramAreTakenIn_aDamagedFileRefusesChanges)
+{
+    EXPECT_EQ(m_core.RunningBalance().balance, -7 * kHour);
+    DaysOff elsewhere;
+    const std::pair<QDate, DayOffKind> change{QDate(2024, 3, 12), DayOffKind::Sick};
+    ASSERT_TRUE(ChangeDaysOff(m_folder.Path(), {&change, 1}, elsewhere));
+    m_core.SyncWithDataFile();
+    EXPECT_EQ(m_daysOffChanged, 1);
+    EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::Sick);
+    EXPECT_EQ(m_core.RunningBalance().balance, 1 * kHour);
+
+    m_folder.Write(QStringLiteral("ClockmarkDaysOff.xml"), "<DaysOff><Day");
+    m_core.SyncWithDataFile();
+    const StoreResult refused = m_core.SetDayOff(QDate(2024, 3, 13), DayOffKind::Holiday);
+    EXPECT_FALSE(refused);
+    ASSERT_FALSE(refused.messages.isEmpty());
+    EXPECT_TRUE(refused.messages.front().contains(QStringLiteral("cannot be read")));
+    EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkDaysOff.xml")), QByteArray("<DaysOff><Day"));
+    // What was read last stays in force, and punching goes on.
+    EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::Sick);
+    EXPECT_TRUE(m_core.Punch(m_clock.Now()));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
         return true;
     }
     bool DeleteDay(const std::string& dayKey) override { return days.erase(dayKey) > 0; }
+    std::string FirstDayKey() override { return days.empty() ? std::string() : days.begin()->first; }
     StoreResult SaveFile() override
     {
         ++saves;

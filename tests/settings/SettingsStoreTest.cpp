@@ -235,6 +235,9 @@ TEST_F(SettingsStoreTest, everyValueSavedReadsBackIntoAFreshRecord)
         ASSERT_NE(value, field.defaultValue) << field.name;
     }
     settings.dataPath = QStringLiteral("/data/clock mark");
+    settings.dayTargets = {450, CSettings::kDefaultTarget, 0, 1440, 480,
+                           90,  CSettings::kDefaultTarget};
+    settings.balanceSince = QStringLiteral("2026-01-05");
     ASSERT_TRUE(settings.Save());
 
     CSettings reloaded;
@@ -242,7 +245,31 @@ TEST_F(SettingsStoreTest, everyValueSavedReadsBackIntoAFreshRecord)
     for (const CSettings::Field& field : CSettings::Fields())
         EXPECT_EQ(reloaded.*field.member, settings.*field.member) << field.name;
     EXPECT_EQ(reloaded.dataPath, settings.dataPath);
+    EXPECT_EQ(reloaded.dayTargets, settings.dayTargets);
+    EXPECT_EQ(reloaded.balanceSince, settings.balanceSince);
+    // A target not set is stored as an empty value beside the numbers.
+    EXPECT_EQ(Stored(UserStore(), "Target Tuesday").toString(), QString());
+    EXPECT_EQ(Stored(UserStore(), "Target Monday").toInt(), 450);
     EXPECT_EQ(Stored(UserStore(), "In Reminder Time").toInt(), -15);
+}
+
+// A hand-edited store may hold anything: what a target or "Balance since"
+// cannot hold counts as not set.
+TEST_F(SettingsStoreTest, targetsAndBalanceSinceOutsideTheirRangeLoadAsNotSet)
+{
+    Put(UserStore(), "Target Monday", 1441);
+    Put(UserStore(), "Target Tuesday", QStringLiteral("7:30"));
+    Put(UserStore(), "Target Wednesday", -5);
+    Put(UserStore(), "Target Thursday", 0);
+    Put(UserStore(), "Balance since", QStringLiteral("2026-02-30"));
+    CSettings settings;
+    settings.Load();
+    EXPECT_EQ(settings.dayTargets[0], CSettings::kDefaultTarget);
+    EXPECT_EQ(settings.dayTargets[1], CSettings::kDefaultTarget);
+    EXPECT_EQ(settings.dayTargets[2], CSettings::kDefaultTarget);
+    EXPECT_EQ(settings.dayTargets[3], 0);
+    EXPECT_EQ(settings.balanceSince, QString());
+    EXPECT_FALSE(settings.BalanceSinceDate().isValid());
 }
 
 // What `clockmark settings NAME VALUE` does: load, change one value, save.

@@ -4,20 +4,73 @@
 #include "Registry.h"
 
 #include <QFileInfo>
+#include <cstring>
 #include <ostream>
 
 namespace {
 
 const char* const kDataPath = "Data Path";
+const char* const kBalanceSince = "Balance since";
 
 // The order in which the settings are listed: grouped for reading (the flags,
 // then the numbers, then the folder), unlike the load and save order.
 constexpr const char* kListOrder[] = {
-    "Enable Countdown", "Startup Minimized", "Synch Halt",    "Enable Systray", "OnTop",
-    "Disable Warnings", "Out Reminder",      "Auto IN Entry", "Auto OUT Entry", "Autostart",
-    "Disable Sound",    "Enable Lunch",      "In Reminder",   "Lunch Time",     "In Reminder Time",
-    "Work time",        "Work time 2",       "Snooze time",   kDataPath,
+    "Enable Countdown",
+    "Startup Minimized",
+    "Synch Halt",
+    "Enable Systray",
+    "OnTop",
+    "Disable Warnings",
+    "Out Reminder",
+    "Auto IN Entry",
+    "Auto OUT Entry",
+    "Autostart",
+    "Disable Sound",
+    "Enable Lunch",
+    "In Reminder",
+    "Lunch Time",
+    "In Reminder Time",
+    "Work time",
+    "Work time 2",
+    "Snooze time",
+    kDataPath,
+    "Target Monday",
+    "Target Tuesday",
+    "Target Wednesday",
+    "Target Thursday",
+    "Target Friday",
+    "Target Saturday",
+    "Target Sunday",
+    kBalanceSince,
 };
+
+// The weekday (1 = Monday) of a target's name; 0 for any other setting.
+int TargetDay(const char* name)
+{
+    for (int day = 1; day <= 7; ++day) {
+        if (std::strcmp(name, CSettings::TargetName(day)) == 0)
+            return day;
+    }
+    return 0;
+}
+
+// "7:30" (H:MM, up to 24:00) or a number of minutes; nullopt for anything else.
+std::optional<int> ParseTarget(const std::string& text)
+{
+    std::optional<int> minutes;
+    if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
+        const std::optional<int> hours = ParseUnsignedNumber(text.substr(0, colon));
+        const std::string minutePart = text.substr(colon + 1);
+        const std::optional<int> rest = ParseUnsignedNumber(minutePart);
+        if (hours && rest && minutePart.size() == 2 && *rest < 60 && *hours <= 24)
+            minutes = *hours * 60 + *rest;
+    } else {
+        minutes = ParseUnsignedNumber(text);
+    }
+    if (minutes && *minutes > CSettings::kMaxTargetMinutes)
+        return std::nullopt;
+    return minutes;
+}
 
 // The canonical name of a setting; letter case is not significant.
 const char* FindName(const std::string& name)
@@ -34,6 +87,18 @@ std::string ValueText(const CSettings& settings, const char* name)
 {
     if (name == kDataPath)
         return settings.dataPath.toStdString();
+    if (name == kBalanceSince)
+        return settings.balanceSince.toStdString();
+    if (const int day = TargetDay(name)) {
+        // Not set: the default is shown as nothing, as it is stored.
+        const std::int32_t minutes = settings.dayTargets[static_cast<std::size_t>(day - 1)];
+        if (minutes < 0)
+            return {};
+        return QStringLiteral("%1:%2")
+            .arg(minutes / 60)
+            .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+            .toStdString();
+    }
     const CSettings::Field* field = CSettings::FindField(name);
     const std::int32_t value = settings.*field->member;
     if (field->kind == CSettings::Kind::Unsigned)
@@ -54,6 +119,30 @@ CommandResult SetValue(CSettings& settings, const char* name, const std::string&
                                                  .arg(quotedName)
                                                  .arg(kMaxPathLength));
         settings.dataPath = folder;
+        return CommandResult::Success();
+    }
+    if (name == kBalanceSince) {
+        const QString date = QString::fromStdString(text);
+        if (!date.isEmpty() && !CSettings::IsBalanceSince(date))
+            return CommandResult::UsageError(
+                CommandLineText::tr("%1 takes a date (YYYY-MM-DD), or \"\" for the first stored "
+                                    "day, not \"%2\"")
+                    .arg(quotedName, date));
+        settings.balanceSince = date;
+        return CommandResult::Success();
+    }
+    if (const int day = TargetDay(name)) {
+        std::optional<int> minutes = CSettings::kDefaultTarget;
+        if (!text.empty())
+            minutes = ParseTarget(text);
+        if (!minutes)
+            return CommandResult::UsageError(
+                CommandLineText::tr("%1 takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "
+                                    "to %2, or \"\" for the default, not \"%3\"")
+                    .arg(quotedName)
+                    .arg(CSettings::kMaxTargetMinutes)
+                    .arg(QString::fromStdString(text)));
+        settings.dayTargets[static_cast<std::size_t>(day - 1)] = *minutes;
         return CommandResult::Success();
     }
     const CSettings::Field* field = CSettings::FindField(name);

@@ -76,5 +76,20 @@ CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out);
 CommandResult CmdResolve(const QString& dataFolder, const std::string& dayKey, ConflictChoice take,
                          std::ostream& out);
 
+// Prints the report of a week, a month, a year or a range (default: this
+// month) as a table, CSV or JSON; the options are as given, checked here.
+CommandResult CmdReport(const std::map<std::string, std::string>& options,
+                        const std::optional<QString>& dataPathOverride, std::ostream& out);
+
+// Prints the running balance and today's part of it.
+CommandResult CmdBalance(const std::optional<QString>& dataPathOverride, std::ostream& out);
+
+// Marks --day as --kind (or removes its mark) in the days-off file of `dataFolder`.
+CommandResult CmdDayOff(const std::map<std::string, std::string>& options,
+                        const QString& dataFolder, std::ostream& out);
+
+// Marks the all-day events of an iCalendar file as public holidays; prints them.
+CommandResult CmdHolidays(const QString& icsPath, const QString& dataFolder, std::ostream& out);
+
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

@@ -1,7 +1,10 @@
 #include "AppCore.h"
 
 #include "CXmlDataHandler.h"
+#include "DaysOffFile.h"
 #include "TimeText.h"
+
+#include <QFile>
 
 namespace {
 
@@ -28,12 +31,14 @@ AppCore::~AppCore()
 void AppCore::LoadSettings()
 {
     m_settings.Load();
+    ForgetBalance();
     emit SettingsChanged();
 }
 
 void AppCore::SetSettings(const CSettings& settings)
 {
     m_settings = settings;
+    ForgetBalance();
     emit SettingsChanged();
 }
 
@@ -43,6 +48,10 @@ void AppCore::OpenData(CDataPreload preload)
     if (!m_data)
         m_data = std::make_unique<CXmlDataHandler>(m_settings);
     m_ledger.SetStore(m_data.get());
+    m_daysOffStamp = {};
+    m_daysOff = {};
+    SyncDaysOff();
+    ForgetBalance();
     const Moment now = Clock::Current().Now();
     m_todayKey = FormatDayKey(now);
     FollowCopies();
@@ -113,6 +122,7 @@ bool AppCore::SyncWithDataFile()
 {
     if (!m_data)
         return false;
+    SyncDaysOff();
     const bool wasUnreadable = m_data->IsDataFileUnreadable();
     const bool reloaded = m_data->ReloadIfChanged();
     if (!wasUnreadable && m_data->IsDataFileUnreadable())
@@ -120,6 +130,7 @@ bool AppCore::SyncWithDataFile()
     FollowCopies();
     if (!reloaded)
         return false;
+    ForgetBalance();
     ReloadDay();
     return true;
 }
@@ -127,6 +138,9 @@ bool AppCore::SyncWithDataFile()
 StoreResult AppCore::SaveDay()
 {
     StoreResult saved = m_ledger.SaveDay();
+    // Today's part is worked out at every call; only a past day is cached.
+    if (m_ledger.DayKey() != m_todayKey)
+        ForgetBalance();
     emit DayChanged();
     FollowCopies();
     return saved;
@@ -208,23 +222,84 @@ bool AppCore::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& 
     return now.clock == entry.clock && now.type == entry.type;
 }
 
-// Placeholder bodies: the balance and the day-off marks are being built.
+bool AppCore::SyncDaysOff()
+{
+    const QString path = DaysOffFilePath(m_settings.dataPath);
+    const FileStamp stamp = StatFile(QFile::encodeName(path));
+    if (stamp == m_daysOffStamp)
+        return false;
+    m_daysOffStamp = stamp;
+    DaysOff marks;
+    const StoreResult read = LoadDaysOff(m_settings.dataPath, marks);
+    m_daysOffError = read ? QString() : read.messages.join(QLatin1Char('\n'));
+    // A damaged file keeps the marks read last: they are still the best known.
+    if (!read || marks == m_daysOff)
+        return false;
+    m_daysOff = marks;
+    ForgetBalance();
+    emit DaysOffChanged();
+    return true;
+}
+
 StoreResult AppCore::SetDayOff(QDate date, DayOffKind kind)
 {
-    m_daysOff.Set(date, kind);
-    emit DaysOffChanged();
-    return {};
+    if (!m_data || !date.isValid())
+        return {false, {}};
+    SyncDaysOff();
+    if (!m_daysOffError.isEmpty())
+        return StoreResult::Failure(m_daysOffError);
+    const std::pair<QDate, DayOffKind> change{date, kind};
+    DaysOff marks;
+    StoreResult saved = ChangeDaysOff(m_settings.dataPath, {&change, 1}, marks);
+    if (!saved)
+        return saved;
+    m_daysOffStamp = StatFile(QFile::encodeName(DaysOffFilePath(m_settings.dataPath)));
+    if (!(marks == m_daysOff)) {
+        m_daysOff = marks;
+        ForgetBalance();
+        emit DaysOffChanged();
+    }
+    return saved;
 }
 
 BalanceSummary AppCore::RunningBalance() const
 {
-    return {};
+    if (!m_data)
+        return {};
+    const Moment now = Clock::Current().Now();
+    const QDate today = LocalDate(now);
+    const QDate since = m_settings.BalanceSinceDate();
+    BalanceCache& cache = m_balanceCache;
+    if (!cache.valid || cache.today != today || !cache.past.valid) {
+        cache.past = MakeBalance(*m_data, m_settings, m_daysOff, since, today, now);
+        std::erase(cache.past.unreadableDays, today);
+        cache.today = today;
+        cache.valid = true;
+    }
+    BalanceSummary summary = cache.past;
+    summary.today = summary.todayWorked = 0;
+    summary.todayOpen = false;
+    if (!summary.valid || summary.since > today)
+        return summary;
+    // Today alone, as a balance that starts today.
+    const BalanceSummary todays = MakeBalance(*m_data, m_settings, m_daysOff, today, today, now);
+    summary.today = todays.today;
+    summary.todayWorked = todays.todayWorked;
+    summary.todayOpen = todays.todayOpen;
+    summary.unreadableDays.insert(summary.unreadableDays.end(), todays.unreadableDays.begin(),
+                                  todays.unreadableDays.end());
+    return summary;
 }
 
 BalanceReport AppCore::Report(QDate from, QDate to) const
 {
-    BalanceReport report;
-    report.from = from;
-    report.to = to;
-    return report;
+    if (!m_data) {
+        BalanceReport report;
+        report.from = from;
+        report.to = to;
+        return report;
+    }
+    const Moment now = Clock::Current().Now();
+    return MakeReport(*m_data, m_settings, m_daysOff, from, to, m_settings.BalanceSinceDate(),
+                      LocalDate(now), now);
 }

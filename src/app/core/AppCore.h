@@ -7,6 +7,7 @@
 #include "DayLedger.h"
 #include "DayStore.h"
 #include "DaysOff.h"
+#include "FileSnapshot.h"
 #include "MainTimers.h"
 #include "WorkedTime.h"
 
@@ -117,6 +118,9 @@ private:
     // Saves when merged conflict copies wait to be moved away, and tells
     // when what waits for the user changed.
     void FollowCopies();
+    // Reads the days-off file again when it changed on disk; true when it did.
+    bool SyncDaysOff();
+    void ForgetBalance() { m_balanceCache.valid = false; }
 
     CSettings m_settings;
     std::unique_ptr<CXmlDataHandler> m_data;
@@ -127,4 +131,16 @@ private:
     DaysOff m_daysOff;
     int m_conflictDays = 0;
     int m_unreadableCopies = 0;
+    FileStamp m_daysOffStamp;
+    // Why the days-off file cannot be read; changes to it are refused then.
+    QString m_daysOffError;
+    // The balance up to yesterday: worked out again only when a past day, the
+    // settings, the days off or the date change, so a tick costs one day.
+    struct BalanceCache
+    {
+        bool valid = false;
+        QDate today;
+        BalanceSummary past; // today's part left out
+    };
+    mutable BalanceCache m_balanceCache;
 };

@@ -1,0 +1,28 @@
+#include "BalanceData.h"
+
+#include "DaysOffFile.h"
+#include "TimeText.h"
+
+#include <QDir>
+
+QDate LocalDate(Moment moment)
+{
+    return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
+}
+
+CommandResult OpenBalanceData(const std::optional<QString>& dataPathOverride, BalanceData& data)
+{
+    data.settings.Load();
+    if (dataPathOverride)
+        data.settings.dataPath = *dataPathOverride;
+    data.now = Clock::Current().Now();
+    data.today = LocalDate(data.now);
+    data.store = std::make_unique<CXmlDataHandler>(data.settings.dataPath);
+    if (data.store->IsDataFileUnreadable())
+        return CommandResult::DataError(
+            CommandLineText::tr("the data file %1 cannot be read")
+                .arg(QDir::toNativeSeparators(data.store->DataFilePath())));
+    if (const StoreResult marks = LoadDaysOff(data.settings.dataPath, data.daysOff); !marks)
+        return CommandResult::DataError(marks.messages.join(QLatin1Char(' ')));
+    return CommandResult::Success();
+}
