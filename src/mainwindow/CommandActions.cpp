@@ -47,6 +47,10 @@ constexpr CommandInfo kCommands[] = {
      CommandId::kOk},
     {CCommandActions::Command::Exit, "actionExit", QT_TRANSLATE_NOOP("CCommandActions", "E&xit"),
      CommandId::kMenuExit},
+    {CCommandActions::Command::DayOff, "actionDayOff",
+     QT_TRANSLATE_NOOP("CCommandActions", "Day &off..."), CommandId::kMenuDayOff},
+    {CCommandActions::Command::Report, "actionReport",
+     QT_TRANSLATE_NOOP("CCommandActions", "&Report..."), CommandId::kMenuReport},
 };
 
 void UpdateAlias(QAction* alias)

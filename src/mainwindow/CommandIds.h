@@ -54,4 +54,10 @@ inline constexpr int kMenuEnter = 32793;
 inline constexpr int kMenuHelp = 32794;
 inline constexpr int kMenuDelete = 32795;
 
+// Days off and the report: the menu bar's items and their aliases.
+inline constexpr int kMenuDayOff = 32801;
+inline constexpr int kListDayOff = 32802;
+inline constexpr int kMenuReport = 32803;
+inline constexpr int kTrayReport = 32804;
+
 } // namespace CommandId
