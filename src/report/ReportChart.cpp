@@ -24,16 +24,18 @@ void FitAxis(QValueAxis* axis, double low, double high)
 
 } // namespace
 
+// Made with its chart: a chart view made without one makes a default chart,
+// which setChart would then leave behind.
 CReportChart::CReportChart(QWidget* parent)
-    : QChartView(parent), m_worked(new QBarSet(tr("Worked"))), m_target(new QBarSet(tr("Target"))),
-      m_bars(new QBarSeries), m_balance(new QLineSeries), m_categories(new QBarCategoryAxis),
-      m_hours(new QValueAxis), m_balanceHours(new QValueAxis)
+    : QChartView(new QChart, parent), m_worked(new QBarSet(tr("Worked"))),
+      m_target(new QBarSet(tr("Target"))), m_bars(new QBarSeries), m_balance(new QLineSeries),
+      m_categories(new QBarCategoryAxis), m_hours(new QValueAxis), m_balanceHours(new QValueAxis)
 {
     setObjectName(QStringLiteral("reportChart"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
 
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -62,7 +64,6 @@ CReportChart::CReportChart(QWidget* parent)
     // On the bars' category axis, point i stands over bar i.
     m_balance->attachAxis(m_categories);
     m_balance->attachAxis(m_balanceHours);
-    setChart(chart);
 }
 
 void CReportChart::Show(const ReportChartData& figures)
