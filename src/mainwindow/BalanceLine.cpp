@@ -8,8 +8,16 @@
 CBalanceLine::CBalanceLine(AppCore& core, QLabel* balance, QLabel* dayOff, QObject* parent)
     : QObject(parent), m_core(core), m_balance(balance), m_dayOff(dayOff)
 {
-    m_balance->hide();
-    m_dayOff->hide();
+    // The room stays taken while a line is hidden, so that nothing in the
+    // window moves when it comes and goes; nor does the window widen for
+    // them.
+    for (QLabel* label : {m_balance, m_dayOff}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+        label->hide();
+    }
+    m_balance->setMinimumHeight(m_balance->fontMetrics().lineSpacing());
     // The core keeps the balance up to yesterday and works out only today's
     // part again, so following the clock costs little.
     connect(&m_core, &AppCore::DayChanged, this, &CBalanceLine::Refresh);
@@ -23,6 +31,7 @@ void CBalanceLine::Refresh()
 {
     const QString text = BalanceLineText(m_core.RunningBalance());
     m_balance->setText(text);
+    m_balance->setToolTip(text);
     m_balance->setVisible(!text.isEmpty());
 
     const DayOffKind kind = m_core.DaysOffMarks().Kind(m_core.DayOnShow());

@@ -11,15 +11,20 @@
 
 namespace {
 
-// A range that always shows 0 and ends on whole hours, with a little room.
+// A range that always shows 0 and ends on whole hours.
 void FitAxis(QValueAxis* axis, double low, double high)
 {
     low = std::floor(std::min(low, 0.0));
     high = std::ceil(std::max(high, 0.0));
     if (high - low < 1)
         high = low + 1;
+    // Whole hours between the ticks, at most about six of them.
+    const double interval = std::max(1.0, std::ceil((high - low) / 6));
+    high = low + std::ceil((high - low) / interval) * interval;
     axis->setRange(low, high);
-    axis->applyNiceNumbers();
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(interval);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void BalanceViewsTest::balanceLine_showsTheCoresBalance_andFollowsItsChanges()
     m_window = m_fixture->StartWindow();
     AppCore& core = m_window.Core();
     VerifyLineFollowsCore();
-    const QString atStart = BalanceLabel()->text();
+    const QString atStart = BalanceLabel()->toolTip();
     const QString tip = m_window.Desktop().Tray().Tip();
     QVERIFY(tip.startsWith(QStringLiteral("Today is: Wednesday, 2024-03-13")));
     QCOMPARE(tip.contains(atStart), true);
@@ -111,18 +111,18 @@ void BalanceViewsTest::balanceLine_showsTheCoresBalance_andFollowsItsChanges()
 
     QVERIFY(core.SetDayOff(QDate(2024, 3, 12), DayOffKind::Vacation));
     VerifyLineFollowsCore();
-    const QString afterDayOff = BalanceLabel()->text();
+    const QString afterDayOff = BalanceLabel()->toolTip();
 
     CSettings settings = core.Settings();
     settings.dayTargets[0] = 6 * 60; // Monday
     core.SetSettings(settings);
     VerifyLineFollowsCore();
-    const QString afterTargets = BalanceLabel()->text();
+    const QString afterTargets = BalanceLabel()->toolTip();
 
     // Today's part grows with the clock.
     m_fixture->Clock().Set(OnTestDay(11, 30));
-    QTRY_COMPARE(BalanceLabel()->text(), BalanceLineText(core.RunningBalance()));
-    QTRY_VERIFY(m_window.Desktop().Tray().Tip().endsWith(BalanceLabel()->text()));
+    QTRY_COMPARE(BalanceLabel()->toolTip(), BalanceLineText(core.RunningBalance()));
+    QTRY_VERIFY(m_window.Desktop().Tray().Tip().endsWith(BalanceLabel()->toolTip()));
     QCOMPARE(Child<QLabel>(m_window.get(), "totalLabel")->pos(), total);
     QCOMPARE(Child<QWidget>(m_window.get(), "punchButton")->pos(), punch);
 
@@ -132,7 +132,7 @@ void BalanceViewsTest::balanceLine_showsTheCoresBalance_andFollowsItsChanges()
     QVERIFY(BalanceLabel()->isVisible());
     QVERIFY(afterDayOff != atStart);
     QVERIFY(afterTargets != afterDayOff);
-    QVERIFY(BalanceLabel()->text() != afterTargets);
+    QVERIFY(BalanceLabel()->toolTip() != afterTargets);
     QVERIFY(m_window.Desktop().Tray().Tip().contains(u'\n'));
 }
 
