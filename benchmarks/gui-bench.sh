@@ -4,7 +4,9 @@
 #     Debian's gtimelog holding the same punches (benchmarks/gui-start.sh, a
 #     private Xvfb; gtimelog gets a session bus of its own, as on a desktop);
 #   - a click on the punch button until the day is saved, beside the floor of
-#     writing the same bytes with write + fsync + rename (gui_punch_bench).
+#     writing the same bytes with write + fsync + rename (gui_punch_bench);
+#   - the Report command until the report window is painted with a month
+#     (gui_report_bench).
 # Builds a release tree in build/bench-gui (or BUILD). gtimelog and xdotool are installed
 # with apt-get when missing; they serve this script only.
 # Environment: RUNS (start-up runs per program, default 10), PUNCHES (default
@@ -28,7 +30,8 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_BENCHMARKS=ON \
   -DCLOCKMARK_TESTS=OFF >/dev/null
-cmake --build "$build" --target clockmark clockmark-desktop clockmark-sound gui_punch_bench
+cmake --build "$build" --target clockmark clockmark-desktop clockmark-sound clockmark-report-chart \
+  gui_punch_bench gui_report_bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/clockmark-gui-bench.XXXXXX")
 [[ ${KEEP:-0} == 1 ]] || trap 'rm -rf "$work"' EXIT
@@ -63,3 +66,6 @@ HOME=$gt XDG_CONFIG_HOME=$gt/.config XDG_DATA_HOME=$gt/.local/share XDG_CACHE_HO
 
 echo "== punch click to saved file ($punches punches; floor: write + fsync + rename of the same bytes)"
 HOME=$cm XDG_RUNTIME_DIR=$cm/runtime TMPDIR=$work "$build/benchmarks/gui_punch_bench" "$work/cm.xml" "$punches"
+
+echo "== Report command to the report window painted with a month"
+HOME=$cm XDG_RUNTIME_DIR=$cm/runtime TMPDIR=$work "$build/benchmarks/gui_report_bench" "$work/cm.xml"

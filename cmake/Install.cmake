@@ -8,8 +8,9 @@ set(CLOCKMARK_MODULE_DIR lib/clockmark)
 install(TARGETS clockmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS clockmark-workbook LIBRARY DESTINATION ${CLOCKMARK_MODULE_DIR})
 if(CLOCKMARK_GUI)
-  # The desktop module loads the sound module from its own folder.
-  install(TARGETS clockmark-desktop clockmark-sound LIBRARY DESTINATION ${CLOCKMARK_MODULE_DIR})
+  # The desktop module loads the sound and report chart modules from its own folder.
+  install(TARGETS clockmark-desktop clockmark-sound clockmark-report-chart
+    LIBRARY DESTINATION ${CLOCKMARK_MODULE_DIR})
 endif()
 
 set(CLOCKMARK_MAINTAINER "Clockmark maintainers <clockmark@example.org>" CACHE STRING

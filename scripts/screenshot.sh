@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the desktop program's main window under a private
-# Xvfb, with a sample week of punches and a working day in progress.
+# Takes docs/screenshot.png and docs/report-screenshot.png: the desktop
+# program's main window and its report window (opened from the Clockmark menu
+# with the keyboard) under a private Xvfb, with three sample weeks of punches
+# and a working day in progress.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default build/release, built here)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +14,8 @@ if [[ -z ${1:-} ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLOCKMARK_TESTS=OFF >/dev/null
   cmake --build "$build" --target clockmark
 fi
-for tool in Xvfb xwininfo import python3; do
+report_out=$root/docs/report-screenshot.png
+for tool in Xvfb xwininfo xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found (scripts/setup.sh installs it)" >&2; exit 2; }
 done
 
@@ -42,7 +45,7 @@ rng = random.Random(7)
 today = dt.datetime.now().date()
 now = dt.datetime.now()
 days = []
-for back in range(9, 0, -1):
+for back in range(24, 0, -1):
     day = today - dt.timedelta(days=back)
     if day.weekday() >= 5:
         continue
@@ -90,3 +93,19 @@ sleep 1   # let it paint
 mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"
 echo "screenshot: wrote $out"
+
+# Clockmark > Report...: the window has the keyboard focus without a window manager.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+c
+sleep 0.3
+xdotool key r
+report=""
+for _ in $(seq 100); do
+  report=$(xwininfo -root -tree 2>/dev/null | awk '/"Clockmark Report/ {print $1; exit}')
+  [[ -n $report ]] && break
+  sleep 0.1
+done
+[[ -n $report ]] || { echo "screenshot: no report window appeared" >&2; exit 1; }
+sleep 1
+import -window "$report" "$report_out"
+echo "screenshot: wrote $report_out"

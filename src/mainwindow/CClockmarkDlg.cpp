@@ -1,9 +1,11 @@
 #include "CClockmarkDlg.h"
 
 #include "AppCore.h"
+#include "BalanceLine.h"
 #include "CXmlDataHandler.h"
 #include "DailyBackup.h"
 #include "DataOperations.h"
+#include "DayOffDlg.h"
 #include "DialogOwner.h"
 #include "EntryList.h"
 #include "ProgramIcons.h"
@@ -32,6 +34,7 @@ CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* p
 {
     m_ui->setupUi(this);
     m_list = new CEntryList(m_ui->entryList, m_actions, this);
+    m_balanceLine = new CBalanceLine(m_core, m_ui->runningBalanceLabel, m_ui->dayOffLabel, this);
     // A dialog window with a taskbar button and a minimize box, but no
     // maximize box: the layout has one size only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,13 +72,14 @@ void CClockmarkDlg::ConnectCommands()
 
     const std::pair<QMenu*, std::vector<C>> menus[] = {
         {m_ui->menuFile, {C::Settings, C::Export, C::Exit}},
-        {m_ui->menuClockmark, {C::Punch, C::Edit, C::Remove, C::ResolveConflicts}},
+        {m_ui->menuClockmark,
+         {C::Punch, C::Edit, C::Remove, C::DayOff, C::Report, C::ResolveConflicts}},
         {m_ui->menuWindow, {C::Minimize}},
         {m_ui->menuHelp, {C::Help, C::About}},
     };
     for (const auto& [menu, commands] : menus) {
         for (C command : commands) {
-            if (command == C::About || command == C::ResolveConflicts)
+            if (command == C::About || command == C::DayOff)
                 menu->addSeparator();
             menu->addAction(action(command));
         }
@@ -101,6 +105,7 @@ void CClockmarkDlg::ConnectCommands()
     connect(action(C::Punch), &QAction::triggered, this, [this] { Punch(Clock::Current().Now()); });
     connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
     connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
+    connect(action(C::DayOff), &QAction::triggered, this, &CClockmarkDlg::MarkDayOff);
     connect(action(C::PreviousDay), &QAction::triggered, this, [this] { StepDay(-1); });
     connect(action(C::NextDay), &QAction::triggered, this, [this] { StepDay(1); });
     connect(action(C::Minimize), &QAction::triggered, this, &CClockmarkDlg::MinimizeToTray);
@@ -408,6 +413,22 @@ void CClockmarkDlg::RemoveEntry()
         result = m_core.RemoveLastEntry();
         m_ui->removeButton->setEnabled(false);
         m_ui->editButton->setEnabled(false);
+    }
+    ShowStoreMessages(result);
+}
+
+void CClockmarkDlg::MarkDayOff()
+{
+    // The dialog leaves the window usable: the day it names is the one marked,
+    // whatever is on show when it is answered.
+    const QDate day = m_core.DayOnShow();
+    CDayOffDlg dialog(day, m_core.DaysOffMarks().Kind(day));
+    if (dialog.RunModeless() != 1)
+        return;
+    StoreResult result;
+    {
+        const WaitCursor wait;
+        result = m_core.SetDayOff(day, dialog.Chosen());
     }
     ShowStoreMessages(result);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AppCore;
+class CBalanceLine;
 class CEntryList;
 class QMessageBox;
 struct StoreResult;
@@ -63,6 +64,9 @@ public:
     void Punch(Moment moment);
     void EditEntry();
     void RemoveEntry();
+    // Marks the day on show as a day off, or as a working day again.
+    void MarkDayOff();
+    CBalanceLine& BalanceLine() const { return *m_balanceLine; }
 
     int RememberedIndex() const;
 
@@ -93,6 +97,7 @@ private:
     CCommandActions& m_actions;
     std::unique_ptr<Ui::CClockmarkDlg> m_ui;
     CEntryList* m_list = nullptr;
+    CBalanceLine* m_balanceLine = nullptr;
     CPunchSounds m_sounds;
     QPointer<QMessageBox> m_unreadableDayBox;
     bool m_hidesToTray = false;

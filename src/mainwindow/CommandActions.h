@@ -30,6 +30,8 @@ public:
         Minimize,
         Ok,
         Exit,
+        DayOff,
+        Report,
         ResolveConflicts,
         Count
     };

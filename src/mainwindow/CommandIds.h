@@ -56,4 +56,10 @@ inline constexpr int kMenuDelete = 32795;
 // Clockmark menu: the days on which a synced conflict copy disagrees.
 inline constexpr int kMenuResolveConflicts = 32820;
 
+// Days off and the report: the menu bar's items and their aliases.
+inline constexpr int kMenuDayOff = 32801;
+inline constexpr int kListDayOff = 32802;
+inline constexpr int kMenuReport = 32803;
+inline constexpr int kTrayReport = 32804;
+
 } // namespace CommandId

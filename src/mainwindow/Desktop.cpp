@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "AppCore.h"
 #include "Autostart.h"
+#include "BalanceLine.h"
 #include "CClockmarkDlg.h"
 #include "CSettingsSheet.h"
 #include "CXmlDataHandler.h"
@@ -10,6 +11,7 @@
 #include "HelpLauncher.h"
 #include "ProgramName.h"
 #include "Reminders.h"
+#include "ReportWindow.h"
 #include "RunExportSheet.h"
 #include "TimeText.h"
 #include "TrayIcon.h"
@@ -32,6 +34,12 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
             [this] { RunExportSheet(m_window.get(), m_core.Settings()); });
     connect(m_actions->Action(CCommandActions::Command::Settings), &QAction::triggered, this,
             &CDesktop::EditSettings);
+    connect(m_actions->Action(CCommandActions::Command::Report), &QAction::triggered, this,
+            [this] { ShowReportWindow(m_core, m_window.get()); });
+    connect(&m_window->BalanceLine(), &CBalanceLine::Changed, this, [this] {
+        if (m_trayTipShowsToday)
+            ShowTodayInTrayTip();
+    });
     connect(m_actions->Action(CCommandActions::Command::Help), &QAction::triggered, this,
             [] { LaunchHelp(); });
     connect(m_actions->Action(CCommandActions::Command::About), &QAction::triggered, this,
@@ -56,8 +64,7 @@ void CDesktop::Start(CDataPreload preload)
     m_window->InitDialog(std::move(preload));
     ApplySettings();
     m_window->RefreshToday();
-    if (UsesTray())
-        m_tray->SetTip(m_window->TodayLine());
+    ShowTodayInTrayTip();
     m_window->RefreshClock();
     m_core.StartTimers();
     m_started = true;
@@ -130,6 +137,9 @@ void CDesktop::ApplyTray()
     }
     m_window->SetHidesToTray(UsesTray());
     if (UsesTray()) {
+        // A new icon says "Clockmark" until the next day change.
+        if (!m_tray->IsShown())
+            m_trayTipShowsToday = false;
         m_tray->Add(QStringLiteral("Clockmark"));
     } else {
         m_tray->Remove();
@@ -139,12 +149,22 @@ void CDesktop::ApplyTray()
     }
 }
 
+void CDesktop::ShowTodayInTrayTip()
+{
+    if (!UsesTray())
+        return;
+    // The tip names today and, once there is one, the running balance.
+    const QString balance = m_window->BalanceLine().Text();
+    m_tray->SetTip(balance.isEmpty() ? m_window->TodayLine()
+                                     : m_window->TodayLine() + u'\n' + balance);
+    m_trayTipShowsToday = m_tray->IsShown();
+}
+
 void CDesktop::OnNewDay()
 {
     m_reminders->StartNewDay();
     m_window->RefreshToday();
-    if (UsesTray())
-        m_tray->SetTip(m_window->TodayLine());
+    ShowTodayInTrayTip();
     ApplySettings();
 }
 

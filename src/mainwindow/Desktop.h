@@ -68,6 +68,7 @@ private:
     void OnNewDay();
     void OnWindowFinished();
     void ApplyTray();
+    void ShowTodayInTrayTip();
 
     AppCore& m_core;
     std::unique_ptr<CCommandActions> m_actions;
@@ -77,4 +78,7 @@ private:
     bool m_started = false;
     bool m_noTrayTold = false;
     bool m_ended = false;
+    // The tip holds the today line (and follows the balance), not the first
+    // "Clockmark" of an icon just added.
+    bool m_trayTipShowsToday = false;
 };

@@ -39,6 +39,8 @@ CEntryList::CEntryList(QTreeWidget* list, CCommandActions& actions, QObject* par
     m_menu->setObjectName(QStringLiteral("listMenu"));
     actions.AddAlias(m_menu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
     m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete\tDel"), CommandId::kListDelete);
+    m_menu->addSeparator();
+    actions.AddAlias(m_menu, C::DayOff, tr("Day off..."), CommandId::kListDayOff);
 }
 
 int CEntryList::EntryIcon(EntryType type)

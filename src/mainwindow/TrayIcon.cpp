@@ -48,6 +48,7 @@ void CTrayIcon::Create()
     m_menu->addSeparator();
     m_actions.AddAlias(m_menu.get(), C::Settings, tr("Settings..."), CommandId::kTraySettings);
     m_actions.AddAlias(m_menu.get(), C::Export, tr("Export..."), CommandId::kTrayExport);
+    m_actions.AddAlias(m_menu.get(), C::Report, tr("Report..."), CommandId::kTrayReport);
     m_menu->addSeparator();
     m_actions.AddAlias(m_menu.get(), C::About, tr("About..."), CommandId::kTrayAbout);
     m_actions.AddAlias(m_menu.get(), C::Exit, tr("Exit"), CommandId::kTrayExit);

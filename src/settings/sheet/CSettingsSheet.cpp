@@ -2,6 +2,7 @@
 
 #include "CDataSettingsPage.h"
 #include "CSettingsAbout.h"
+#include "CTargetsSettingsPage.h"
 #include "HelpLauncher.h"
 #include "SettingsPages.h"
 #include "StringTable.h"
@@ -24,13 +25,24 @@ CSettingsSheet::CSettingsSheet(const CSettings& settings, QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowTitle(LoadString(IDS_APPLICATION_SETTINGS));
-    m_pages = {new CSettingsAbout,     new CGeneralSettingsPage, new CViewSettingsPage,
-               new CEntrySettingsPage, new CDataSettingsPage,    new CSettingNews};
+    auto* targets = new CTargetsSettingsPage;
+    m_pages = {new CSettingsAbout,
+               new CGeneralSettingsPage,
+               new CViewSettingsPage,
+               new CEntrySettingsPage,
+               new CDataSettingsPage,
+               new CSettingNews,
+               targets};
     for (CSettingsPage* page : m_pages) {
         m_ui->pages->addTab(page, page->windowTitle());
         page->Fill(m_settings);
     }
     m_ui->pages->setCurrentIndex(0);
+    // The empty targets show the working day as the General page now holds it.
+    connect(m_ui->pages, &QTabWidget::currentChanged, this, [this, targets] {
+        if (m_ui->pages->currentWidget() == targets)
+            targets->ShowDefaults(Result());
+    });
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->helpButton, &QPushButton::clicked, this, [] { LaunchHelp(); });

@@ -13,8 +13,9 @@ namespace Ui {
 class CSettingsSheet;
 }
 
-// The settings sheet: Info, General, View, Entry, Data and What's New, with
-// OK and Cancel at its right edge and Help (or F1) for the help document.
+// The settings sheet: Info, General, View, Entry, Data, What's New and
+// Targets, with OK and Cancel at its right edge and Help (or F1) for the help
+// document.
 // It edits a copy of the record it is given; Result is that copy as the
 // controls hold it. The sheet never saves anything.
 class CSettingsSheet : public QDialog

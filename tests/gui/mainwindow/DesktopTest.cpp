@@ -166,8 +166,8 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
     QCOMPARE(texts, (QStringList{QStringLiteral("View Clockmark Window"),
                                  QStringLiteral("Add new IN/OUT entry"), QStringLiteral("-"),
                                  QStringLiteral("Settings..."), QStringLiteral("Export..."),
-                                 QStringLiteral("-"), QStringLiteral("About..."),
-                                 QStringLiteral("Exit")}));
+                                 QStringLiteral("Report..."), QStringLiteral("-"),
+                                 QStringLiteral("About..."), QStringLiteral("Exit")}));
 
     m_window->close();
     QVERIFY(!m_window->isVisible());

@@ -365,9 +365,11 @@ void MainWindowTest::clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete()
     QWidget* w = m_window.get();
     auto* menu = Child<QMenu>(w, "listMenu");
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[0]->text(), QStringLiteral("Edit\tF2"));
     QCOMPARE(items[1]->text(), QStringLiteral("Delete\tDel"));
+    QVERIFY(items[2]->isSeparator());
+    QCOMPARE(items[3]->text(), QStringLiteral("Day off..."));
 
     ClickRow(List(), 0);
     QVERIFY(Child<QPushButton>(w, "editButton")->isEnabled());

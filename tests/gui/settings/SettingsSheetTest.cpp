@@ -3,6 +3,7 @@
 // What's New text and the help; and the data page over the real data
 // operations, with the file dialogs and the folder picker answered by seams.
 #include "CSettingsSheet.h"
+#include "CTargetsSettingsPage.h"
 #include "CXmlDataHandler.h"
 #include "DonationUrl.h"
 #include "FakeClock.h"
@@ -14,6 +15,7 @@
 #include "TimeText.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,12 +38,15 @@ private slots:
     void init();
     void cleanup();
 
-    void opensOnInfo_withTheSixPagesAndTheStoredValues();
+    void opensOnInfo_withItsPagesAndTheStoredValues();
     void okReadsTheControlsBack_lunchOffKeepsTheLunchTime();
     void startupMinimizedProposesTheTray_theUserMayStillTurnItDown();
     void inputChecks_reportAndCorrect_data();
     void inputChecks_reportAndCorrect();
     void storedValueOutOfRange_isReportedAtOpen_andZeroAfterOk();
+    void targets_inputChecks_reportAndCorrect_data();
+    void targets_inputChecks_reportAndCorrect();
+    void targets_emptyShowsTheDefault_okReadsTargetsAndStartBack();
     void donation_refusesUnusableAmounts_data();
     void donation_refusesUnusableAmounts();
     void donation_encodesEveryValue();
@@ -171,7 +176,7 @@ void SettingsSheetTest::cleanup()
     m_zone.reset();
 }
 
-void SettingsSheetTest::opensOnInfo_withTheSixPagesAndTheStoredValues()
+void SettingsSheetTest::opensOnInfo_withItsPagesAndTheStoredValues()
 {
     m_settings.autostart = 1;
     m_settings.disableWarnings = 1;
@@ -193,8 +198,9 @@ void SettingsSheetTest::opensOnInfo_withTheSixPagesAndTheStoredValues()
     QStringList tabs;
     for (int i = 0; i < pages->count(); ++i)
         tabs << pages->tabText(i);
-    QCOMPARE(tabs, (QStringList{u"Info"_s, u"General Settings"_s, u"View Settings"_s,
-                                u"Entry Settings"_s, u"Data Settings"_s, u"What's New"_s}));
+    QCOMPARE(tabs,
+             (QStringList{u"Info"_s, u"General Settings"_s, u"View Settings"_s, u"Entry Settings"_s,
+                          u"Data Settings"_s, u"What's New"_s, u"Targets"_s}));
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(m_sheet->windowTitle(), QStringLiteral("Application Settings"));
     QCOMPARE(Find<QLineEdit>("amountEdit")->text(), QStringLiteral("10"));
@@ -336,6 +342,92 @@ void SettingsSheetTest::storedValueOutOfRange_isReportedAtOpen_andZeroAfterOk()
     Open(m_settings);
     QCOMPARE(m_messages, QStringList{QStringLiteral("Please enter a value between 0 and 24")});
     QCOMPARE(m_sheet->Result().workTime, 0);
+}
+
+void SettingsSheetTest::targets_inputChecks_reportAndCorrect_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString hours = QStringLiteral("Please enter a value between 0 and 24");
+    const QString minutes = QStringLiteral("Please enter a value between 0 and 59");
+    QTest::newRow("a time") << "7:30"
+                            << ""
+                            << "7:30";
+    QTest::newRow("hours only") << "6"
+                                << ""
+                                << "6";
+    QTest::newRow("a whole day") << "24:00"
+                                 << ""
+                                 << "24:00";
+    QTest::newRow("too many hours") << "25" << hours << "24:00";
+    QTest::newRow("past midnight") << "24:30" << hours << "24:00";
+    QTest::newRow("too many minutes") << "8:75" << minutes << "8:59";
+    QTest::newRow("letters and signs refused") << "-1a:x"
+                                               << ""
+                                               << "1:";
+}
+
+void SettingsSheetTest::targets_inputChecks_reportAndCorrect()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    Open(m_settings);
+    Find<QTabWidget>("pages")->setCurrentIndex(6);
+    Type("wednesdayEdit", typed);
+    QCOMPARE(Find<QLineEdit>("wednesdayEdit")->text(), shown);
+    QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+void SettingsSheetTest::targets_emptyShowsTheDefault_okReadsTargetsAndStartBack()
+{
+    m_settings.workTime = 7;
+    m_settings.workTime2 = 30;
+    m_settings.dayTargets[0] = 6 * 60;
+    m_settings.dayTargets[2] = 25 * 60; // stored out of range: told at once
+    m_settings.balanceSince = QStringLiteral("2008-11-03");
+    Open(m_settings);
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Please enter a value between 0 and 24")});
+
+    auto* pages = Find<QTabWidget>("pages");
+    pages->setCurrentIndex(6);
+    QCOMPARE(Find<QLineEdit>("mondayEdit")->text(), QStringLiteral("6:00"));
+    QCOMPARE(Find<QLineEdit>("wednesdayEdit")->text(), QStringLiteral("24:00"));
+    QCOMPARE(Find<QLineEdit>("tuesdayEdit")->text(), QString());
+    QCOMPARE(Find<QLineEdit>("tuesdayEdit")->placeholderText(), QStringLiteral("7:30 (default)"));
+    QCOMPARE(Find<QLineEdit>("sundayEdit")->placeholderText(), QStringLiteral("0:00 (default)"));
+    QCOMPARE(Find<QLabel>("mondayLabel")->text(), QStringLiteral("Monday:"));
+    QVERIFY(!Find<QCheckBox>("firstDayCheck")->isChecked());
+    QCOMPARE(Find<QDateEdit>("balanceSinceEdit")->date(), QDate(2008, 11, 3));
+
+    // The defaults follow the working day typed on the General page.
+    pages->setCurrentIndex(1);
+    Type("hoursEdit", QStringLiteral("9"));
+    pages->setCurrentIndex(6);
+    QCOMPARE(Find<QLineEdit>("fridayEdit")->placeholderText(), QStringLiteral("9:30 (default)"));
+
+    Type("mondayEdit", QString());
+    Type("sundayEdit", QStringLiteral("4:15"));
+    Type("saturdayEdit", QStringLiteral(":45"));
+    Click("firstDayCheck");
+    QVERIFY(!Find<QDateEdit>("balanceSinceEdit")->isEnabled());
+    const CSettings result = m_sheet->Result();
+    QCOMPARE(result.dayTargets,
+             (std::array<std::int32_t, 7>{CSettings::kDefaultTarget, CSettings::kDefaultTarget,
+                                          24 * 60, CSettings::kDefaultTarget,
+                                          CSettings::kDefaultTarget, 45, 4 * 60 + 15}));
+    QCOMPARE(result.balanceSince, QString());
+    QCOMPARE(result.workTime, 9);
+
+    // Unchecked, the start is the date shown: today unless one was stored.
+    Click("firstDayCheck");
+    QCOMPARE(m_sheet->Result().balanceSince, QStringLiteral("2008-11-03"));
+    m_settings.balanceSince.clear();
+    Open(m_settings);
+    QVERIFY(Find<QCheckBox>("firstDayCheck")->isChecked());
+    Click("firstDayCheck");
+    QCOMPARE(m_sheet->Result().balanceSince, QStringLiteral("2009-02-16"));
 }
 
 void SettingsSheetTest::donation_refusesUnusableAmounts_data()

@@ -1,0 +1,346 @@
+#include "ReportWindow.h"
+
+#include "AppCore.h"
+#include "ExportSeams.h"
+#include "HelpLauncher.h"
+#include "ReportChartData.h"
+#include "ReportChartModule.h"
+#include "ReportPdf.h"
+#include "ReportWriters.h"
+#include "UserTexts.h"
+#include "ui_ReportWindow.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr ReportPeriod::Kind kKinds[] = {ReportPeriod::Kind::Week, ReportPeriod::Kind::Month,
+                                         ReportPeriod::Kind::Year};
+
+ReportPeriod PeriodOf(ReportPeriod::Kind kind, QDate day)
+{
+    switch (kind) {
+    case ReportPeriod::Kind::Week:
+        return ReportPeriod::WeekOf(day);
+    case ReportPeriod::Kind::Year:
+        return ReportPeriod::YearOf(day);
+    case ReportPeriod::Kind::Month:
+    case ReportPeriod::Kind::Range:
+        break;
+    }
+    return ReportPeriod::MonthOf(day);
+}
+
+double Hours(Duration duration)
+{
+    return static_cast<double>(duration) / 3600.0;
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+CReportWindow::CReportWindow(AppCore& core, QWidget* parent)
+    : QDialog(parent), m_core(core), m_ui(std::make_unique<Ui::CReportWindow>())
+{
+    m_ui->setupUi(this);
+    // A window of its own beside the main window, which stays usable.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    m_ui->periodCombo->setCurrentIndex(1);
+    m_ui->reportTable->verticalHeader()->hide();
+    m_ui->reportTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui->reportTable->horizontalHeader()->setStretchLastSection(true);
+    m_ui->chartMessage->hide();
+    m_ui->splitter->setStretchFactor(0, 3);
+    m_ui->splitter->setStretchFactor(1, 2);
+    resize(760, 720);
+
+    connect(m_ui->periodCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(std::size(kKinds)))
+            ShowPeriodOf(kKinds[index], m_anchor);
+    });
+    connect(m_ui->backButton, &QPushButton::clicked, this, [this] { Step(-1); });
+    connect(m_ui->forwardButton, &QPushButton::clicked, this, [this] { Step(1); });
+    connect(m_ui->thisPeriodButton, &QPushButton::clicked, this, &CReportWindow::ShowThisPeriod);
+    connect(m_ui->saveCsvButton, &QPushButton::clicked, this, &CReportWindow::SaveCsv);
+    connect(m_ui->savePdfButton, &QPushButton::clicked, this, &CReportWindow::SavePdf);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    AddHelpKey(this);
+
+    connect(&m_core, &AppCore::DayChanged, this, &CReportWindow::Refresh);
+    connect(&m_core, &AppCore::TodayChanged, this, &CReportWindow::Refresh);
+    connect(&m_core, &AppCore::SettingsChanged, this, &CReportWindow::Refresh);
+    connect(&m_core, &AppCore::DaysOffChanged, this, &CReportWindow::Refresh);
+    // Today's row grows while an IN is open.
+    connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] {
+        const QDate today =
+            QDate::fromString(QString::fromStdString(m_core.TodayKey()), Qt::ISODate);
+        if (today >= m_period.from && today <= m_period.to)
+            Refresh();
+    });
+}
+
+CReportWindow::~CReportWindow() = default;
+
+QTableWidget* CReportWindow::Table() const
+{
+    return m_ui->reportTable;
+}
+
+QString CReportWindow::HoursText(Duration duration)
+{
+    const Duration minutes = qAbs(duration) / 60;
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+void CReportWindow::ShowPeriodOf(ReportPeriod::Kind kind, QDate day)
+{
+    m_anchor = day;
+    m_period = PeriodOf(kind, day);
+    const auto index = std::find(std::begin(kKinds), std::end(kKinds), kind) - std::begin(kKinds);
+    if (index < static_cast<int>(std::size(kKinds)) && m_ui->periodCombo->currentIndex() != index) {
+        const QSignalBlocker blocker(m_ui->periodCombo);
+        m_ui->periodCombo->setCurrentIndex(static_cast<int>(index));
+    }
+    Refresh();
+}
+
+void CReportWindow::Step(int steps)
+{
+    QDate anchor = m_anchor;
+    switch (m_period.kind) {
+    case ReportPeriod::Kind::Week:
+        anchor = anchor.addDays(7 * steps);
+        break;
+    case ReportPeriod::Kind::Year:
+        anchor = anchor.addYears(steps);
+        break;
+    case ReportPeriod::Kind::Month:
+    case ReportPeriod::Kind::Range:
+        anchor = anchor.addMonths(steps);
+        break;
+    }
+    ShowPeriodOf(m_period.kind, anchor);
+}
+
+void CReportWindow::ShowThisPeriod()
+{
+    ShowPeriodOf(m_period.kind,
+                 QDate::fromString(QString::fromStdString(m_core.TodayKey()), Qt::ISODate));
+}
+
+void CReportWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Refresh();
+}
+
+void CReportWindow::Refresh()
+{
+    // A hidden window waits for its next showing.
+    if (!isVisible() || !m_period.from.isValid())
+        return;
+    m_report = m_core.Report(m_period.from, m_period.to);
+    const QString title = m_period.Title();
+    m_ui->titleLabel->setText(title);
+    setWindowTitle(title.isEmpty() ? tr("Clockmark Report")
+                                   : tr("Clockmark Report: %1").arg(title));
+    FillTable();
+    ShowChart();
+
+    QStringList notes;
+    notes << tr("Brought forward: %1").arg(SignedDurationText(m_report.broughtForward));
+    if (m_report.unreadableDays > 0)
+        notes << tr("%n day(s) with a time that cannot be read, not counted.", nullptr,
+                    m_report.unreadableDays);
+    m_ui->noteLabel->setText(notes.join(QStringLiteral("  ")));
+}
+
+void CReportWindow::FillTable()
+{
+    QTableWidget* table = m_ui->reportTable;
+    const int dayRows = static_cast<int>(m_report.days.size());
+    table->setUpdatesEnabled(false);
+    table->clearContents();
+    table->setRowCount(dayRows + 1);
+    const QDate today = QDate::fromString(QString::fromStdString(m_core.TodayKey()), Qt::ISODate);
+    const Qt::Alignment right = Qt::AlignRight;
+    Duration running = m_report.broughtForward;
+    for (int row = 0; row < dayRows; ++row) {
+        const ReportDay& day = m_report.days[static_cast<std::size_t>(row)];
+        table->setItem(row, DateColumn, Cell(day.date.toString(Qt::ISODate)));
+        table->setItem(row, WeekdayColumn, Cell(locale().dayName(day.date.dayOfWeek())));
+        table->setItem(row, WorkedColumn,
+                       Cell(day.unreadable ? tr("unreadable") : HoursText(day.worked), right));
+        table->setItem(row, TargetColumn, Cell(HoursText(day.target), right));
+        const bool figures = day.counted && !day.unreadable;
+        table->setItem(row, DifferenceColumn,
+                       Cell(figures ? SignedDurationText(day.difference) : QString(), right));
+        table->setItem(row, DayOffColumn, Cell(DayOffKindText(day.dayOff)));
+        table->setItem(row, BalanceColumn,
+                       Cell(day.counted ? SignedDurationText(day.running) : QString(), right));
+        if (day.counted)
+            running = day.running;
+
+        if (day.open)
+            table->item(row, WorkedColumn)->setToolTip(tr("Still at work: counted up to now"));
+        if (day.date == today || !day.counted || day.unreadable) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                QTableWidgetItem* item = table->item(row, column);
+                if (day.date == today) {
+                    QFont font = item->font();
+                    font.setBold(true);
+                    item->setFont(font);
+                }
+                if (!day.counted)
+                    item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                if (day.unreadable)
+                    item->setForeground(QColor(0xb0, 0x20, 0x20));
+            }
+        }
+    }
+    const int totals = dayRows;
+    table->setItem(totals, DateColumn, Cell(tr("Total")));
+    table->setItem(totals, WeekdayColumn, Cell(QString()));
+    table->setItem(totals, WorkedColumn, Cell(HoursText(m_report.worked), right));
+    table->setItem(totals, TargetColumn, Cell(HoursText(m_report.target), right));
+    table->setItem(totals, DifferenceColumn, Cell(SignedDurationText(m_report.difference), right));
+    table->setItem(totals, DayOffColumn, Cell(QString()));
+    table->setItem(totals, BalanceColumn, Cell(SignedDurationText(running), right));
+    for (int column = 0; column < ColumnCount; ++column) {
+        QFont font = table->item(totals, column)->font();
+        font.setBold(true);
+        table->item(totals, column)->setFont(font);
+    }
+    table->setUpdatesEnabled(true);
+}
+
+void CReportWindow::ShowChart()
+{
+    if (!m_chart && m_ui->chartMessage->isHidden()) {
+        QString error;
+        m_chart = CreateReportChart(m_ui->chartHost, error);
+        if (m_chart) {
+            m_ui->chartLayout->addWidget(m_chart);
+        } else {
+            m_ui->chartMessage->setText(tr("The chart cannot be shown: %1").arg(error));
+            m_ui->chartMessage->show();
+        }
+    }
+    if (!m_chart)
+        return;
+
+    ReportChartData figures;
+    figures.title = m_period.Title();
+    if (m_period.kind == ReportPeriod::Kind::Year) {
+        // A bar a month: 365 pairs of bars would be too thin to read.
+        for (const ReportDay& day : m_report.days) {
+            const QString label = locale().monthName(day.date.month(), QLocale::ShortFormat);
+            if (figures.bars.empty() || figures.bars.back().label != label) {
+                figures.bars.push_back({label, 0, 0, Hours(m_report.broughtForward), false});
+            }
+            ReportChartBar& bar = figures.bars.back();
+            bar.worked += Hours(day.worked);
+            bar.target += Hours(day.target);
+            if (day.counted) {
+                bar.running = Hours(day.running);
+                bar.counted = true;
+            }
+        }
+    } else {
+        for (const ReportDay& day : m_report.days) {
+            const QString label = m_period.kind == ReportPeriod::Kind::Week
+                                      ? locale().dayName(day.date.dayOfWeek(), QLocale::ShortFormat)
+                                      : QString::number(day.date.day());
+            figures.bars.push_back(
+                {label, Hours(day.worked), Hours(day.target), Hours(day.running), day.counted});
+        }
+    }
+    ShowReportChart(m_chart, figures);
+}
+
+QString CReportWindow::ProposedPath(const QString& suffix) const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name = m_period.Title();
+    name.replace(QRegularExpression(QStringLiteral("[^0-9A-Za-z-]+")), QStringLiteral("_"));
+    return QDir(documents.isEmpty() ? QDir::homePath() : documents)
+        .filePath(QStringLiteral("clockmark-report%1%2.%3")
+                      .arg(name.isEmpty() ? QString() : QStringLiteral("-"), name, suffix));
+}
+
+bool CReportWindow::SaveCsv()
+{
+    SaveFileRequest request;
+    request.title = tr("Save Report as CSV");
+    request.filter = tr("Comma-separated files (*.csv);;All files (*)");
+    request.defaultSuffix = QStringLiteral("csv");
+    request.proposedPath = ProposedPath(request.defaultSuffix);
+    const std::optional<QString> path = ChooseSaveFile(this, request);
+    if (!path)
+        return false;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportCsv(m_report)) < 0 || !file.commit()) {
+        ShowError(*path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CReportWindow::SavePdf()
+{
+    SaveFileRequest request;
+    request.title = tr("Save Report as PDF");
+    request.filter = tr("PDF files (*.pdf);;All files (*)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.proposedPath = ProposedPath(request.defaultSuffix);
+    const std::optional<QString> path = ChooseSaveFile(this, request);
+    if (!path)
+        return false;
+    QString error;
+    if (!WriteReportPdf(*path, windowTitle(), *m_ui->reportTable, m_chart, m_ui->noteLabel->text(),
+                        error)) {
+        ShowError(*path, error);
+        return false;
+    }
+    return true;
+}
+
+void CReportWindow::ShowError(const QString& path, const QString& reason)
+{
+    QMessageBox::critical(
+        this, QStringLiteral("Clockmark"),
+        tr("The report could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+CReportWindow* ShowReportWindow(AppCore& core, QWidget* owner)
+{
+    auto* window = owner->findChild<CReportWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    const bool open = window && window->isVisible();
+    if (!window) {
+        window = new CReportWindow(core, owner);
+        window->setObjectName(QStringLiteral("reportWindow"));
+    }
+    if (!open) {
+        const ReportPeriod::Kind kind =
+            window->Period().from.isValid() ? window->Period().kind : ReportPeriod::Kind::Month;
+        // Set before showing: the showing makes the report once.
+        window->ShowPeriodOf(kind, core.DayOnShow());
+    }
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    return window;
+}

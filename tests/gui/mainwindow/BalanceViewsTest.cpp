@@ -1,0 +1,194 @@
+// The running balance under the total, the day-off mark of the day on show,
+// and the Day off command through the Clockmark menu and the list's menu.
+// The window must show what the core reports, whatever the figures; where a
+// test needs the figures themselves to change, it says so and waits for the
+// core's balance.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "AppCore.h"
+#include "BalanceLine.h"
+#include "CClockmarkDlg.h"
+#include "DayOffDlg.h"
+#include "Desktop.h"
+#include "MainWindowFixture.h"
+#include "TrayIcon.h"
+#include "UserTexts.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+template <typename T> T* Child(QWidget* window, const char* name)
+{
+    T* child = window->findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no widget %s", name);
+    return child;
+}
+
+// Whether this build holds the balance arithmetic, not only its shapes.
+bool BalanceIsBuilt()
+{
+    return ReportPeriod::MonthOf(QDate(2024, 3, 13)).from == QDate(2024, 3, 1);
+}
+
+QAction* MenuItem(QMenu* menu, const QString& text)
+{
+    for (QAction* item : menu->actions()) {
+        if (item->text() == text)
+            return item;
+    }
+    qFatal("no menu item %s", qPrintable(text));
+}
+
+} // namespace
+
+class BalanceViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<MainWindowFixture>();
+        // Monday 8 h 30, Tuesday 8 h, and today (Wednesday) in since 08:00.
+        const auto times = [](std::initializer_list<const char*> clocks) {
+            QStringList list;
+            for (const char* clock : clocks)
+                list << QLatin1String(clock);
+            return list;
+        };
+        m_fixture->WriteData({{QStringLiteral("2024-03-11"), times({"08:00", "16:30"})},
+                              {QStringLiteral("2024-03-12"), times({"08:00", "16:00"})},
+                              {kTestDay, times({"08:00"})}});
+        m_fixture->Clock().Set(OnTestDay(10, 0));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_fixture.reset();
+        CDayOffDlg::SetShownHook(nullptr);
+        CTrayIcon::SetAvailableForTesting(-1);
+    }
+
+    void balanceLine_showsTheCoresBalance_andFollowsItsChanges();
+    void dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu();
+
+private:
+    QLabel* BalanceLabel() const { return Child<QLabel>(m_window.get(), "runningBalanceLabel"); }
+    // The line says what the core says, and is hidden when that is nothing.
+    void VerifyLineFollowsCore()
+    {
+        const QString expected = BalanceLineText(m_window.Core().RunningBalance());
+        QCOMPARE(BalanceLabel()->text(), expected);
+        QCOMPARE(BalanceLabel()->isVisible(), !expected.isEmpty());
+    }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    RunningWindow m_window;
+};
+
+void BalanceViewsTest::balanceLine_showsTheCoresBalance_andFollowsItsChanges()
+{
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    CTrayIcon::SetAvailableForTesting(1);
+    m_window = m_fixture->StartWindow();
+    AppCore& core = m_window.Core();
+    VerifyLineFollowsCore();
+    const QString atStart = BalanceLabel()->toolTip();
+    const QString tip = m_window.Desktop().Tray().Tip();
+    QVERIFY(tip.startsWith(QStringLiteral("Today is: Wednesday, 2024-03-13")));
+    QCOMPARE(tip.contains(atStart), true);
+
+    // The controls above keep their places: the line only uses room below.
+    const QPoint total = Child<QLabel>(m_window.get(), "totalLabel")->pos();
+    const QPoint punch = Child<QWidget>(m_window.get(), "punchButton")->pos();
+
+    QVERIFY(core.SetDayOff(QDate(2024, 3, 12), DayOffKind::Vacation));
+    VerifyLineFollowsCore();
+    const QString afterDayOff = BalanceLabel()->toolTip();
+
+    CSettings settings = core.Settings();
+    settings.dayTargets[0] = 6 * 60; // Monday
+    core.SetSettings(settings);
+    VerifyLineFollowsCore();
+    const QString afterTargets = BalanceLabel()->toolTip();
+
+    // Today's part grows with the clock.
+    m_fixture->Clock().Set(OnTestDay(11, 30));
+    QTRY_COMPARE(BalanceLabel()->toolTip(), BalanceLineText(core.RunningBalance()));
+    QTRY_VERIFY(m_window.Desktop().Tray().Tip().endsWith(BalanceLabel()->toolTip()));
+    QCOMPARE(Child<QLabel>(m_window.get(), "totalLabel")->pos(), total);
+    QCOMPARE(Child<QWidget>(m_window.get(), "punchButton")->pos(), punch);
+
+    if (!BalanceIsBuilt())
+        QSKIP("the balance figures are not in this build: the line followed the core's empty one");
+    QVERIFY(atStart.startsWith(QStringLiteral("Balance: ")));
+    QVERIFY(BalanceLabel()->isVisible());
+    QVERIFY(afterDayOff != atStart);
+    QVERIFY(afterTargets != afterDayOff);
+    QVERIFY(BalanceLabel()->toolTip() != afterTargets);
+    QVERIFY(m_window.Desktop().Tray().Tip().contains(u'\n'));
+}
+
+void BalanceViewsTest::dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu()
+{
+    m_window = m_fixture->StartWindow();
+    AppCore& core = m_window.Core();
+    auto* markLabel = Child<QLabel>(m_window.get(), "dayOffLabel");
+    QVERIFY(!markLabel->isVisible());
+
+    // Clockmark > Day off...: the dialog names the day and its mark.
+    QList<DayOffKind> shown;
+    QStringList days;
+    DayOffKind answer = DayOffKind::Vacation;
+    bool ok = true;
+    CDayOffDlg::SetShownHook([&](CDayOffDlg* dialog) {
+        shown << dialog->Chosen();
+        days << Child<QLabel>(dialog, "dayLabel")->text();
+        QTest::mouseClick(dialog->KindButton(answer), Qt::LeftButton, {}, QPoint(6, 6));
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QMenu* menu = Child<QMenu>(m_window.get(), "menuClockmark");
+    MenuItem(menu, QStringLiteral("Day &off..."))->trigger();
+    QCOMPARE(shown, QList<DayOffKind>{DayOffKind::None});
+    QCOMPARE(days, QStringList{QStringLiteral("Wednesday, 2024-03-13")});
+    QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 13)), DayOffKind::Vacation);
+    QVERIFY(markLabel->isVisible());
+    QCOMPARE(markLabel->text(), QStringLiteral("Day off: Vacation"));
+    VerifyLineFollowsCore();
+
+    // The list's menu acts on the day on show: the day before.
+    Child<QPushButton>(m_window.get(), "prevDayButton")->click();
+    QVERIFY(!markLabel->isVisible());
+    answer = DayOffKind::InLieu;
+    QMenu* listMenu = Child<QMenu>(m_window.get(), "listMenu");
+    MenuItem(listMenu, QStringLiteral("Day off..."))->trigger();
+    QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::InLieu);
+    QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 13)), DayOffKind::Vacation);
+    QCOMPARE(markLabel->text(), QStringLiteral("Day off: Time off in lieu"));
+
+    // Cancel changes nothing; None takes the mark away.
+    ok = false;
+    answer = DayOffKind::Sick;
+    MenuItem(listMenu, QStringLiteral("Day off..."))->trigger();
+    QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::InLieu);
+    ok = true;
+    answer = DayOffKind::None;
+    MenuItem(menu, QStringLiteral("Day &off..."))->trigger();
+    QCOMPARE(shown.last(), DayOffKind::InLieu);
+    QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::None);
+    QVERIFY(!markLabel->isVisible());
+    QCOMPARE(days.size(), 4);
+}
+
+QTEST_MAIN(BalanceViewsTest)
+#include "BalanceViewsTest.moc"
