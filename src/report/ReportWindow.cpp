@@ -59,7 +59,9 @@ CReportWindow::CReportWindow(AppCore& core, QWidget* parent)
     setSizeGripEnabled(true);
     m_ui->periodCombo->setCurrentIndex(1);
     m_ui->reportTable->verticalHeader()->hide();
-    m_ui->reportTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized once per fill (FillTable): sizing to contents on every change of a
+    // cell measures every row again for each of a year's 2,500 cells.
+    m_ui->reportTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_ui->reportTable->horizontalHeader()->setStretchLastSection(true);
     m_ui->chartMessage->hide();
     m_ui->splitter->setStretchFactor(0, 3);
@@ -223,6 +225,7 @@ void CReportWindow::FillTable()
         font.setBold(true);
         table->item(totals, column)->setFont(font);
     }
+    table->resizeColumnsToContents();
     table->setUpdatesEnabled(true);
 }
 

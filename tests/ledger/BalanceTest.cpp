@@ -204,7 +204,7 @@ std::vector<WeekCase> Weeks()
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, BalanceWeekTest, ::testing::ValuesIn(Weeks()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BalanceTest, aStartInsideTheRangeCountsFromThere)
 {
