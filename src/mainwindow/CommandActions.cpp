@@ -52,7 +52,7 @@ constexpr CommandInfo kCommands[] = {
     {CCommandActions::Command::Report, "actionReport",
      QT_TRANSLATE_NOOP("CCommandActions", "&Report..."), CommandId::kMenuReport},
     {CCommandActions::Command::ResolveConflicts, "actionResolveConflicts",
-     QT_TRANSLATE_NOOP("CCommandActions", "&Resolve Sync Conflicts..."),
+     QT_TRANSLATE_NOOP("CCommandActions", "Resolve Sync &Conflicts..."),
      CommandId::kMenuResolveConflicts},
 };
 
