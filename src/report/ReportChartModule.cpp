@@ -1,10 +1,6 @@
 #include "ReportChartModule.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringList>
-#include <dlfcn.h>
+#include "ProgramModule.h"
 
 namespace {
 
@@ -21,52 +17,20 @@ struct ChartModule
 
 QString g_folder;
 
-QString OwnFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void*>(&OwnFolder), &info) == 0 || !info.dli_fname)
-        return {};
-    const QString name = QFile::decodeName(info.dli_fname);
-    if (!name.startsWith(QLatin1Char('/')))
-        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return QFileInfo(name).absolutePath();
-}
-
-// GUI thread only. Loaded once and kept for the life of the process: Qt
-// keeps references into it once a chart has been made.
+// GUI thread only. A module that cannot be loaded is not tried again: the
+// window says why its chart is missing.
 ChartModule& Module()
 {
     static ChartModule module;
     if (module.tried)
         return module;
     module.tried = true;
-    QStringList folders;
-    if (!g_folder.isEmpty())
-        folders << g_folder;
-    const QString own = OwnFolder();
-    folders << own << own + QStringLiteral("/../lib/clockmark");
-    module.error = QCoreApplication::translate("ReportChart", "%1 was not found")
-                       .arg(QLatin1String(kReportChartModuleName));
-    for (const QString& folder : std::as_const(folders)) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(kReportChartModuleName);
-        if (!QFileInfo::exists(path))
-            continue;
-        void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            module.error = QString::fromLocal8Bit(dlerror());
-            continue;
-        }
-        module.create =
-            reinterpret_cast<CreateFunction>(dlsym(handle, "ClockmarkCreateReportChart"));
-        module.show = reinterpret_cast<ShowFunction>(dlsym(handle, "ClockmarkShowReportChart"));
-        if (module.create && module.show) {
-            module.error.clear();
-            return module;
-        }
-        module.create = nullptr;
-        module.show = nullptr;
-        module.error = QString::fromLocal8Bit(dlerror());
-    }
+    const ProgramModule loaded = LoadProgramModule(
+        kReportChartModuleName, g_folder,
+        {"ClockmarkCreateReportChart", "ClockmarkShowReportChart"}, "ReportChart");
+    module.create = reinterpret_cast<CreateFunction>(loaded.Symbol("ClockmarkCreateReportChart"));
+    module.show = reinterpret_cast<ShowFunction>(loaded.Symbol("ClockmarkShowReportChart"));
+    module.error = loaded.error;
     return module;
 }
 

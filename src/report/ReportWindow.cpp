@@ -273,24 +273,29 @@ void CReportWindow::ShowChart()
     ShowReportChart(m_chart, figures);
 }
 
-QString CReportWindow::ProposedPath(const QString& suffix) const
+std::optional<QString> CReportWindow::ChooseReportFile(const QString& title, const QString& filter,
+                                                       const QString& suffix)
 {
+    // Proposed in the documents folder, named after the period on show.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = m_period.Title();
     name.replace(QRegularExpression(QStringLiteral("[^0-9A-Za-z-]+")), QStringLiteral("_"));
-    return QDir(documents.isEmpty() ? QDir::homePath() : documents)
-        .filePath(QStringLiteral("clockmark-report%1%2.%3")
-                      .arg(name.isEmpty() ? QString() : QStringLiteral("-"), name, suffix));
+    SaveFileRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.defaultSuffix = suffix;
+    request.proposedPath =
+        QDir(documents.isEmpty() ? QDir::homePath() : documents)
+            .filePath(QStringLiteral("clockmark-report%1%2.%3")
+                          .arg(name.isEmpty() ? QString() : QStringLiteral("-"), name, suffix));
+    return ChooseSaveFile(this, request);
 }
 
 bool CReportWindow::SaveCsv()
 {
-    SaveFileRequest request;
-    request.title = tr("Save Report as CSV");
-    request.filter = tr("Comma-separated files (*.csv);;All files (*)");
-    request.defaultSuffix = QStringLiteral("csv");
-    request.proposedPath = ProposedPath(request.defaultSuffix);
-    const std::optional<QString> path = ChooseSaveFile(this, request);
+    const std::optional<QString> path =
+        ChooseReportFile(tr("Save Report as CSV"),
+                         tr("Comma-separated files (*.csv);;All files (*)"), QStringLiteral("csv"));
     if (!path)
         return false;
     QSaveFile file(*path);
@@ -303,12 +308,8 @@ bool CReportWindow::SaveCsv()
 
 bool CReportWindow::SavePdf()
 {
-    SaveFileRequest request;
-    request.title = tr("Save Report as PDF");
-    request.filter = tr("PDF files (*.pdf);;All files (*)");
-    request.defaultSuffix = QStringLiteral("pdf");
-    request.proposedPath = ProposedPath(request.defaultSuffix);
-    const std::optional<QString> path = ChooseSaveFile(this, request);
+    const std::optional<QString> path = ChooseReportFile(
+        tr("Save Report as PDF"), tr("PDF files (*.pdf);;All files (*)"), QStringLiteral("pdf"));
     if (!path)
         return false;
     QString error;

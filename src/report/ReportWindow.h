@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class AppCore;
 class QTableWidget;
@@ -65,7 +66,9 @@ private:
     void FillTable();
     void ShowChart();
     void ShowError(const QString& path, const QString& reason);
-    QString ProposedPath(const QString& suffix) const;
+    // The save-file dialog for a report file of this period.
+    std::optional<QString> ChooseReportFile(const QString& title, const QString& filter,
+                                            const QString& suffix);
 
     AppCore& m_core;
     std::unique_ptr<Ui::CReportWindow> m_ui;
