@@ -41,7 +41,7 @@ constexpr Entry kStrings[] = {
                                     "Home %3:%4!")},
     {IDS_WORKED_HOURS,
      QT_TRANSLATE_NOOP("Clockmark", "You have worked for %1 hours!\nTime to go home?")},
-    {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %1 hours(s) and %2 minute(s)")},
+    {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %1 hour(s) and %2 minute(s)")},
     {IDS_TIME_TO_GO_HOME, QT_TRANSLATE_NOOP("Clockmark", "Time to go home?")},
     {IDS_NOT_PUNCHED_IN, QT_TRANSLATE_NOOP("Clockmark", "You have not punched in today!")},
     {IDS_PUNCH_IN_QUESTION, QT_TRANSLATE_NOOP("Clockmark", "Punch in?")},
@@ -56,6 +56,7 @@ constexpr Entry kStrings[] = {
     {IDS_STARTING_UP, QT_TRANSLATE_NOOP("Clockmark", "Clockmark starting up...")},
     {IDS_VALUE_RANGE, QT_TRANSLATE_NOOP("Clockmark", "Please enter a value between %1 and %2")},
     {IDS_BALANCE_LINE, QT_TRANSLATE_NOOP("Clockmark", "Balance: %1 since %2 (today %3)")},
+    {IDS_DAY_DIFFERENCE, QT_TRANSLATE_NOOP("Clockmark", "Difference: %1 (target %2)")},
 };
 
 } // namespace

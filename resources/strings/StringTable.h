@@ -40,6 +40,7 @@ enum StringId : int
     IDS_STARTING_UP = 133,
     IDS_VALUE_RANGE = 136,
     IDS_BALANCE_LINE = 137,
+    IDS_DAY_DIFFERENCE = 138,
 };
 
 // Every id the table holds, in table order.

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "DailyBackup.h"
 #include "DayLedger.h"
+#include "DaysOffFile.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
 #include "commands/DayAccess.h"
@@ -76,9 +77,12 @@ struct CommandSpec
 const std::vector<CommandSpec>& CommandSpecs()
 {
     static const std::vector<CommandSpec> specs = {
-        {"punch", Command::Punch, {"--day", "--at"}, {}},
+        {"punch", Command::Punch, {"--day", "--at", "--force"}, {}},
         {"show", Command::Show, {"--day"}, {}},
-        {"edit", Command::Edit, {"--day", "--entry", "--at"}, {"--day", "--entry", "--at"}},
+        {"edit",
+         Command::Edit,
+         {"--day", "--entry", "--at", "--force"},
+         {"--day", "--entry", "--at"}},
         {"remove-last", Command::RemoveLast, {"--day"}, {}},
         {"settings", Command::Settings, {}, {}},
         {"export",
@@ -115,7 +119,8 @@ bool TakesValue(const std::string& option)
 // Options that stand alone, without a value.
 bool IsFlag(const std::string& option)
 {
-    return option == "--timespan" || option == "--yes" || option == "--write";
+    return option == "--timespan" || option == "--yes" || option == "--write" ||
+           option == "--force";
 }
 
 QString Quoted(const std::string& text)
@@ -302,11 +307,20 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
         return result;
     switch (command) {
     case Command::Punch:
-        return MentionWaitingCopies(CmdPunch(ledger, at, out), store);
-    case Command::Show:
-        return MentionWaitingCopies(CmdShow(ledger, settings, Clock::Current().Now(), out), store);
+        return MentionWaitingCopies(
+            CmdPunch(ledger, at, invocation.options.contains("--force"), out), store);
+    case Command::Show: {
+        // The day's target follows its day-off mark; a days-off file that
+        // cannot be read is told, and the day counted without marks.
+        DaysOff daysOff;
+        const StoreResult marks = LoadDaysOff(settings.dataPath, daysOff);
+        result = CmdShow(store, ledger, settings, daysOff, Clock::Current().Now(), out);
+        if (!marks)
+            result.notes << marks.messages.join(QLatin1Char(' '));
+        return MentionWaitingCopies(result, store);
+    }
     case Command::Edit:
-        return CmdEdit(ledger, entryNumber, at);
+        return CmdEdit(ledger, entryNumber, at, invocation.options.contains("--force"));
     case Command::RemoveLast:
         return CmdRemoveLast(ledger);
     case Command::Settings:

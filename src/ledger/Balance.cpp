@@ -40,6 +40,10 @@ struct DayFigures
     int entries = 0;
     bool open = false;
     bool unreadable = false;
+    // What the total's floor of 0 cut off (a lunch longer than the time
+    // worked so far, a pair edited backwards): today it is still to be
+    // worked, so the moment to go home does not move while the day begins.
+    Duration owed = 0;
 };
 
 // Reads the days of a range one after another, each on its own date, so that
@@ -73,8 +77,10 @@ public:
                 sum += running - running % 60;
                 ++pairs;
             }
-            figures.worked =
-                ReportedTotalOfPairs(sum, pairs, WeekdayNumberOf(date), m_settings).total;
+            const ReportedTotalResult total =
+                ReportedTotalOfPairs(sum, pairs, WeekdayNumberOf(date), m_settings);
+            figures.worked = total.total;
+            figures.owed = total.total - (sum - Duration{total.lunchMinutes} * 60);
         } catch (const TimeError&) {
             figures = {};
             figures.unreadable = true;
@@ -172,6 +178,42 @@ QString ReportPeriod::Title() const
         break;
     }
     return from.toString(Qt::ISODate) + QStringLiteral(" \u2013 ") + to.toString(Qt::ISODate);
+}
+
+DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
+                              QDate date, QDate today, Moment now)
+{
+    DayBalanceResult result;
+    // A day still to come owes nothing yet, as in the report.
+    if (!date.isValid() || date > today)
+        return result;
+    DayReader reader(store, settings, date, std::max(date, today), today, now);
+    const DayFigures figures = reader.Read(date);
+    if (figures.entries == 0 || figures.unreadable)
+        return result;
+    result.isToday = date == today;
+    result.worked = figures.worked;
+    result.target = DayTarget(settings, date, daysOff.Kind(date));
+    result.difference = result.worked - result.target;
+    result.state = BalanceState::NotDue;
+    if (!result.isToday)
+        return result;
+
+    // The minute now began in: the running part was counted in whole minutes.
+    const Moment minute = now - (now % 60 + 60) % 60;
+    const Duration left = result.target - result.worked + figures.owed;
+    if (left > 0) {
+        result.left = left;
+        result.goHome = minute + left;
+        return result;
+    }
+    result.goHome = minute;
+    result.overtime = result.worked - result.target;
+    // A day that owes nothing (a day off, a weekend) is all overtime, but
+    // there is no working day to remind the user the end of.
+    if (figures.open && result.target > 0)
+        result.state = BalanceState::GoHomeDue;
+    return result;
 }
 
 BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysOff& daysOff,

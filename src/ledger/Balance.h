@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DaysOff.h"
+#include "WorkedTime.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,13 @@ class DayStore;
 // else "Work time" + "Work time 2" on Monday to Friday and 0 at weekends),
 // 0 on a day off that cancels the target.
 Duration DayTarget(const CSettings& settings, QDate date, DayOffKind dayOff);
+
+// The figures of one day as every view shows them: the day line, `show`,
+// and the balance's part for today all come from here, with the day's own
+// target and the worked time in whole minutes. A day without entries, with
+// a stored time that cannot be read, or still to come has NoBalance.
+DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
+                              QDate date, QDate today, Moment now);
 
 // One day of a report. `worked` is the day's reported total (lunch deducted
 // as in the day view, never below 0); today's open IN counts up to now.

@@ -30,6 +30,29 @@ void DayLedger::SetTime(int index, Moment moment)
     m_entries[static_cast<std::size_t>(index)].clock = FormatClock(moment);
 }
 
+int DayLedger::OutOfOrderWith(int index, Moment moment) const
+{
+    if (index < 0 || index > Count())
+        return -1;
+    // Minutes of the day, so that "8:5" and "08:05" compare alike.
+    const auto minuteOf = [](std::string_view clock) -> int {
+        const std::optional<ClockNumbers> numbers = ScanClock(clock);
+        return numbers ? numbers->hour * 60 + numbers->minute : -1;
+    };
+    const int minute = minuteOf(FormatClock(moment));
+    if (index > 0) {
+        const int before = minuteOf(m_entries[static_cast<std::size_t>(index - 1)].clock);
+        if (before >= 0 && minute < before)
+            return index - 1;
+    }
+    if (index + 1 < Count()) {
+        const int after = minuteOf(m_entries[static_cast<std::size_t>(index + 1)].clock);
+        if (after >= 0 && minute > after)
+            return index + 1;
+    }
+    return -1;
+}
+
 bool DayLedger::CanRemove(int index) const
 {
     return m_readable && index >= 0 && index == Count() - 1;

@@ -40,6 +40,11 @@ public:
     bool Append(Moment moment);
     void SetTime(int index, Moment moment);
     bool CanRemove(int index) const;
+    // The entry that `moment`'s clock time at `index` (Count() for a new
+    // entry) would be out of order with: the one before it when it would come
+    // earlier, the one after it when it would come later; -1 when it keeps
+    // the day in order. Equal times are in order.
+    int OutOfOrderWith(int index, Moment moment) const;
     void RemoveLast();
 
     int Count() const { return static_cast<int>(m_entries.size()); }

@@ -6,6 +6,8 @@
 #include "TimeText.h"
 #include "WorkedTime.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Number(qint64 value)
@@ -43,6 +45,10 @@ QString DayBalanceText(const DayBalanceResult& balance)
 {
     if (balance.state == BalanceState::NoBalance)
         return {};
+    // Another day has no going home: what it came to against its target.
+    if (!balance.isToday)
+        return LoadString(IDS_DAY_DIFFERENCE)
+            .arg(SignedDurationText(balance.difference), UnsignedDurationText(balance.target));
     if (balance.left > 0)
         return LoadString(IDS_TIME_LEFT)
             .arg(Number(DurationHoursPart(balance.left)), Number(DurationMinutesPart(balance.left)),
@@ -69,6 +75,29 @@ QString DeleteQuestionText(const TimeEntry& entry)
         .arg(QLatin1String(EntryTypeText(entry.type)), QString::fromStdString(entry.clock));
 }
 
+QString OutOfOrderText(const TimeEntry& entry, const TimeEntry& neighbour, bool neighbourIsBefore)
+{
+    const QString text =
+        neighbourIsBefore
+            ? QCoreApplication::translate("Clockmark",
+                                          "%1 %2 would come before %3 %4, the entry before it")
+            : QCoreApplication::translate("Clockmark",
+                                          "%1 %2 would come after %3 %4, the entry after it");
+    return text.arg(QLatin1String(EntryTypeText(entry.type)), QString::fromStdString(entry.clock),
+                    QLatin1String(EntryTypeText(neighbour.type)),
+                    QString::fromStdString(neighbour.clock));
+}
+
+QString OutOfOrderText(const DayLedger& ledger, int index, Moment moment)
+{
+    const int neighbour = ledger.OutOfOrderWith(index, moment);
+    if (neighbour < 0)
+        return {};
+    const EntryType type =
+        index < ledger.Count() ? ledger.Entry(index).type : ledger.NextEntryType();
+    return OutOfOrderText({FormatClock(moment), type}, ledger.Entry(neighbour), neighbour < index);
+}
+
 QString WorkedHoursText(int hours)
 {
     return LoadString(IDS_WORKED_HOURS).arg(Number(hours));
@@ -89,6 +118,12 @@ QString ValueRangeText(qint64 minimum, qint64 maximum)
     return LoadString(IDS_VALUE_RANGE).arg(Number(minimum), Number(maximum));
 }
 
+QString UnsignedDurationText(Duration duration)
+{
+    const qint64 minutes = (duration < 0 ? -duration : duration) / 60;
+    return Number(minutes / 60) + QLatin1Char(':') + TwoDigits(static_cast<int>(minutes % 60));
+}
+
 QString SignedDurationText(Duration duration)
 {
     // Whole minutes, cut toward zero like every duration the program shows;
@@ -97,8 +132,7 @@ QString SignedDurationText(Duration duration)
     if (minutes == 0)
         return QStringLiteral("0:00");
     const QString sign = duration < 0 ? QStringLiteral("\u2212") : QStringLiteral("+");
-    return sign + Number(minutes / 60) + QLatin1Char(':') +
-           TwoDigits(static_cast<int>(minutes % 60));
+    return sign + UnsignedDurationText(duration);
 }
 
 QString BalanceLineText(const BalanceSummary& balance)

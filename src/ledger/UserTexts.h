@@ -9,6 +9,7 @@ struct BalanceSummary;
 struct DayBalanceResult;
 struct ReportedTotalResult;
 struct TimeEntry;
+class DayLedger;
 
 // The user texts that carry figures, filled in here and nowhere else. The
 // string table holds them with %1, %2 ... placeholders, so a translation may
@@ -34,7 +35,16 @@ QString LunchLimitText(int minutes);
 // The refusal of a number outside what a field accepts.
 QString ValueRangeText(qint64 minimum, qint64 maximum);
 
+// "OUT 07:00 would come before IN 08:52, the entry before it": `entry` with
+// its new time against the neighbour it is out of order with.
+QString OutOfOrderText(const TimeEntry& entry, const TimeEntry& neighbour, bool neighbourIsBefore);
+// The same for a ledger: what `moment` at `index` (Count() for a new entry)
+// would be out of order with; empty when it keeps the day in order.
+QString OutOfOrderText(const DayLedger& ledger, int index, Moment moment);
+
 // A signed duration as "+12:30", "−2:10" (a true minus sign) or "0:00".
 QString SignedDurationText(Duration duration);
+// The size of a duration as H:MM in whole minutes, e.g. a target: "8:00".
+QString UnsignedDurationText(Duration duration);
 // "Balance: +12:30 since 2026-01-05 (today −2:10)"; empty when not valid.
 QString BalanceLineText(const BalanceSummary& balance);

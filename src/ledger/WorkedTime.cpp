@@ -59,32 +59,3 @@ ReportedTotalResult ReportedTotalOfPairs(Duration pairSum, int pairs, int weekda
         result.total = 0;
     return result;
 }
-
-DayBalanceResult DayBalance(const DayLedger& ledger, int weekdayNumber, const CSettings& settings,
-                            Moment now)
-{
-    if (ledger.Count() == 0 || IsWeekend(weekdayNumber))
-        return {};
-
-    // Unlike the total, the time worked may go below zero here: a lunch longer
-    // than the pairs lengthens what is left of the day.
-    Duration worked = ClosedPairSum(ledger);
-    if (settings.enableLunch != 0)
-        worked -= LunchSeconds(settings);
-    if (ledger.IsOpen())
-        worked += now - ParseClock(ledger.Entries().back().clock);
-
-    const Duration dayLength = WorkingDayLength(settings);
-    const Duration left = dayLength - worked;
-    DayBalanceResult result;
-    if (left > 0) {
-        result.state = BalanceState::NotDue;
-        result.left = left;
-        result.goHome = now + left;
-        return result;
-    }
-    result.state = ledger.IsOpen() ? BalanceState::GoHomeDue : BalanceState::NotDue;
-    result.goHome = now;
-    result.overtime = worked - dayLength;
-    return result;
-}

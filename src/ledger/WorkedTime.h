@@ -21,11 +21,19 @@ struct ReportedTotalResult
     std::uint32_t lunchMinutes = 0;
 };
 
-// Either time is left of the working day (left > 0, overtime 0) or it has been
-// worked in full (left 0, overtime >= 0). NoBalance carries no figures.
+// One day's worked time against its target. Today either has time left
+// (left > 0, overtime 0) or has been worked in full (left 0, overtime >= 0);
+// another day has only its worked time and difference (`isToday` false).
+// NoBalance carries no figures.
 struct DayBalanceResult
 {
     BalanceState state = BalanceState::NoBalance;
+    bool isToday = false;
+    Duration worked = 0; // the reported total, whole minutes
+    Duration target = 0;
+    Duration difference = 0; // worked - target
+    // Today: what is still to work, including a lunch not yet covered by the
+    // time worked, so the moment to go home stays put while the day begins.
     Duration left = 0;
     Moment goHome = 0; // now + left
     Duration overtime = 0;
@@ -48,10 +56,3 @@ ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
 // `pairSum`; no pair gives zero and no lunch.
 ReportedTotalResult ReportedTotalOfPairs(Duration pairSum, int pairs, int weekdayNumber,
                                          const CSettings& settings);
-
-// Time left with the moment to go home, or the overtime; none on weekends and
-// empty days. An open last IN counts from its clock time today up to now,
-// whichever day is on show. GoHomeDue: the day is worked in full while still
-// punched in.
-DayBalanceResult DayBalance(const DayLedger& ledger, int weekdayNumber, const CSettings& settings,
-                            Moment now);

@@ -102,7 +102,11 @@ void CClockmarkDlg::ConnectCommands()
     for (const auto& [button, command, follow] : buttons)
         CCommandActions::BindButton(button, action(command), follow);
 
-    connect(action(C::Punch), &QAction::triggered, this, [this] { Punch(Clock::Current().Now()); });
+    connect(action(C::Punch), &QAction::triggered, this, [this] {
+        const Moment now = Clock::Current().Now();
+        if (ConfirmTimeOrder(m_core.Ledger().Count(), now))
+            Punch(now);
+    });
     connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
     connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
     connect(action(C::DayOff), &QAction::triggered, this, &CClockmarkDlg::MarkDayOff);
@@ -126,6 +130,8 @@ void CClockmarkDlg::ConnectCore()
     connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ShowDayOnShow);
     connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::FollowSettings);
     connect(&m_core, &AppCore::DayUnreadable, this, &CClockmarkDlg::ShowUnreadableDay);
+    // The day line counts against the day's own target and day-off mark.
+    connect(&m_core, &AppCore::DaysOffChanged, this, [this] { RefreshBalance(); });
     connect(&m_core, &AppCore::DataFileUnreadable, this, [this](const QString& reason) {
         // Not modal: the window and its timers go on meanwhile.
         auto* box = new QMessageBox(
@@ -271,6 +277,7 @@ void CClockmarkDlg::changeEvent(QEvent* event)
 void CClockmarkDlg::FollowSettings()
 {
     RefreshTotal();
+    RefreshBalance();
     ApplyOnTop();
 }
 
@@ -353,6 +360,27 @@ void CClockmarkDlg::Punch(Moment moment)
     ShowStoreMessages(result);
 }
 
+bool CClockmarkDlg::ConfirmTimeOrder(int index, Moment moment)
+{
+    if (m_core.Settings().disableWarnings != 0)
+        return true;
+    const QString clash = OutOfOrderText(m_core.Ledger(), index, moment);
+    if (clash.isEmpty())
+        return true;
+    return AskQuestion(clash + QStringLiteral(".\n\n") + tr("Keep this time anyway?"),
+                       LoadString(IDS_WARNING), IDI_WARNING, QuestionKind::YesNo);
+}
+
+void CClockmarkDlg::PunchOutAtEnd(Moment moment)
+{
+    StoreResult result;
+    {
+        const WaitCursor wait;
+        result = m_core.PunchOutAtEnd(moment);
+    }
+    ShowStoreMessages(result);
+}
+
 void CClockmarkDlg::EditEntry()
 {
     const int row = m_list->SelectionMark();
@@ -372,6 +400,8 @@ void CClockmarkDlg::EditEntry()
     dialog.SetIcon(CEntryList::EntryIcon(entry.type));
     dialog.SetPrompt(LoadString(IDS_SELECT_NEW_TIME));
     if (dialog.RunModeless() != 1)
+        return;
+    if (!m_core.IsStillEntry(dayKey, row, entry) || !ConfirmTimeOrder(row, moment))
         return;
 
     StoreResult result;

@@ -62,6 +62,12 @@ public:
     void ApplyOnTop();
 
     void Punch(Moment moment);
+    // "Auto OUT Entry" as the program ends: today's open day is closed.
+    void PunchOutAtEnd(Moment moment);
+    // Asks before a time that would put the entry at `index` (Count() for a
+    // new one) out of order on the day on show; true when it may be kept.
+    // "Disable Warnings" keeps it without asking.
+    bool ConfirmTimeOrder(int index, Moment moment);
     void EditEntry();
     void RemoveEntry();
     // Marks the day on show as a day off, or as a working day again.

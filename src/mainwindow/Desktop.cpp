@@ -29,6 +29,9 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
 {
     m_reminders->SetCanHideAgain([this] { return m_tray->IsShown(); });
     connect(&m_core, &AppCore::TodayChanged, this, &CDesktop::OnNewDay);
+    // `clockmark settings` or a second copy changed the settings file: they
+    // apply as after the settings sheet.
+    connect(&m_core, &AppCore::SettingsChangedElsewhere, this, &CDesktop::ApplySettings);
     connect(m_window.get(), &QDialog::finished, this, &CDesktop::OnWindowFinished);
     connect(m_actions->Action(CCommandActions::Command::Export), &QAction::triggered, this,
             [this] { RunExportSheet(m_window.get(), m_core.Settings()); });
@@ -105,15 +108,21 @@ void CDesktop::ApplySettings()
 
 void CDesktop::EditSettings()
 {
-    CSettings settings = m_core.Settings();
+    const CSettings before = m_core.Settings();
+    CSettings settings = before;
     // Data restored or imported on the data page while the sheet was open
     // reaches the window even after Cancel: the data handler notices the
     // changed file within a second and merges its own changes on top.
     if (!RunSettingsSheet(m_window.get(), settings))
         return;
-    m_core.SetSettings(settings);
-    // A failed save is not reported: the settings stay in force for this run.
-    settings.Save();
+    // Only what the user changed in the sheet is written; a value another
+    // program changed meanwhile survives, and comes into force with the
+    // user's changes. A failed save is not reported: the sheet's settings
+    // stay in force for this run.
+    if (settings.SaveChanges(before))
+        m_core.FollowSettingsFile(true);
+    else
+        m_core.SetSettings(settings);
     ApplySettings();
     // The handler keeps its folder: a new "Data Path" counts from the next
     // start. Reading the file again shows what the data page imported.
@@ -194,7 +203,7 @@ void CDesktop::OnWindowFinished()
         return;
     m_ended = true;
     if (m_core.Settings().autoOutEntry != 0)
-        m_window->Punch(Clock::Current().Now());
+        m_window->PunchOutAtEnd(Clock::Current().Now());
     m_tray->Remove();
     m_core.StopTimers();
     emit Finished();

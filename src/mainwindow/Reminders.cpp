@@ -1,6 +1,7 @@
 #include "Reminders.h"
 
 #include "AppCore.h"
+#include "Balance.h"
 #include "CClockmarkDlg.h"
 #include "CXmlDataHandler.h"
 #include "ProgramIcons.h"
@@ -10,6 +11,7 @@
 #include "TimeText.h"
 #include "UserTexts.h"
 
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -54,7 +56,8 @@ void CReminders::HideAgain(bool wasOutOfSight)
 void CReminders::OnBalanceTick()
 {
     // The window refreshes its balance line on the same tick.
-    const BalanceState state = m_core.Balance().state;
+    const DayBalanceResult balance = m_core.Balance();
+    const BalanceState state = balance.state;
     if (state == BalanceState::NoBalance || m_goHomeOpen)
         return;
     m_goHomeOpen = true;
@@ -65,8 +68,9 @@ void CReminders::OnBalanceTick()
     if (state == BalanceState::GoHomeDue && settings.enableCountdown != 0 && !m_snoozeActive &&
         m_goHomeArmed) {
         const bool wasOutOfSight = ShowForQuestion();
-        if (AskQuestion(WorkedHoursText(settings.workTime), LoadString(IDS_TIME_TO_GO_HOME),
-                        IDI_REMINDER, QuestionKind::OkSnooze)) {
+        // The day's own target, in whole hours as the text has always said.
+        if (AskQuestion(WorkedHoursText(static_cast<int>(balance.target / 3600)),
+                        LoadString(IDS_TIME_TO_GO_HOME), IDI_REMINDER, QuestionKind::OkSnooze)) {
             m_goHomeArmed = false;
             m_snoozeActive = false;
         } else {
@@ -153,6 +157,23 @@ void CReminders::AskIn()
     }
 }
 
+Moment CReminders::ProposedLeavingTime(QDate day) const
+{
+    // The last IN plus what was left of that day's target then, as if the
+    // day had been worked to its end; never past the day's last minute.
+    const DayLedger& ledger = m_core.Ledger();
+    CXmlDataHandler* data = m_core.DataHandler();
+    const std::optional<ClockNumbers> in =
+        ledger.Count() > 0 ? ScanClock(ledger.Entries().back().clock) : std::nullopt;
+    if (!data || !in)
+        return Clock::Current().Now();
+    const Moment inMoment = MakeMoment(day.year(), day.month(), day.day(), in->hour, in->minute, 0);
+    const DayBalanceResult atIn =
+        DayBalanceOf(*data, m_core.Settings(), m_core.DaysOffMarks(), day, day, inMoment);
+    const Moment lastMinute = MakeMoment(day.year(), day.month(), day.day(), 23, 59, 0);
+    return std::min(inMoment + atIn.left, lastMinute);
+}
+
 void CReminders::CheckForgottenOut()
 {
     CXmlDataHandler* data = m_core.DataHandler();
@@ -182,12 +203,15 @@ void CReminders::CheckForgottenOut()
                      QuestionKind::YesNo))
         return;
     m_core.ShowDay(yesterday);
-    Moment chosen = Clock::Current().Now();
+    Moment chosen = ProposedLeavingTime(yesterday);
     CTimeDlg dialog(chosen);
     dialog.SetIcon(IDI_REMINDER);
+    dialog.SetPrompt(tr("You did not punch OUT on %1. When did you leave?")
+                         .arg(QLocale().toString(yesterday, QStringLiteral("dddd, d MMM"))));
     // Modal: the main window waits until the time is chosen.
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.RunModeless() == 1)
+    if (dialog.RunModeless() == 1 && m_core.DayOnShow() == yesterday &&
+        m_window.ConfirmTimeOrder(m_core.Ledger().Count(), chosen))
         m_window.Punch(chosen);
     m_core.ShowDay(today);
 }

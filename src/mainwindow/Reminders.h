@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 
+#include <QDate>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
@@ -59,6 +60,8 @@ private:
     // Shows the window for a question; true when it was out of sight.
     bool ShowForQuestion();
     void HideAgain(bool wasOutOfSight);
+    // Where the forgotten-OUT repair's time dialog starts for `day` on show.
+    Moment ProposedLeavingTime(QDate day) const;
 
     AppCore& m_core;
     CClockmarkDlg& m_window;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -142,6 +143,25 @@ bool CSettings::Load()
 bool CSettings::Save()
 {
     ClampLunchTime();
+    return WriteRegValues(StoredValues());
+}
+
+bool CSettings::SaveChanges(const CSettings& before)
+{
+    ClampLunchTime();
+    std::vector<RegistryValue> changed = StoredValues();
+    const std::vector<RegistryValue> old = CSettings(before).StoredValues();
+    std::erase_if(changed, [&old](const RegistryValue& value) {
+        return std::any_of(old.begin(), old.end(), [&value](const RegistryValue& was) {
+            return std::strcmp(was.name, value.name) == 0 && was.value == value.value;
+        });
+    });
+    return changed.empty() || WriteRegValues(changed);
+}
+
+std::vector<RegistryValue> CSettings::StoredValues()
+{
+    ClampLunchTime();
     std::vector<RegistryValue> values;
     values.reserve(std::size(kFields) + 1);
     for (const Field& field : kFields)
@@ -156,5 +176,5 @@ bool CSettings::Save()
     }
     values.push_back(
         {kBalanceSinceName, QVariant(IsBalanceSince(balanceSince) ? balanceSince : QString())});
-    return WriteRegValues(values);
+    return values;
 }

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+struct RegistryValue;
 
 // Every user preference, one value each under the program's settings key.
 // A plain record: copies are independent, and only Save writes the store.
@@ -45,6 +48,12 @@ public:
     // Writes every value through one store with one sync: all are saved or
     // the save fails.
     bool Save();
+    // Writes only the values that differ from `before` (what an editor of
+    // the settings started from), so a value another program changed
+    // meanwhile is not written back over. True when nothing needed writing.
+    bool SaveChanges(const CSettings& before);
+
+    bool operator==(const CSettings&) const = default;
 
     // The eighteen integer settings in load and save order.
     static std::span<const Field> Fields();
@@ -96,4 +105,6 @@ public:
 
 private:
     void ClampLunchTime();
+    // Every stored value as Save writes it.
+    std::vector<RegistryValue> StoredValues();
 };

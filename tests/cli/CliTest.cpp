@@ -13,7 +13,6 @@
 namespace {
 
 const char* const kWeekday = "2024-06-03"; // a Monday
-const char* const kSaturday = "2024-06-08";
 const std::string kLegacy = CLOCKMARK_TEST_DATA "/legacy-dat";
 
 // Every run gets a home, settings stores and a data folder of its own, the
@@ -117,8 +116,7 @@ TEST_F(CliTest, punchTwiceGivesInThenOutAndSavesTheDay)
     ExpectSuccess(RunOnData({"punch", "--day", "2024-05-31", "--at", "7:30"}),
                   "2024-05-31 07:30 IN\n");
     ExpectSuccess(RunOnData({"show", "--day", "2024-05-31"}),
-                  "07:30\tIN\nTotal time reported: 00:00\n"
-                  "There is 5 hour(s) and 29 minute(s) left of this day - Go Home 15:30!\n");
+                  "07:30\tIN\nTotal time reported: 00:00\nDifference: \u22128:00 (target 8:00)\n");
 }
 
 TEST_F(CliTest, punchUsesTheDataPathSetting)
@@ -139,18 +137,18 @@ TEST_F(CliTest, punchAtAClockTimeThatTodaySkipsKeepsThatTime)
 TEST_F(CliTest, showPrintsEntriesTotalAndBalance)
 {
     WriteData("<TimeList>"
+              "<Date value='2024-06-01'><Time>08:00</Time><Time>08:10</Time></Date>"
               "<Date value='2024-06-03'><Time>08:00</Time><Time>12:00</Time>"
               "<Time>12:45</Time><Time>17:00</Time></Date>"
               "<Date value='2024-06-04'><Time>08:00</Time></Date>"
-              "<Date value='2024-06-08'><Time>08:00</Time><Time>08:10</Time></Date>"
               "</TimeList>");
     const std::string week = "08:00\tIN\n12:00\tOUT\n12:45\tIN\n17:00\tOUT\n";
 
     ExpectSuccess(RunOnData({"show", "--day", kWeekday}),
-                  week + "Total time reported: 08:15\nOvertime: 0 hours(s) and 15 minute(s)\n");
+                  week + "Total time reported: 08:15\nOvertime: 0 hour(s) and 15 minute(s)\n");
+    // A day still to come owes nothing yet; an empty day shows no line.
     ExpectSuccess(RunOnData({"show", "--day", "2024-06-04"}),
-                  "08:00\tIN\nTotal time reported: 00:00\n"
-                  "There is 5 hour(s) and 59 minute(s) left of this day - Go Home 16:00!\n");
+                  "08:00\tIN\nTotal time reported: 00:00\n");
     ExpectSuccess(RunOnData({"show", "--day", "2024-06-05"}), "Total time reported: 00:00\n");
 
     ExpectSuccess(Run({"settings", "Enable Lunch", "1"}), "");
@@ -158,9 +156,91 @@ TEST_F(CliTest, showPrintsEntriesTotalAndBalance)
     ExpectSuccess(RunOnData({"show"}),
                   week + "Total time reported: 07:30\nusing 45 min. lunch\n"
                          "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 10:30!\n");
-    // No lunch and no balance at the weekend.
-    ExpectSuccess(RunOnData({"show", "--day", kSaturday}),
-                  "08:00\tIN\n08:10\tOUT\nTotal time reported: 00:10\n");
+    // No lunch at the weekend, and nothing owed: a past day tells what it
+    // came to against its target, never a time to go home.
+    ExpectSuccess(RunOnData({"show", "--day", "2024-06-01"}),
+                  "08:00\tIN\n08:10\tOUT\nTotal time reported: 00:10\n"
+                  "Difference: +0:10 (target 0:00)\n");
+}
+
+// The day line, `balance` and the report read today's figures from one
+// computation: the day's own target, days off, whole minutes.
+TEST_F(CliTest, showAgreesWithTheBalanceOnTheDaysOwnTarget)
+{
+    m_now = MakeMoment(2024, 6, 4, 18, 36, 40); // a Tuesday
+    WriteData("<TimeList><Date value='2024-06-03'><Time>08:00</Time><Time>16:00</Time></Date>"
+              "<Date value='2024-06-04'><Time>13:00</Time></Date></TimeList>");
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> setUp;
+        const char* line;
+        const char* today;
+    } cases[] = {
+        {"the working day",
+         {},
+         "There is 2 hour(s) and 24 minute(s) left of this day - Go Home 21:00!",
+         "\u22122:24"},
+        {"a target of 4:00",
+         {"settings", "Target Tuesday", "4:00"},
+         "Overtime: 1 hour(s) and 36 minute(s)",
+         "+1:36"},
+        {"a vacation day",
+         {"dayoff", "--day", "2024-06-04", "--kind", "vacation"},
+         "Overtime: 5 hour(s) and 36 minute(s)",
+         "+5:36"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.setUp.empty()) {
+            const CliRun setUp = RunOnData(c.setUp);
+            ASSERT_EQ(setUp.status, 0) << setUp.err;
+        }
+        ExpectSuccess(RunOnData({"show"}),
+                      std::string("13:00\tIN\nTotal time reported: 00:00\n") + c.line + "\n");
+        const CliRun balance = RunOnData({"balance"});
+        EXPECT_NE(balance.out.find(std::string("(today ") + c.today + ")"), std::string::npos)
+            << balance.out;
+    }
+}
+
+// A time that puts an entry before the one before it, or after the one
+// after it, is refused with nothing written, unless --force.
+TEST_F(CliTest, punchAndEditRefuseTimesOutOfOrderUnlessForced)
+{
+    const std::string day = "<TimeList><Date value=\"2024-06-03\"><Time>08:52</Time>"
+                            "<Time>12:00</Time><Time>12:30</Time></Date></TimeList>";
+    const struct
+    {
+        std::vector<std::string> command;
+        const char* refusal;
+    } cases[] = {
+        {{"punch", "--at", "07:00"},
+         "clockmark: 2024-06-03: OUT 07:00 would come before IN 12:30, the entry before it; "
+         "nothing was changed (--force keeps such a time)\n"},
+        {{"edit", "--day", kWeekday, "--entry", "2", "--at", "13:00"},
+         "clockmark: 2024-06-03: OUT 13:00 would come after IN 12:30, the entry after it; "
+         "nothing was changed (--force keeps such a time)\n"},
+        {{"edit", "--day", kWeekday, "--entry", "1", "--at", "12:01"},
+         "clockmark: 2024-06-03: IN 12:01 would come after OUT 12:00, the entry after it; "
+         "nothing was changed (--force keeps such a time)\n"},
+    };
+    for (const auto& c : cases) {
+        WriteData(day);
+        const CliRun refused = RunOnData(c.command);
+        EXPECT_EQ(refused.err, c.refusal);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(ReadData(), day);
+        std::vector<std::string> forced = c.command;
+        forced.push_back("--force");
+        const CliRun kept = RunOnData(forced);
+        EXPECT_EQ(kept.status, 0) << kept.err;
+        EXPECT_NE(ReadData(), day);
+    }
+    // Equal times and times in order go through as before.
+    WriteData(day);
+    ExpectSuccess(RunOnData({"punch", "--at", "12:30"}), "2024-06-03 12:30 OUT\n");
+    ExpectSuccess(RunOnData({"edit", "--day", kWeekday, "--entry", "2", "--at", "12:10"}), "");
 }
 
 TEST_F(CliTest, editChangesOneEntryAndRemoveLastEmptiesTheDay)
@@ -175,7 +255,7 @@ TEST_F(CliTest, editChangesOneEntryAndRemoveLastEmptiesTheDay)
     ExpectSuccess(RunOnData({"remove-last"}), "");
     ExpectSuccess(RunOnData({"show", "--day", kWeekday}),
                   "07:00\tIN\nTotal time reported: 00:00\n"
-                  "There is 4 hour(s) and 59 minute(s) left of this day - Go Home 15:00!\n");
+                  "There is 5 hour(s) and 0 minute(s) left of this day - Go Home 15:00!\n");
     ExpectSuccess(RunOnData({"remove-last", "--day", kWeekday}), "");
     EXPECT_EQ(ReadData(), "<TimeList/>");
 }
@@ -613,7 +693,7 @@ TEST_F(CliTest, importDatAsksFirstAndReportsWhatItSkipped)
     ExpectSuccess(RunOnData({"import-dat", kLegacy, "--yes"}), report);
     ExpectSuccess(RunOnData({"show", "--day", "2005-03-15"}),
                   "08:02\tIN\n13:00\tOUT\n08:02\tIN\n13:00\tOUT\nTotal time reported: 09:56\n"
-                  "Overtime: 1 hours(s) and 56 minute(s)\n");
+                  "Difference: +1:56 (target 8:00)\n");
 }
 
 TEST_F(CliTest, helpVersionAndTheFakeClock)

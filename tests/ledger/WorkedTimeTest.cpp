@@ -1,5 +1,6 @@
 #include "WorkedTime.h"
 
+#include "Balance.h"
 #include "CSettings.h"
 #include "DayLedger.h"
 #include "FakeClock.h"
@@ -59,17 +60,18 @@ const Case kCases[] = {
      .total = Minutes(4 * 60),
      .state = BalanceState::GoHomeDue,
      .totalText = "Total time reported: 04:00",
-     .balanceText = "Overtime: 0 hours(s) and 0 minute(s)"},
-    {.name = "thirty seconds left",
+     .balanceText = "Overtime: 0 hour(s) and 0 minute(s)"},
+    // Worked time counts in whole minutes, as the balance counts it.
+    {.name = "thirty seconds into the last minute",
      .entries = {"08:00", "12:00", "12:30"},
      .weekday = kMonday,
      .now = "16:29:30",
      .total = Minutes(4 * 60),
      .state = BalanceState::NotDue,
-     .left = 30,
+     .left = Minutes(1),
      .goHome = "16:30:00",
      .totalText = "Total time reported: 04:00",
-     .balanceText = "There is 0 hour(s) and 0 minute(s) left of this day - Go Home 16:30!"},
+     .balanceText = "There is 0 hour(s) and 1 minute(s) left of this day - Go Home 16:30!"},
     {.name = "closed day with overtime",
      .entries = {"08:00", "17:30"},
      .weekday = kMonday,
@@ -78,7 +80,7 @@ const Case kCases[] = {
      .state = BalanceState::NotDue,
      .overtime = Minutes(90),
      .totalText = "Total time reported: 09:30",
-     .balanceText = "Overtime: 1 hours(s) and 30 minute(s)"},
+     .balanceText = "Overtime: 1 hour(s) and 30 minute(s)"},
     {.name = "lunch longer than the day",
      .entries = {"08:00", "08:10"},
      .weekday = kWednesday,
@@ -91,15 +93,17 @@ const Case kCases[] = {
      .goHome = "17:20:00",
      .totalText = "Total time reported: 00:00\nusing 30 min. lunch",
      .balanceText = "There is 8 hour(s) and 20 minute(s) left of this day - Go Home 17:20!"},
-    {.name = "no lunch and no balance on Saturday",
+    // Nothing is owed on a Saturday: every minute worked is overtime.
+    {.name = "no lunch and all overtime on Saturday",
      .entries = {"08:00", "08:10"},
      .weekday = kSaturday,
      .lunchMinutes = 30,
      .now = "09:00:00",
      .total = Minutes(10),
-     .state = BalanceState::NoBalance,
+     .state = BalanceState::NotDue,
+     .overtime = Minutes(10),
      .totalText = "Total time reported: 00:10",
-     .balanceText = ""},
+     .balanceText = "Overtime: 0 hour(s) and 10 minute(s)"},
     {.name = "lunch 45 minutes",
      .entries = {"08:00", "12:00", "12:45", "17:00"},
      .weekday = kMonday,
@@ -132,7 +136,7 @@ const Case kCases[] = {
      .state = BalanceState::NotDue,
      .overtime = Minutes(17 * 60 + 10),
      .totalText = "Total time reported: 01:10",
-     .balanceText = "Overtime: 17 hours(s) and 10 minute(s)"},
+     .balanceText = "Overtime: 17 hour(s) and 10 minute(s)"},
     {.name = "a backwards pair counts negative",
      .entries = {"14:00", "13:00"},
      .weekday = kMonday,
@@ -171,12 +175,15 @@ TEST_P(WorkedTimeTest, totalAndBalance)
     const Case& c = GetParam();
     int h = 0, m = 0, s = 0;
     std::sscanf(c.now, "%d:%d:%d", &h, &m, &s);
-    m_clock.Set(MakeMoment(2009, 2, 16, h, m, s));
+    // 2009-02-16 is a Monday; the case's weekday in that week.
+    const QDate date = QDate(2009, 2, 16).addDays(c.weekday - kMonday);
+    m_clock.Set(MakeMoment(2009, 2, date.day(), h, m, s));
 
     FakeDayStore store;
-    store.days["2009-02-16"] = c.entries;
+    const std::string key = date.toString(Qt::ISODate).toStdString();
+    store.days[key] = c.entries;
     DayLedger ledger(&store);
-    ledger.LoadDay("2009-02-16");
+    ledger.LoadDay(key);
 
     CSettings settings;
     settings.enableLunch = c.lunchMinutes > 0;
@@ -189,7 +196,8 @@ TEST_P(WorkedTimeTest, totalAndBalance)
     EXPECT_EQ(total.lunchDeducted, c.lunchDeducted);
     EXPECT_EQ(total.lunchMinutes, c.lunchDeducted ? static_cast<unsigned>(c.lunchMinutes) : 0u);
 
-    const DayBalanceResult balance = DayBalance(ledger, c.weekday, settings, m_clock.Now());
+    const DayBalanceResult balance =
+        DayBalanceOf(store, settings, DaysOff(), date, date, m_clock.Now());
     EXPECT_EQ(balance.state, c.state);
     EXPECT_EQ(balance.left, c.left);
     EXPECT_EQ(balance.overtime, c.overtime);
@@ -223,8 +231,10 @@ TEST(WorkedTimeDstTest, totalAndBalanceAgreeOnTheRepeatedHour)
     DayLedger ledger(&store);
     ledger.LoadDay("2024-10-27");
     CSettings settings;
-    // 2024-10-27 is a Sunday; counted as a working day so the balance is made.
+    // 2024-10-27 is a Sunday; a working day of 8 hours here.
+    settings.dayTargets[Qt::Sunday - 1] = 8 * 60;
     const int weekday = kMonday;
+    const QDate date(2024, 10, 27);
 
     for (const char* before : {"03:30", "01:30", "03:30"}) {
         SCOPED_TRACE(before);
@@ -234,7 +244,8 @@ TEST(WorkedTimeDstTest, totalAndBalanceAgreeOnTheRepeatedHour)
         EXPECT_EQ(ReportedTotalText(total), QStringLiteral("Total time reported: 02:30"));
 
         ParseClock(std::string_view(before) == "03:30" ? "01:30" : "03:30");
-        const DayBalanceResult balance = DayBalance(ledger, weekday, settings, clock.Now());
+        const DayBalanceResult balance =
+            DayBalanceOf(store, settings, DaysOff(), date, date, clock.Now());
         EXPECT_EQ(balance.left, Minutes(8 * 60 - 150));
         EXPECT_EQ(FormatClock(balance.goHome), "17:30");
     }

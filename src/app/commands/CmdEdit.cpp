@@ -2,7 +2,7 @@
 #include "DayAccess.h"
 #include "DayLedger.h"
 
-CommandResult CmdEdit(DayLedger& ledger, int entryNumber, Moment at)
+CommandResult CmdEdit(DayLedger& ledger, int entryNumber, Moment at, bool force)
 {
     if (entryNumber < 1 || entryNumber > ledger.Count()) {
         const QString day = QString::fromStdString(ledger.DayKey());
@@ -13,6 +13,10 @@ CommandResult CmdEdit(DayLedger& ledger, int entryNumber, Moment at)
                 .arg(day)
                 .arg(entryNumber)
                 .arg(ledger.Count()));
+    }
+    if (!force) {
+        if (CommandResult order = RefuseOutOfOrder(ledger, entryNumber - 1, at); !order.Ok())
+            return order;
     }
     ledger.SetTime(entryNumber - 1, at);
     return SaveLedgerDay(ledger);

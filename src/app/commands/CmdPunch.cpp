@@ -4,8 +4,12 @@
 
 #include <ostream>
 
-CommandResult CmdPunch(DayLedger& ledger, Moment at, std::ostream& out)
+CommandResult CmdPunch(DayLedger& ledger, Moment at, bool force, std::ostream& out)
 {
+    if (!force) {
+        if (CommandResult order = RefuseOutOfOrder(ledger, ledger.Count(), at); !order.Ok())
+            return order;
+    }
     if (!ledger.Append(at))
         return CommandResult::DataError(CommandLineText::tr("cannot add an entry to %1")
                                             .arg(QString::fromStdString(ledger.DayKey())));

@@ -1,3 +1,4 @@
+#include "Balance.h"
 #include "Commands.h"
 #include "DayLedger.h"
 #include "TimeText.h"
@@ -6,16 +7,22 @@
 
 #include <ostream>
 
-CommandResult CmdShow(const DayLedger& ledger, const CSettings& settings, Moment now,
-                      std::ostream& out)
+CommandResult CmdShow(DayStore& store, const DayLedger& ledger, const CSettings& settings,
+                      const DaysOff& daysOff, Moment now, std::ostream& out)
 {
     for (const TimeEntry& entry : ledger.Entries())
         out << entry.clock << '\t' << EntryTypeText(entry.type) << '\n';
 
-    const int weekday = WeekdayNumber(ParseDayKey(ledger.DayKey()).value_or(now));
+    const std::optional<Moment> day = ParseDayKey(ledger.DayKey());
+    const int weekday = WeekdayNumber(day.value_or(now));
     // The lunch variant of the total holds a line break; it is printed as one.
     out << ReportedTotalText(ReportedTotal(ledger, weekday, settings)).toStdString() << '\n';
-    const QString balance = DayBalanceText(DayBalance(ledger, weekday, settings, now));
+    // The window's line, from the same figures as the balance.
+    const auto dateOf = [](Moment moment) {
+        return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
+    };
+    const QString balance = DayBalanceText(
+        DayBalanceOf(store, settings, daysOff, dateOf(day.value_or(now)), dateOf(now), now));
     if (!balance.isEmpty())
         out << balance.toStdString() << '\n';
     return CommandResult::Success();

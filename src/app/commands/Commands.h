@@ -13,21 +13,26 @@
 
 class CSettings;
 class DayLedger;
+class DayStore;
+class DaysOff;
 
 // One function per command. Each takes only what it uses; the caller has
 // already checked the command line, turned its values into moments and loaded
 // the day into the ledger.
 
 // Appends the next entry at the given clock time and saves the day; prints
-// "YYYY-MM-DD HH:MM IN" (or OUT).
-CommandResult CmdPunch(DayLedger& ledger, Moment at, std::ostream& out);
+// "YYYY-MM-DD HH:MM IN" (or OUT). A time before the day's last entry is
+// refused unless `force`.
+CommandResult CmdPunch(DayLedger& ledger, Moment at, bool force, std::ostream& out);
 
 // Prints the day's entries, its reported total and its balance at `now`.
-CommandResult CmdShow(const DayLedger& ledger, const CSettings& settings, Moment now,
-                      std::ostream& out);
+CommandResult CmdShow(DayStore& store, const DayLedger& ledger, const CSettings& settings,
+                      const DaysOff& daysOff, Moment now, std::ostream& out);
 
-// Changes the clock time of entry `entryNumber` (1 is the first) and saves the day.
-CommandResult CmdEdit(DayLedger& ledger, int entryNumber, Moment at);
+// Changes the clock time of entry `entryNumber` (1 is the first) and saves the
+// day. A time out of order with the entry before or after it is refused
+// unless `force`.
+CommandResult CmdEdit(DayLedger& ledger, int entryNumber, Moment at, bool force);
 
 // Removes the day's last entry and saves the day.
 CommandResult CmdRemoveLast(DayLedger& ledger);

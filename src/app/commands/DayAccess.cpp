@@ -5,6 +5,7 @@
 #include "DayLedger.h"
 #include "FileSnapshot.h"
 #include "TimeText.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,16 @@ CommandResult CheckLegacyFile(const CXmlDataHandler& store)
 }
 
 } // namespace
+
+CommandResult RefuseOutOfOrder(const DayLedger& ledger, int index, Moment at)
+{
+    const QString clash = OutOfOrderText(ledger, index, at);
+    if (clash.isEmpty())
+        return CommandResult::Success();
+    return CommandResult::DataError(
+        CommandLineText::tr("%1: %2; nothing was changed (--force keeps such a time)")
+            .arg(QString::fromStdString(ledger.DayKey()), clash));
+}
 
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "CommandResult.h"
 
 #include <QString>
@@ -19,6 +20,10 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
 // failure ends the error line; what it tells about a save that worked (an
 // unreadable file kept aside) comes back as notes.
 CommandResult SaveLedgerDay(DayLedger& ledger);
+
+// A data error naming what `at` at `index` (Count() for a new entry) would be
+// out of order with; success when it keeps the day in order.
+CommandResult RefuseOutOfOrder(const DayLedger& ledger, int index, Moment at);
 
 // What the user can do about a data file that cannot be read, one line each:
 // salvage it, or go back to this computer's latest good daily backup.

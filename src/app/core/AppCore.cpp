@@ -2,6 +2,7 @@
 
 #include "CXmlDataHandler.h"
 #include "DaysOffFile.h"
+#include "Registry.h"
 #include "TimeText.h"
 
 #include <QFile>
@@ -20,6 +21,10 @@ AppCore::AppCore(const CMainTimers::Periods& periods, QObject* parent)
 {
     connect(&m_timers, &CMainTimers::DayChangeTick, this, &AppCore::CheckDayChange);
     connect(&m_timers, &CMainTimers::FileWatchTick, this, &AppCore::SyncWithDataFile);
+    connect(&m_timers, &CMainTimers::FileWatchTick, this, [this] {
+        if (FollowSettingsFile())
+            emit SettingsChangedElsewhere();
+    });
 }
 
 AppCore::~AppCore()
@@ -30,6 +35,8 @@ AppCore::~AppCore()
 
 void AppCore::LoadSettings()
 {
+    m_settingsFile = RegistryLocation();
+    m_settingsStamp = StatFile(QFile::encodeName(m_settingsFile));
     m_settings.Load();
     ForgetBalance();
     emit SettingsChanged();
@@ -40,6 +47,24 @@ void AppCore::SetSettings(const CSettings& settings)
     m_settings = settings;
     ForgetBalance();
     emit SettingsChanged();
+}
+
+bool AppCore::FollowSettingsFile(bool force)
+{
+    if (m_settingsFile.isEmpty())
+        return false;
+    const FileStamp stamp = StatFile(QFile::encodeName(m_settingsFile));
+    if (!force && stamp == m_settingsStamp)
+        return false;
+    m_settingsStamp = stamp;
+    CSettings fresh = m_settings;
+    fresh.Load();
+    if (!force)
+        fresh.dataPath = m_settings.dataPath;
+    if (fresh == m_settings)
+        return false;
+    SetSettings(fresh);
+    return true;
 }
 
 void AppCore::OpenData(CDataPreload preload)
@@ -81,7 +106,11 @@ ReportedTotalResult AppCore::Total() const
 
 DayBalanceResult AppCore::Balance() const
 {
-    return DayBalance(m_ledger, WeekdayOfDayOnShow(), m_settings, Clock::Current().Now());
+    if (!m_data || !m_ledger.IsReadable())
+        return {};
+    // The same figures as the balance's part for today, from the same store.
+    const Moment now = Clock::Current().Now();
+    return DayBalanceOf(*m_data, m_settings, m_daysOff, m_dayOnShow, LocalDate(now), now);
 }
 
 void AppCore::ShowDay(QDate date)
@@ -194,6 +223,23 @@ StoreResult AppCore::Punch(Moment moment)
     // both punches follow from the order they were made in.
     SyncWithDataFile();
     if (!m_data || !m_ledger.Append(moment))
+        return {false, {}};
+    return SaveDay();
+}
+
+StoreResult AppCore::PunchOutAtEnd(Moment now)
+{
+    if (!m_data)
+        return {true, {}};
+    // Today may have begun since the last day check; no new-day work is
+    // started for it now that the program ends.
+    if (m_dayOnShow != LocalDate(now))
+        ShowDay(LocalDate(now));
+    // What another program punched meanwhile decides whether today is open.
+    SyncWithDataFile();
+    if (!m_ledger.IsOpen())
+        return {true, {}};
+    if (!m_ledger.Append(now))
         return {false, {}};
     return SaveDay();
 }

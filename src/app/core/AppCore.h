@@ -48,6 +48,11 @@ public:
     const CSettings& Settings() const { return m_settings; }
     // Puts a settings record in force (it is not saved here).
     void SetSettings(const CSettings& settings);
+    // Reads the settings again when the settings file changed since it was
+    // last read (always with `force`), and puts them in force; true when
+    // what is in force changed. Changed by another program, the data folder
+    // stays for this run, as after the settings sheet.
+    bool FollowSettingsFile(bool force = false);
 
     const DayLedger& Ledger() const { return m_ledger; }
     QDate DayOnShow() const { return m_dayOnShow; }
@@ -75,6 +80,11 @@ public:
     StoreResult Punch(Moment moment);
     StoreResult SetEntryTime(int row, Moment moment);
     StoreResult RemoveLastEntry();
+    // The automatic OUT when the program ends: today is closed when it is
+    // open, and nothing else happens. Leaving the program is no reason to
+    // begin a pair, and an earlier day left open is the forgotten-OUT
+    // repair's to mend.
+    StoreResult PunchOutAtEnd(Moment now);
     // Conflict copies of the data file left by a sync engine: how many days
     // wait for the user's choice, and how many copies cannot be read.
     int ConflictDayCount() const { return m_conflictDays; }
@@ -102,6 +112,9 @@ signals:
     // A new calendar day began; today's key has moved on.
     void TodayChanged();
     void SettingsChanged();
+    // Another program changed the settings file, and the settings in force
+    // followed it (SettingsChanged came first).
+    void SettingsChangedElsewhere();
     // The day on show cannot be read; `reason` names the day and the text.
     void DayUnreadable(const QString& reason);
     // The data file, readable until now, cannot be read any more; `reason`
@@ -132,6 +145,8 @@ private:
     int m_conflictDays = 0;
     int m_unreadableCopies = 0;
     FileStamp m_daysOffStamp;
+    QString m_settingsFile;
+    FileStamp m_settingsStamp;
     // Why the days-off file cannot be read; changes to it are refused then.
     QString m_daysOffError;
     // The balance up to yesterday: worked out again only when a past day, the

@@ -175,10 +175,10 @@ void AppStartupTest::sessionEnd_endsAsExit_withTheAutomaticOutEntry()
         });
         QVERIFY(ended);
     }
-    // The OUT at the first end, and the IN of a new pair at the second.
-    QCOMPARE(
-        m_fixture->StoredTimes(kTestDay),
-        (QStringList{QStringLiteral("08:00"), QStringLiteral("17:10"), QStringLiteral("17:10")}));
+    // The OUT at the first end; the second end finds the day closed and
+    // begins no new pair.
+    QCOMPARE(m_fixture->StoredTimes(kTestDay),
+             (QStringList{QStringLiteral("08:00"), QStringLiteral("17:10")}));
 }
 
 void AppStartupTest::synchHalt_noticeComesBeforeTheDataFileIsOpened()

@@ -78,6 +78,7 @@ private slots:
 
     void balanceLine_showsTheCoresBalance_andFollowsItsChanges();
     void dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu();
+    void dayLine_readsTheBalancesFigures_withTheDaysOwnTarget();
 
 private:
     QLabel* BalanceLabel() const { return Child<QLabel>(m_window.get(), "runningBalanceLabel"); }
@@ -192,3 +193,53 @@ void BalanceViewsTest::dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu()
 
 QTEST_MAIN(BalanceViewsTest)
 #include "BalanceViewsTest.moc"
+
+// The day line and the balance line come from one computation: the day's
+// own target, its day-off mark and whole minutes; a past day shows what it
+// came to and no time to go home.
+void BalanceViewsTest::dayLine_readsTheBalancesFigures_withTheDaysOwnTarget()
+{
+    const struct
+    {
+        const char* what;
+        int targetMinutes; // Wednesday's; -1: the working day
+        bool vacation;
+        QTime now;
+        bool showYesterday;
+        QString line;
+        QString today;
+    } cases[] = {
+        {"a target of 4:00", 4 * 60, false, QTime(13, 36, 50), false,
+         QStringLiteral("Overtime: 1 hour(s) and 36 minute(s)"), QStringLiteral("+1:36")},
+        {"a vacation day", -1, true, QTime(10, 31), false,
+         QStringLiteral("Overtime: 2 hour(s) and 31 minute(s)"), QStringLiteral("+2:31")},
+        {"whole minutes in both", -1, false, QTime(8, 1, 30), false,
+         QStringLiteral("There is 7 hour(s) and 59 minute(s) left of this day - Go Home 16:00!"),
+         QStringLiteral("\u22127:59")},
+        {"a closed past day", -1, false, QTime(22, 41), true,
+         QStringLiteral("Difference: 0:00 (target 8:00)"), QString()},
+    };
+    for (const auto& c : cases) {
+        if (c.targetMinutes >= 0)
+            m_fixture->SetSetting("Target Wednesday", c.targetMinutes);
+        else
+            m_fixture->SetSetting("Target Wednesday", -1);
+        m_fixture->Clock().Set(OnTestDay(c.now.hour(), c.now.minute()) + c.now.second());
+        m_window = m_fixture->StartWindow();
+        AppCore& core = m_window.Core();
+        if (c.vacation)
+            QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::Vacation));
+        if (c.showYesterday)
+            core.ShowDay(QDate(2024, 3, 12));
+        QVERIFY2(
+            Child<QLabel>(m_window.get(), "balanceLabel")->text() == c.line,
+            qPrintable(QStringLiteral("%1: %2").arg(
+                QLatin1String(c.what), Child<QLabel>(m_window.get(), "balanceLabel")->text())));
+        if (!c.today.isEmpty())
+            QVERIFY2(BalanceLabel()->toolTip().endsWith(QStringLiteral("(today %1)").arg(c.today)),
+                     qPrintable(BalanceLabel()->toolTip()));
+        if (c.vacation)
+            QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::None));
+        m_window.reset();
+    }
+}

@@ -61,7 +61,7 @@ private slots:
     void windowPaths_withAndWithoutTheTray();
     void trayMenu_hasTheCommands_andBringsTheWindowBack();
     void noNotificationArea_trayBehavesAsOff_andTheUserIsToldOnce();
-    void autoOutEntry_atExit_recordsTheNextType();
+    void autoOutEntry_atExit_closesOnlyTodaysOpenDay();
     void goHome_snoozeCountsBalanceTicks();
     void goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt();
     void goHome_questionOpen_furtherTicksDoNotStack_andTheWindowComesBackForIt();
@@ -203,25 +203,82 @@ void DesktopTest::noNotificationArea_trayBehavesAsOff_andTheUserIsToldOnce()
     QCOMPARE(finished.size(), 1);
 }
 
-void DesktopTest::autoOutEntry_atExit_recordsTheNextType()
+void DesktopTest::autoOutEntry_atExit_closesOnlyTodaysOpenDay()
 {
     MainWindowFixture::SetSetting("Auto OUT Entry", 1);
     MainWindowFixture::SetSetting("Enable Systray", 1);
+    const QString nextDay = QStringLiteral("2024-03-14");
+    const QString dayBefore = QStringLiteral("2024-03-12");
+    const auto times = [](std::initializer_list<const char*> clocks) {
+        QStringList list;
+        for (const char* clock : clocks)
+            list << QString::fromLatin1(clock);
+        return list;
+    };
     const struct
     {
+        const char* what;
         QStringList before;
+        int endHour;
+        int endMinute;
+        bool endsNextDay;
+        bool showsDayBefore;
         QStringList after;
+        QStringList nextDayAfter;
     } cases[] = {
-        {{QStringLiteral("08:00")}, {QStringLiteral("08:00"), QStringLiteral("17:30")}},
-        {{QStringLiteral("08:00"), QStringLiteral("12:00")},
-         {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("17:30")}},
+        {"open day is closed",
+         times({"08:00"}),
+         17,
+         30,
+         false,
+         false,
+         times({"08:00", "17:30"}),
+         {}},
+        {"open after a break",
+         times({"08:00", "12:00", "12:30"}),
+         17,
+         30,
+         false,
+         false,
+         times({"08:00", "12:00", "12:30", "17:30"}),
+         {}},
+        {"closed day gets no IN",
+         times({"08:00", "17:00"}),
+         19,
+         2,
+         false,
+         false,
+         times({"08:00", "17:00"}),
+         {}},
+        {"empty day gets no IN", {}, 9, 0, false, false, {}, {}},
+        {"an earlier day on show: today is closed",
+         times({"08:00"}),
+         17,
+         30,
+         false,
+         true,
+         times({"08:00", "17:30"}),
+         {}},
+        {"after midnight, yesterday stays open for the repair",
+         times({"08:00"}),
+         0,
+         4,
+         true,
+         false,
+         times({"08:00"}),
+         {}},
     };
     for (const auto& c : cases) {
-        m_fixture->WriteData({{kTestDay, c.before}});
-        m_fixture->Clock().Set(OnTestDay(17, 30));
+        m_fixture->WriteData({{kTestDay, c.before}, {dayBefore, times({"08:00", "16:00"})}});
+        m_fixture->Clock().Set(OnTestDay(7, 0));
         Start();
+        if (c.showsDayBefore)
+            m_window.Core().ShowDay(QDate::fromString(dayBefore, Qt::ISODate));
+        m_fixture->Clock().Set(OnTestDay(c.endHour, c.endMinute) + (c.endsNextDay ? 86'400 : 0));
         m_window.Desktop().Tray().Menu()->actions().last()->trigger();
-        QCOMPARE(Stored(), c.after);
+        QVERIFY2(Stored() == c.after, c.what);
+        QVERIFY2(m_fixture->StoredTimes(nextDay) == c.nextDayAfter, c.what);
+        QVERIFY2(m_fixture->StoredTimes(dayBefore) == times({"08:00", "16:00"}), c.what);
         QVERIFY(!m_window.Desktop().Tray().IsShown());
         m_window.reset();
     }
@@ -374,26 +431,64 @@ void DesktopTest::forgottenOut_atMidnightWithYesterdayOpen()
     m_fixture->WriteData(
         {{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("13:00")}}});
     m_fixture->Clock().Set(OnTestDay(23, 50));
-    Answers answers;
-    Start();
-    // Today's day is open: no question about yesterday.
-    QCOMPARE(answers.Count(), 0);
-    m_window->findChild<QPushButton*>(QStringLiteral("prevDayButton"))->click();
+    const QStringList open{QStringLiteral("08:00"), QStringLiteral("12:00"),
+                           QStringLiteral("13:00")};
+    const QString outOfOrder =
+        QStringLiteral("OUT 12:30 would come before IN 13:00, the entry before it.\n\n"
+                       "Keep this time anyway?");
+    // The dialog says what it asks and starts at the IN plus what was left of
+    // the working day (4 hours worked before it: 17:00). A time before the IN
+    // is asked about first: declined, nothing changes; with "Disable
+    // Warnings" on, it is kept without a question.
+    const struct
+    {
+        bool warningsOff;
+        QTime typed;
+        QStringList questions;
+        QStringList stored;
+    } cases[] = {
+        {false, QTime(17, 0), {kForgotOut}, open + QStringList{QStringLiteral("17:00")}},
+        {false, QTime(12, 30), {kForgotOut, outOfOrder}, open},
+        {true, QTime(12, 30), {kForgotOut}, open + QStringList{QStringLiteral("12:30")}},
+    };
+    for (const auto& c : cases) {
+        m_fixture->WriteData({{kTestDay, open}});
+        MainWindowFixture::SetSetting("Disable Warnings", c.warningsOff ? 1 : 0);
+        m_fixture->Clock().Set(OnTestDay(23, 50));
+        Answers answers;
+        // The repair is confirmed; the warning after it is declined.
+        answers.whileOpen = [&answers] {
+            answers.confirm = answers.Count() == 1;
+        };
+        Start();
+        // Today's day is open: no question about yesterday.
+        QCOMPARE(answers.Count(), 0);
+        m_window->findChild<QPushButton*>(QStringLiteral("prevDayButton"))->click();
 
-    CTimeDlg::SetShownHook([](CTimeDlg* dialog) {
-        QVERIFY(dialog->isModal());
-        dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->setTime(QTime(17, 0));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
-                          Qt::LeftButton);
-    });
-    m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 0, 0, 30));
-    DayChangeTick();
-    QCOMPARE(answers.messages, QStringList{kForgotOut});
-    QCOMPARE(Stored(), (QStringList{QStringLiteral("08:00"), QStringLiteral("12:00"),
-                                    QStringLiteral("13:00"), QStringLiteral("17:00")}));
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 14));
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("todayLabel"))->text(),
-             QStringLiteral("Today is: Thursday, 2024-03-14"));
+        QString prompt;
+        QTime proposed;
+        CTimeDlg::SetShownHook([&](CTimeDlg* dialog) {
+            QVERIFY(dialog->isModal());
+            prompt = dialog->findChild<QLabel*>(QStringLiteral("timePrompt"))->text();
+            auto* edit = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"));
+            proposed = edit->time();
+            edit->setTime(c.typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
+                              Qt::LeftButton);
+        });
+        m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 0, 0, 30));
+        DayChangeTick();
+        QCOMPARE(answers.messages, c.questions);
+        QCOMPARE(prompt, QStringLiteral("You did not punch OUT on Wednesday, 13 Mar. When did you "
+                                        "leave?"));
+        QCOMPARE(proposed, QTime(17, 0));
+        QCOMPARE(Stored(), c.stored);
+        QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 14));
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("todayLabel"))->text(),
+                 QStringLiteral("Today is: Thursday, 2024-03-14"));
+        CTimeDlg::SetShownHook(nullptr);
+        m_window.reset();
+    }
 }
 
 QTEST_MAIN(DesktopTest)

@@ -1,4 +1,5 @@
 #define QTEST_QPA_MOUSE_HANDLING
+#include "AppCore.h"
 #include "CClockmarkDlg.h"
 #include "MainWindowFixture.h"
 #include "ProgramIcons.h"
@@ -184,14 +185,39 @@ void MainWindowTest::editEntry_takesTimeFromTimeDialog()
     QVERIFY(m_sounds.isEmpty());
     QCOMPARE(Child<QPushButton>(w, "punchButton")->text(), QStringLiteral("Punch IN"));
 
-    // A double-click edits too, and an IN may go past the following OUT.
+    // A double-click edits too. An IN moved past the following OUT is asked
+    // about first: declined it changes nothing, confirmed it is kept.
     CTimeDlg::SetShownHook([](CTimeDlg* dialog) {
         Child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(18, 0));
         Click(dialog, "okButton");
     });
-    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(List(), 0));
+    for (const bool keep : {false, true}) {
+        QString warning;
+        CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
+            warning = dialog->Message();
+            QTest::mouseClick(dialog->Button(keep ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
+                              Qt::LeftButton);
+        });
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(List(), 0));
+        QCOMPARE(warning, QStringLiteral("IN 18:00 would come after OUT 17:30, the entry after it."
+                                         "\n\nKeep this time anyway?"));
+        QCOMPARE(m_fixture->StoredTimes(kTestDay).first(),
+                 keep ? QStringLiteral("18:00") : QStringLiteral("08:00"));
+    }
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("18:00 IN"), QStringLiteral("17:30 OUT")}));
     QCOMPARE(Text(w, "totalLabel"), QStringLiteral("Total time reported: 00:00"));
+    // "Disable Warnings" keeps such a time without a question.
+    MainWindowFixture::SetSetting("Disable Warnings", 1);
+    m_window.Core().LoadSettings();
+    CQuestionDlg::SetShownHook([](CQuestionDlg*) { QFAIL("no question expected"); });
+    CTimeDlg::SetShownHook([](CTimeDlg* dialog) {
+        Child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(16, 0));
+        Click(dialog, "okButton");
+    });
+    ClickRow(List(), 1);
+    Click(w, "editButton");
+    QCOMPARE(m_fixture->StoredTimes(kTestDay),
+             (QStringList{QStringLiteral("18:00"), QStringLiteral("16:00")}));
 }
 
 void MainWindowTest::removeLast_asksNamingTypeThenTime()
@@ -264,7 +290,8 @@ void MainWindowTest::stepDays_andPicker_reloadDayButTodayLineStays()
     QCOMPARE(picker->date(), QDate(2024, 3, 12));
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("17:00 OUT")}));
     QCOMPARE(Text(w, "totalLabel"), QStringLiteral("Total time reported: 09:00"));
-    QCOMPARE(Text(w, "balanceLabel"), QStringLiteral("Overtime: 1 hours(s) and 0 minute(s)"));
+    // A past day: what it came to, never a time to go home.
+    QCOMPARE(Text(w, "balanceLabel"), QStringLiteral("Difference: +1:00 (target 8:00)"));
     QCOMPARE(Text(w, "todayLabel"), QStringLiteral("Today is: Wednesday, 2024-03-13"));
 
     Click(w, "nextDayButton");
@@ -273,10 +300,10 @@ void MainWindowTest::stepDays_andPicker_reloadDayButTodayLineStays()
     QCOMPARE(Child<QPushButton>(w, "punchButton")->text(), QStringLiteral("Punch IN"));
     QCOMPARE(Text(w, "totalLabel"), QStringLiteral("Total time reported: 00:00"));
 
-    // A Saturday has no balance, even with entries.
+    // A Saturday owes nothing: its hour is all to the good.
     picker->setDate(QDate(2024, 3, 9));
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("09:00 IN"), QStringLiteral("10:00 OUT")}));
-    QCOMPARE(Text(w, "balanceLabel"), QString());
+    QCOMPARE(Text(w, "balanceLabel"), QStringLiteral("Difference: +1:00 (target 0:00)"));
     QCOMPARE(Text(w, "todayLabel"), QStringLiteral("Today is: Wednesday, 2024-03-13"));
 
     // A punch goes to the day on show.

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -42,6 +43,7 @@ private slots:
     void ok_savesAppliesAndReloads_cancelChangesNothing();
     void cancelAfterARestore_losesNothing();
     void about_showsTheVersion_andHelpStartsTheViewer();
+    void settingsChangedByAnotherProgram_areFollowed_andNeverWrittenBack();
 
 private:
     QAction* Action(CCommandActions::Command command) const
@@ -59,6 +61,15 @@ private:
     {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark"))
             .value(QLatin1String(name));
+    }
+    // `clockmark settings NAME VALUE`, as another program beside the window.
+    static void SetElsewhere(const char* name, const char* value)
+    {
+        QProcess cli;
+        cli.start(QStringLiteral(CLOCKMARK_EXECUTABLE),
+                  {QStringLiteral("settings"), QLatin1String(name), QLatin1String(value)});
+        QVERIFY(cli.waitForFinished(20000));
+        QCOMPARE(cli.exitCode(), 0);
     }
     static void Click(QAbstractButton* button)
     {
@@ -159,6 +170,49 @@ void SettingsCommandTest::about_showsTheVersion_andHelpStartsTheViewer()
     QCOMPARE(launches.size(), 2);
     QCOMPARE(launches[0].workingFolder, QCoreApplication::applicationDirPath());
     QVERIFY(launches[0].arguments.constLast().endsWith(QStringLiteral("/clockmark-help.html")));
+}
+
+void SettingsCommandTest::settingsChangedByAnotherProgram_areFollowed_andNeverWrittenBack()
+{
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    m_fixture->WriteData({{QStringLiteral("2024-03-11"), {QStringLiteral("08:00")}},
+                          {kTestDay, {QStringLiteral("08:00")}}});
+    m_window = m_fixture->StartWindow();
+    AppCore& core = m_window.Core();
+    auto* balance = Find<QLabel>(m_window.get(), "runningBalanceLabel");
+    QVERIFY(balance->toolTip().contains(QStringLiteral("since 2024-03-11")));
+
+    // The running window follows the settings file as it follows the data.
+    SetElsewhere("Balance since", "2024-03-12");
+    emit core.Timers().FileWatchTick();
+    QCOMPARE(core.Settings().balanceSince, QStringLiteral("2024-03-12"));
+    QVERIFY2(balance->toolTip().contains(QStringLiteral("since 2024-03-12")),
+             qPrintable(balance->toolTip()));
+
+    // The sheet writes only what the user changed in it: a value changed by
+    // another program while it was open survives OK, and comes into force
+    // together with the user's own change.
+    core.StopTimers();
+    CSettingsSheet::SetShownHook([](CSettingsSheet* sheet) {
+        SetElsewhere("Balance since", "2024-03-13");
+        Find<QTabWidget>(sheet, "pages")->setCurrentIndex(2);
+        Click(Find<QCheckBox>(sheet, "onTopCheck"));
+        Click(Find<QPushButton>(sheet, "okButton"));
+    });
+    Action(CCommandActions::Command::Settings)->trigger();
+    QCOMPARE(Stored("Balance since").toString(), QStringLiteral("2024-03-13"));
+    QCOMPARE(Stored("OnTop").toInt(), 1);
+    QCOMPARE(core.Settings().balanceSince, QStringLiteral("2024-03-13"));
+    QCOMPARE(core.Settings().onTop, 1);
+
+    // OK with nothing touched writes nothing back.
+    CSettingsSheet::SetShownHook([](CSettingsSheet* sheet) {
+        SetElsewhere("Balance since", "");
+        Click(Find<QPushButton>(sheet, "okButton"));
+    });
+    Action(CCommandActions::Command::Settings)->trigger();
+    QCOMPARE(Stored("Balance since").toString(), QString());
+    QCOMPARE(core.Settings().balanceSince, QString());
 }
 
 QTEST_MAIN(SettingsCommandTest)
