@@ -55,8 +55,10 @@ clockmark --data-path "$work/data" export --from "$today" --to "$today" --format
   --output "$work/week.xlsx"
 [ -s "$work/week.xlsx" ] || fail "no workbook written"
 
-# The desktop program ends gracefully, with status 0, on SIGTERM.
-dbus-run-session -- bash -c '
+# The desktop program ends gracefully, with status 0, on SIGTERM. In a session
+# of its own, so that a copy running in the user's session does not count.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" dbus-run-session -- bash -c '
   clockmark -platform offscreen >"$1/desktop.log" 2>&1 &
   pid=$!
   sleep 3

@@ -10,7 +10,7 @@ packages=(
   libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool trayer imagemagick dbus python3 python3-openpyxl syncthing
+  xvfb xauth x11-utils xdotool trayer openbox imagemagick dbus python3 python3-openpyxl syncthing
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -3,13 +3,14 @@
 #include "AppCore.h"
 #include "AutomationService.h"
 #include "Desktop.h"
-#include "ProcessCheck.h"
+#include "InstanceLock.h"
 #include "ProgramIcons.h"
 #include "SessionEnd.h"
 #include "SoundModule.h"
 
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -48,9 +49,13 @@ bool CClockmarkApp::InitInstance()
     if (IsAlreadyRunning()) {
         // A copy out of sight (minimized to the tray, or hidden with no tray
         // icon) is brought back; one started for an automation client just
-        // ends, its client is served by the running copy.
-        if (!RunEmbedded() && !RunAutomated())
-            CAutomationService::AskRunningCopyToShow();
+        // ends, its client is served by the running copy. Without a session
+        // bus, or before the running copy is on it, there is no one to ask:
+        // a line for whoever started us from a terminal.
+        if (!RunEmbedded() && !RunAutomated() && !CAutomationService::AskRunningCopyToShow())
+            std::fputs("clockmark: already running in this session; its window could not be "
+                       "brought back\n",
+                       stderr);
         return false;
     }
 

@@ -19,7 +19,7 @@ struct AutomationSwitches
 };
 AutomationSwitches ParseAutomationSwitches(const QStringList& arguments);
 
-// The desktop program: a single copy per system, one main window, and the
+// The desktop program: a single copy per user session, one main window, and the
 // whole run inside InitInstance.
 class CClockmarkApp final : public QApplication
 {

@@ -1,7 +1,7 @@
 #include "CClockmarkApp.h"
 #include "CSettings.h"
 #include "DataPreload.h"
-#include "ProcessCheck.h"
+#include "InstanceLock.h"
 #include "ProgramTranslation.h"
 
 namespace {

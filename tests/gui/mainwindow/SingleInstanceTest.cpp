@@ -1,42 +1,19 @@
-#include "ProcessCheck.h"
+#include "InstanceLock.h"
 #include "Registry.h"
 #include "TestHome.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
-#include <unistd.h>
+#include <memory>
+#include <vector>
 
 namespace {
-
-// One process of a fake process listing.
-struct FakeProcess
-{
-    int pid;
-    QString exe; // empty: the link cannot be read
-    bool desktopModule;
-    unsigned long long startTicks;
-};
-
-void AddProcess(const TempFolder& proc, const FakeProcess& process)
-{
-    const QString folder = proc.File(QString::number(process.pid));
-    QDir().mkpath(folder);
-    if (!process.exe.isEmpty())
-        QFile::link(process.exe, folder + QStringLiteral("/exe"));
-    QByteArray maps = "55d0c0a00000-55d0c0a21000 r--p 00000000 08:01 1234 /usr/lib/libc.so.6\n";
-    if (process.desktopModule)
-        maps += "7f12a0000000-7f12a0100000 r-xp 00000000 08:01 99 /opt/clockmark/lib/"
-                "libclockmark-desktop.so\n";
-    proc.Write(QString::number(process.pid) + QStringLiteral("/maps"), maps);
-    // The command name may hold blanks and parentheses.
-    const QByteArray stat = QByteArray::number(process.pid) +
-                            " (clock mark) (x) S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 " +
-                            QByteArray::number(process.startTicks) + " 99 100\n";
-    proc.Write(QString::number(process.pid) + QStringLiteral("/stat"), stat);
-}
 
 // Waits until the file exists; the program under test writes it once it is up.
 bool WaitForFile(const QString& path, int milliseconds)
@@ -57,6 +34,188 @@ QByteArray MappedFiles(qint64 pid)
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
+// A private X display with a window manager, as every user's desktop has:
+// only a window manager iconifies a window and maps it again.
+class XDisplay
+{
+public:
+    bool Start()
+    {
+        for (int number = 250; number < 300; ++number) {
+            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
+                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+                m_name = QStringLiteral(":%1").arg(number);
+                break;
+            }
+        }
+        m_server.start(QStringLiteral("Xvfb"),
+                       {m_name, QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+        if (!m_server.waitForStarted() ||
+            !WaitForFile(QStringLiteral("/tmp/.X11-unix/X") + m_name.mid(1), 10'000))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        m_windowManager.setProcessEnvironment(environment);
+        m_windowManager.start(QStringLiteral("openbox"), {});
+        if (!m_windowManager.waitForStarted())
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!Tool({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                     QStringLiteral("xprop"))
+                    .contains("window id")) {
+            if (timer.elapsed() > 10'000)
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+    ~XDisplay()
+    {
+        for (QProcess* process : {&m_windowManager, &m_server}) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+    QString Name() const { return m_name; }
+
+    // Whether the program's main window is on screen: mapped, not iconified.
+    bool WindowShown(qint64 pid) const
+    {
+        return !Tool({QStringLiteral("search"), QStringLiteral("--all"),
+                      QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                      QString::number(pid), QStringLiteral("--name"),
+                      QStringLiteral("^Clockmark Application$")})
+                    .trimmed()
+                    .isEmpty();
+    }
+
+    // Iconifies the program's main window, as its title bar's button does.
+    bool Minimize(qint64 pid) const
+    {
+        const QString window = QString::fromUtf8(
+            Tool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                  QString::number(pid), QStringLiteral("--name"),
+                  QStringLiteral("^Clockmark Application$")})
+                .trimmed());
+        if (window.isEmpty() || window.contains(u'\n'))
+            return false;
+        Tool({QStringLiteral("windowminimize"), window});
+        return true;
+    }
+
+private:
+    QByteArray Tool(const QStringList& arguments,
+                    const QString& tool = QStringLiteral("xdotool")) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        process.waitForFinished(10'000);
+        return process.readAllStandardOutput();
+    }
+
+    QString m_name;
+    QProcess m_server;
+    QProcess m_windowManager;
+};
+
+// One user session on the shared display: a home, a runtime folder and a
+// session bus of its own, and its own settings and data.
+class Session
+{
+public:
+    Session(const QString& display, const QString& name) : m_name(name)
+    {
+        QDir().mkpath(Runtime());
+        QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert(QStringLiteral("HOME"), m_home.Path());
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                             m_home.File(QStringLiteral("config")));
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.File(QStringLiteral("data")));
+        m_environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                             m_home.File(QStringLiteral("cache")));
+        m_environment.insert(QStringLiteral("DISPLAY"), display);
+        m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The X and D-Bus client libraries keep a few buffers to the end.
+        m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        m_bus.start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address=1")});
+        if (m_bus.waitForStarted() && m_bus.waitForReadyRead(10'000))
+            m_address = QString::fromUtf8(m_bus.readLine().trimmed());
+        m_environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    }
+    ~Session()
+    {
+        for (const std::unique_ptr<QProcess>& copy : m_copies) {
+            copy->kill();
+            copy->waitForFinished();
+        }
+        QDBusConnection::disconnectFromBus(m_name);
+        m_bus.kill();
+        m_bus.waitForFinished();
+    }
+
+    bool HasBus() const { return !m_address.isEmpty(); }
+    QString DataFile() const { return m_home.File(QStringLiteral("ClockmarkData.xml")); }
+    int Punches() const { return m_home.Read(QStringLiteral("ClockmarkData.xml")).count("<Time>"); }
+
+    // A command-line run of the program; its exit status.
+    int Command(const QStringList& arguments) const
+    {
+        QProcess command;
+        command.setProcessEnvironment(m_environment);
+        command.start(QStringLiteral(CLOCKMARK_EXECUTABLE), arguments);
+        return command.waitForFinished(30'000) ? command.exitCode() : -1;
+    }
+    // Every copy punches as it starts, so that a copy that really runs shows.
+    bool Configure() const
+    {
+        const QList<QStringList> settings{{QStringLiteral("Data Path"), m_home.Path()},
+                                          {QStringLiteral("Auto IN Entry"), QStringLiteral("1")},
+                                          {QStringLiteral("Disable Sound"), QStringLiteral("1")},
+                                          {QStringLiteral("Enable Systray"), QStringLiteral("0")}};
+        for (const QStringList& setting : settings) {
+            if (Command(QStringList{QStringLiteral("settings")} + setting) != 0)
+                return false;
+        }
+        return true;
+    }
+    // Starts the desktop program in the session; the session ends it.
+    QProcess& StartCopy()
+    {
+        m_copies.push_back(std::make_unique<QProcess>());
+        QProcess& copy = *m_copies.back();
+        copy.setProcessEnvironment(m_environment);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QStringLiteral(CLOCKMARK_EXECUTABLE), {});
+        return copy;
+    }
+    bool NameOnBus()
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(m_address, m_name);
+        return bus.isConnected() &&
+               bus.interface()->isServiceRegistered(QStringLiteral("Clockmark.Application"));
+    }
+
+private:
+    QString Runtime() const { return m_home.File(QStringLiteral("runtime")); }
+
+    QString m_name;
+    TempFolder m_home;
+    QProcess m_bus;
+    QString m_address;
+    QProcessEnvironment m_environment;
+    std::vector<std::unique_ptr<QProcess>> m_copies;
+};
+
 } // namespace
 
 class SingleInstanceTest : public QObject
@@ -64,62 +223,105 @@ class SingleInstanceTest : public QObject
     Q_OBJECT
 
 private slots:
-    void listing_data();
-    void listing();
+    void lockPath_data();
+    void lockPath();
+    void lock_hasOneHolder_untilItLetsGo();
     void secondCopy_endsAtOnceWithoutTouchingAnything();
+    void sessions_eachRunACopy_andASecondStartShowsTheFirst();
+
+private:
+    // A runtime folder that exists, for the table.
+    TempFolder m_runtime;
 };
 
-void SingleInstanceTest::listing_data()
+void SingleInstanceTest::lockPath_data()
 {
-    QTest::addColumn<QList<FakeProcess>>("processes");
-    QTest::addColumn<bool>("otherCopy");
+    QTest::addColumn<QString>("runtimeDir");
+    QTest::addColumn<QString>("cacheHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<QString>("expected");
 
-    const unsigned long long ours = 1000;
-    QTest::newRow("nothing else") << QList<FakeProcess>{} << false;
-    QTest::newRow("older copy, other folder, other case")
-        << QList<FakeProcess>{{10, QStringLiteral("/home/u/bin/ClockMark"), true, 500}} << true;
-    QTest::newRow("command-line run of the same program")
-        << QList<FakeProcess>{{11, QStringLiteral("/usr/bin/clockmark"), false, 500}} << false;
-    QTest::newRow("unreadable process, then a stranger")
-        << QList<FakeProcess>{{12, QString(), true, 500},
-                              {13, QStringLiteral("/usr/bin/clockmark2"), true, 500}}
-        << false;
-    QTest::newRow("executable replaced on disk")
-        << QList<FakeProcess>{{14, QStringLiteral("/usr/bin/clockmark (deleted)"), true, 500}}
-        << true;
-    QTest::newRow("our own process")
-        << QList<FakeProcess>{{77, QStringLiteral("/usr/bin/clockmark"), true, ours}} << false;
-    QTest::newRow("younger copy starting at the same time")
-        << QList<FakeProcess>{{15, QStringLiteral("/usr/bin/clockmark"), true, ours + 1}} << false;
-    QTest::newRow("copy started in the same tick with a lower pid")
-        << QList<FakeProcess>{{16, QStringLiteral("/usr/bin/clockmark"), true, ours}} << true;
-    QTest::newRow("copy started in the same tick with a higher pid")
-        << QList<FakeProcess>{{99, QStringLiteral("/usr/bin/clockmark"), true, ours}} << false;
+    const QString run = m_runtime.Path();
+    QTest::newRow("the session's runtime folder")
+        << run << "/c"
+        << "/h"
+        << "clockmark" << run + QStringLiteral("/clockmark.lock");
+    QTest::newRow("other folder and letter case: the same program")
+        << run << "/c"
+        << "/h"
+        << "ClockMark" << run + QStringLiteral("/clockmark.lock");
+    QTest::newRow("another file name: another program")
+        << run << "/c"
+        << "/h"
+        << "clockmark-2" << run + QStringLiteral("/clockmark-2.lock");
+    QTest::newRow("own name unknown") << run << "/c"
+                                      << "/h"
+                                      << "" << run + QStringLiteral("/clockmark.lock");
+    QTest::newRow("no runtime folder: the cache, per machine") << ""
+                                                               << "/c"
+                                                               << "/h"
+                                                               << "clockmark"
+                                                               << "/c/Clockmark/clockmark-box.lock";
+    QTest::newRow("runtime folder missing") << run + QStringLiteral("/gone") << "/c"
+                                            << "/h"
+                                            << "clockmark"
+                                            << "/c/Clockmark/clockmark-box.lock";
+    QTest::newRow("relative folders are ignored") << "run"
+                                                  << "cache"
+                                                  << "/h"
+                                                  << "clockmark"
+                                                  << "/h/.cache/Clockmark/clockmark-box.lock";
+    QTest::newRow("no folder at all") << ""
+                                      << ""
+                                      << ""
+                                      << "clockmark"
+                                      << "";
 }
 
-void SingleInstanceTest::listing()
+void SingleInstanceTest::lockPath()
 {
-    QFETCH(QList<FakeProcess>, processes);
-    QFETCH(bool, otherCopy);
-    TempFolder proc;
-    QDir().mkpath(proc.File(QStringLiteral("self")));
-    for (const FakeProcess& process : processes)
-        AddProcess(proc, process);
+    InstanceLockPlace place;
+    QFETCH(QString, expected);
+    QFETCH(QString, runtimeDir);
+    QFETCH(QString, cacheHome);
+    QFETCH(QString, home);
+    QFETCH(QString, programName);
+    place.runtimeDir = runtimeDir;
+    place.cacheHome = cacheHome;
+    place.home = home;
+    place.programName = programName;
+    place.hostName = QStringLiteral("box");
+    QCOMPARE(InstanceLockPath(place), expected);
+}
 
-    ProcessCheckInput input;
-    input.procRoot = proc.Path().toStdString();
-    input.programName = "clockmark";
-    input.ownPid = 77;
-    input.ownStartTicks = 1000;
-    QCOMPARE(FindOtherDesktopCopy(input), otherCopy);
+void SingleInstanceTest::lock_hasOneHolder_untilItLetsGo()
+{
+    TempFolder folder;
+    // The cache's folder for the lock is made on the way.
+    const QString path = folder.File(QStringLiteral("Clockmark/clockmark-box.lock"));
+    {
+        CInstanceLock first(path);
+        QCOMPARE(first.GetState(), CInstanceLock::State::Held);
+        // The kernel lock belongs to the open file, so even a second opening
+        // in this process is refused.
+        CInstanceLock second(path);
+        QCOMPARE(second.GetState(), CInstanceLock::State::HeldByOther);
+    }
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(CInstanceLock(path).GetState(), CInstanceLock::State::Held);
+
+    QVERIFY(folder.Write(QStringLiteral("file"), "x"));
+    QCOMPARE(CInstanceLock(folder.File(QStringLiteral("file/clockmark.lock"))).GetState(),
+             CInstanceLock::State::Unavailable);
+    QCOMPARE(CInstanceLock(QString()).GetState(), CInstanceLock::State::Unavailable);
 }
 
 void SingleInstanceTest::secondCopy_endsAtOnceWithoutTouchingAnything()
 {
-    // The program under a name of its own, so that no other run of Clockmark
-    // on this machine takes part.
+    // A copy of the program, so that one under another name can go beside it.
     TempFolder bin;
-    const QString name = QStringLiteral("clockmark-single-%1").arg(getpid());
+    const QString name = QStringLiteral("clockmark-single");
     const QString program = bin.File(name);
     QVERIFY(QFile::copy(QStringLiteral(CLOCKMARK_EXECUTABLE), program));
     QVERIFY(QFile::copy(QStringLiteral(CLOCKMARK_DESKTOP_MODULE),
@@ -185,6 +387,57 @@ void SingleInstanceTest::secondCopy_endsAtOnceWithoutTouchingAnything()
     silent.kill();
     silent.waitForFinished();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark")).clear();
+}
+
+void SingleInstanceTest::sessions_eachRunACopy_andASecondStartShowsTheFirst()
+{
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "dbus-daemon"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("needs Xvfb, openbox, xdotool, xprop and dbus-daemon");
+    }
+    XDisplay display;
+    QVERIFY2(display.Start(), "no X display with a window manager");
+    // The very same program in both: only the session tells them apart.
+    Session first(display.Name(), QStringLiteral("first-session"));
+    Session second(display.Name(), QStringLiteral("second-session"));
+    QVERIFY2(first.HasBus() && second.HasBus(), "no session bus");
+    QVERIFY(first.Configure());
+    QVERIFY(second.Configure());
+
+    QProcess& firstCopy = first.StartCopy();
+    QVERIFY2(WaitForFile(first.DataFile(), 30'000), "the first session's copy did not start");
+    QTRY_VERIFY_WITH_TIMEOUT(first.NameOnBus(), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(display.WindowShown(firstCopy.processId()), 10'000);
+    // Command-line runs are not copies and are not held back by one.
+    QCOMPARE(first.Command({QStringLiteral("show")}), 0);
+
+    QProcess& secondCopy = second.StartCopy();
+    QVERIFY2(WaitForFile(second.DataFile(), 30'000),
+             "the copy in another session ended: the first one kept it from running");
+    QTRY_VERIFY_WITH_TIMEOUT(second.NameOnBus(), 30'000);
+    QTRY_VERIFY_WITH_TIMEOUT(display.WindowShown(secondCopy.processId()), 10'000);
+    QCOMPARE(firstCopy.state(), QProcess::Running);
+
+    // The user minimizes the first session's window; a second start there
+    // ends, without a punch, and brings that window back.
+    QVERIFY(display.Minimize(firstCopy.processId()));
+    QTRY_VERIFY_WITH_TIMEOUT(!display.WindowShown(firstCopy.processId()), 10'000);
+    QProcess& again = first.StartCopy();
+    QVERIFY(again.waitForFinished(30'000));
+    QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(again.exitCode(), 0);
+    QCOMPARE(first.Punches(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(display.WindowShown(firstCopy.processId()), 10'000);
+    QCOMPARE(firstCopy.state(), QProcess::Running);
+    QCOMPARE(secondCopy.state(), QProcess::Running);
+    QCOMPARE(second.Punches(), 1);
+
+    // A copy killed outright leaves no lock behind.
+    firstCopy.kill();
+    QVERIFY(firstCopy.waitForFinished());
+    QProcess& successor = first.StartCopy();
+    QTRY_COMPARE_WITH_TIMEOUT(first.Punches(), 2, 30'000);
+    QCOMPARE(successor.state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(SingleInstanceTest)

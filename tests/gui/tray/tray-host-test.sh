@@ -3,7 +3,8 @@
 # would: a private Xvfb with Debian's trayer (an XEmbed tray host) and the real
 # program. The icon appears on the tray's bar and the window starts hidden
 # ("Startup Minimized" with "Enable Systray"); a double-click on the icon brings
-# the window back; the icon's menu punches. Without a tray host the program
+# the window back; the icon's menu punches; a second start in the same session
+# (which has no bus) ends and says so. Without a tray host the program
 # says why the tray icon cannot be used and stays on the taskbar.
 # Usage: tray-host-test.sh PATH_TO_CLOCKMARK. Exit 77 (skipped) without Xvfb,
 # trayer or xdotool.
@@ -38,8 +39,11 @@ pids+=($!)
 export DISPLAY=$display
 wait_for xdotool getmouselocation || fail "Xvfb did not come up"
 
-# A home of its own; no session bus, so Qt takes the XEmbed tray.
+# A session of its own (home and runtime folder); no session bus, so Qt takes
+# the XEmbed tray.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CONFIG_DIRS=$work/xdg
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 # The X and D-Bus client libraries keep a few buffers to the end.
 export ASAN_OPTIONS=detect_leaks=0
@@ -83,6 +87,21 @@ xdotool key Down Down Return
 wait_for grep -q '<Time>' "$work/data/ClockmarkData.xml" ||
   fail "the tray menu's \"Add new IN/OUT entry\" did not punch"
 echo "the tray menu punched: $(cat "$work/data/ClockmarkData.xml")"
+
+# A second start in the same session ends at once. With no session bus it
+# cannot bring the window back, and says so instead of ending silently.
+before=$(cat "$work/data/ClockmarkData.xml")
+second_status=0
+timeout 30 "$exe" 2>"$work/second.log" || second_status=$?
+[[ $second_status == 0 ]] || fail "a second start ended with $second_status"
+# (With dbus-launch installed, libdbus would start a bus for the display.)
+if ! command -v dbus-launch >/dev/null; then
+  grep -q 'already running in this session' "$work/second.log" ||
+    fail "a second start without a session bus said nothing"
+fi
+[[ $(cat "$work/data/ClockmarkData.xml") == "$before" ]] || fail "a second start changed the data"
+kill -0 "$program" || fail "a second start ended the running copy"
+echo "a second start in the same session ended: $(cat "$work/second.log")"
 
 kill -TERM "$program"
 status=0
