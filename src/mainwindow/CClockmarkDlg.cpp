@@ -119,10 +119,16 @@ void CClockmarkDlg::ConnectCommands()
     connect(m_ui->datePicker, &QDateEdit::dateChanged, this,
             [this](QDate date) { m_core.ShowDay(date); });
     connect(m_ui->entryList, &QTreeWidget::doubleClicked, this, &CClockmarkDlg::EditEntry);
-    connect(m_list, &CEntryList::RowClicked, this, [this](int row) {
-        m_ui->removeButton->setEnabled(row == m_core.Ledger().Count() - 1);
-        m_ui->editButton->setEnabled(true);
-    });
+    // The buttons show what their commands would do: Edit acts on the
+    // selected row, however it was selected; Remove on the row last clicked,
+    // and only when that is the last one.
+    const auto refreshButtons = [this] {
+        const int last = m_core.Ledger().Count() - 1;
+        m_ui->editButton->setEnabled(m_list->SelectionMark() >= 0);
+        m_ui->removeButton->setEnabled(last >= 0 && m_list->RememberedIndex() == last);
+    };
+    connect(m_list, &CEntryList::RowClicked, this, refreshButtons);
+    connect(m_list, &CEntryList::SelectionChanged, this, refreshButtons);
 }
 
 void CClockmarkDlg::ConnectCore()

@@ -35,6 +35,8 @@ CEntryList::CEntryList(QTreeWidget* list, CCommandActions& actions, QObject* par
     list->installEventFilter(this);
     m_viewport->installEventFilter(this);
 
+    connect(list, &QTreeWidget::currentItemChanged, this, &CEntryList::SelectionChanged);
+
     using C = CCommandActions::Command;
     m_menu->setObjectName(QStringLiteral("listMenu"));
     actions.AddAlias(m_menu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
@@ -113,18 +115,19 @@ void CEntryList::OnContextMenu(const QPoint& globalPosition, bool byMouse)
     const int mark = SelectionMark();
     if (mark < 0)
         return;
+    // At the pointer for the mouse; from the keyboard, just below the
+    // selected row's text, where the eye already is. Either way the menu
+    // opens where the user looks, as every other menu of the desktop does.
     QPoint at = globalPosition;
     if (byMouse) {
         m_rememberedIndex = mark;
+        emit RowClicked(mark);
     } else {
-        // Beside the selected row; the row a removal acts on stays the one
-        // last clicked.
-        at = m_list->viewport()->mapToGlobal(
-            m_list->visualItemRect(m_list->topLevelItem(mark)).bottomRight());
+        // The row a removal acts on stays the one last clicked.
+        const QRect row = m_list->visualItemRect(m_list->topLevelItem(mark));
+        at = m_list->viewport()->mapToGlobal(QPoint(row.left() + row.height(), row.bottom()));
     }
     CCommandActions::SetAliasEnabled(m_deleteItem,
                                      m_rememberedIndex == m_list->topLevelItemCount() - 1);
-    // Right-aligned to the cursor.
-    at.rx() -= m_menu->sizeHint().width();
     m_menu->popup(at);
 }

@@ -33,8 +33,10 @@ public:
     static int EntryIcon(EntryType type);
 
 signals:
-    // A row was clicked and is now the remembered one.
+    // A row was clicked (with either button) and is now the remembered one.
     void RowClicked(int row);
+    // The selected row changed: the keyboard, a click, or new rows.
+    void SelectionChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

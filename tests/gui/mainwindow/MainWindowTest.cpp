@@ -59,6 +59,7 @@ private slots:
     void keyboardSelection_deleteUsesClickedRow_f2UsesSelectedRow();
     void clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete();
     void keyboardContextMenu_keepsTheClickedRow();
+    void keyboardAndRightClick_enableTheButtons_andMenusOpenWhereTheUserLooks();
     void questionWaiting_punchStillWorks_andRemovalIsDropped();
     void sounds_followSaveAndDisableSound();
     void unreadableDay_isShownEmptyAndNeverOverwritten();
@@ -383,6 +384,48 @@ void MainWindowTest::keyboardContextMenu_keepsTheClickedRow()
                  (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("12:00 OUT")}));
         m_window.reset();
     }
+}
+
+void MainWindowTest::keyboardAndRightClick_enableTheButtons_andMenusOpenWhereTheUserLooks()
+{
+    m_fixture->WriteData(
+        {{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("12:30")}}});
+    m_window = m_fixture->StartWindow();
+    QWidget* w = m_window.get();
+    auto* edit = Child<QPushButton>(w, "editButton");
+    auto* remove = Child<QPushButton>(w, "removeButton");
+    auto* menu = Child<QMenu>(w, "listMenu");
+
+    // Selected with the keyboard: Edit works on it; Remove still waits for a
+    // click, since it acts only on the row last clicked.
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Down);
+    QTest::keyClick(List(), Qt::Key_Down);
+    QVERIFY(List()->currentIndex().isValid());
+    QVERIFY(edit->isEnabled());
+    QVERIFY(!remove->isEnabled());
+
+    // A right-click remembers its row, as a click does, and the menu opens
+    // at the pointer.
+    const QPoint pointer = RowCentre(List(), 2);
+    ClickRow(List(), 2, true);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(edit->isEnabled());
+    QVERIFY(remove->isEnabled());
+    QCOMPARE(menu->pos(), List()->viewport()->mapToGlobal(pointer));
+    menu->hide();
+
+    // From the keyboard the menu opens beside the selected row.
+    QTest::keyClick(List(), Qt::Key_Up);
+    QTest::keyClick(List(), Qt::Key_Menu);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect row = List()->visualItemRect(List()->topLevelItem(1));
+    const QPoint beside = List()->viewport()->mapFromGlobal(menu->pos());
+    QVERIFY2(beside.y() == row.bottom() && beside.x() > row.left() && beside.x() < row.right(),
+             qPrintable(QStringLiteral("menu at %1,%2").arg(beside.x()).arg(beside.y())));
+    menu->hide();
+    // Moving the selection keeps Remove on the clicked (last) row.
+    QVERIFY(remove->isEnabled());
 }
 
 void MainWindowTest::clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete()
