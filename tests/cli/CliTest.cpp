@@ -460,9 +460,9 @@ TEST_F(CliTest, salvageTellsWhatItRecoversAndWritesOnlyWhenAsked)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1 of 2 days recovered; 2024-06-03 was cut short\n");
     const std::string kept = path + ".unreadable-20240603-100030";
-    EXPECT_TRUE(run.err.ends_with("clockmark: The data file \"" + path +
-                                  "\" could not be read. It was kept as \"" + kept +
-                                  "\", and a new data file was started.\n"))
+    EXPECT_TRUE(run.err.ends_with("clockmark: The damaged data file \"" + path +
+                                  "\" was kept as \"" + kept +
+                                  "\".\nclockmark: the data file now holds the 1 day recovered\n"))
         << run.err;
     EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.unreadable-20240603-100030"))
                   .toStdString(),
@@ -475,6 +475,51 @@ TEST_F(CliTest, salvageTellsWhatItRecoversAndWritesOnlyWhenAsked)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "the data file " + path + " can be read; there is nothing to salvage\n");
     EXPECT_EQ(run.err, "");
+}
+
+// With a daily backup, the recovered days are laid over the backup's: the
+// days cut off come from the backup, the days punched since from the file.
+TEST_F(CliTest, salvageWithADailyBackupKeepsItsDaysWithTheRecoveredOnes)
+{
+    WriteData("<TimeList><Date value=\"2024-05-30\"><Time>08:00</Time><Time>16:00</Time></Date>"
+              "<Date value=\"2024-05-31\"><Time>08:00</Time><Time>16:00</Time></Date>"
+              "</TimeList>");
+    // The first save of the day keeps the daily backup of both days.
+    ExpectSuccess(RunOnData({"punch", "--at", "08:00"}), "2024-06-03 08:00 IN\n");
+    std::string damaged = ReadData();
+    damaged.insert(damaged.find("<Time>", damaged.find("2024-05-31")) + 6, 1, '\x01');
+    WriteData(damaged);
+    const std::string path = ReadDataPath();
+    const std::string summary =
+        "2 of 3 days recovered; 2024-05-31 was cut short\n"
+        "with the latest good backup, 3 days: 1 from the backup of 2024-06-03 and 2 recovered\n";
+
+    CliRun run = RunOnData({"salvage"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, summary);
+    EXPECT_TRUE(run.err.ends_with(
+        "\nclockmark: nothing was written; give --write to start from these 3 days\n"))
+        << run.err;
+    EXPECT_EQ(ReadData(), damaged);
+
+    run = RunOnData({"salvage", "--write"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, summary);
+    EXPECT_TRUE(run.err.ends_with("clockmark: The damaged data file \"" + path +
+                                  "\" was kept as \"" + path +
+                                  ".unreadable-20240603-100030\".\nclockmark: the data file now "
+                                  "holds 3 days: 1 from the backup of 2024-06-03 and 2 "
+                                  "recovered\n"))
+        << run.err;
+    for (const char* day : {"2024-05-30", "2024-05-31", "2024-06-03"}) {
+        run = RunOnData({"show", "--day", day});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind(day == std::string("2024-06-03") ? "08:00\tIN\nTotal"
+                                                                 : "08:00\tIN\n16:00\tOUT\n",
+                                0),
+                  0u)
+            << day << ": " << run.out;
+    }
 }
 
 TEST_F(CliTest, malformedDataFileIsRefusedUnchanged)
