@@ -565,9 +565,12 @@ TEST_F(CliTest, backupThenRestoreGivesBackTheBackedUpDaysAndKeepsTheReplacedFile
     ExpectSuccess(RunOnData({"punch", "--at", "12:00"}), "2024-06-03 12:00 OUT\n");
     const std::string replaced = ReadData();
     const std::string kept = ReadDataPath() + ".before-restore-20240603-100030";
+    // What the backup lacks is told: the day's OUT punched since.
     ExpectSuccess(RunOnData({"restore", backup}),
-                  "Data successfully imported!\nThe data file it replaced was kept as " + kept +
-                      ".\n");
+                  "The data file holds 1 day; " + backup +
+                      " holds 1 day. It holds 1 day of the data file with other times.\n"
+                      "Data successfully imported!\nThe data file it replaced was kept as " +
+                      kept + ".\n");
     EXPECT_EQ(ReadData(), backedUp);
     EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.before-restore-20240603-100030"))
                   .toStdString(),
@@ -589,8 +592,10 @@ TEST_F(CliTest, dailyBackupsAreListedAndRestoredByDate)
     const std::string copy = backups + "/ClockmarkData-2024-06-04.xml";
     const std::string kept = ReadDataPath() + ".before-restore-20240604-100030";
     ExpectSuccess(RunOnData({"restore", "--backup", "2024-06-04"}),
-                  "Data successfully imported!\nThe data file it replaced was kept as " + kept +
-                      ".\n");
+                  "The data file holds 2 days; " + copy +
+                      " holds 1 day. It lacks 1 day of the data file.\n"
+                      "Data successfully imported!\nThe data file it replaced was kept as " +
+                      kept + ".\n");
     QFile file(QString::fromStdString(copy));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(ReadData(), file.readAll().toStdString());
