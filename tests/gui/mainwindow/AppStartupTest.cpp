@@ -346,9 +346,11 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
         QFile data(m_fixture->DataFile());
         if (data.open(QIODevice::ReadOnly))
             bytesWhileAsked = data.readAll();
-        auto* button = box->findChild<QPushButton*>(choice);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        // A choice not offered is left by Escape, and the test fails below.
+        if (auto* button = box->findChild<QPushButton*>(choice))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
     });
     answer.start();
     // After the choice: where the damaged file was kept.
@@ -486,6 +488,12 @@ void AppStartupTest::damagedDataFile_defaultKeepsTheBackupsDaysWithTheRecoveredO
     });
     RunProgram([](CDesktop&) {});
 
+    // Nothing of the half cut off is lost.
+    const QStringList worked{QStringLiteral("08:00"), QStringLiteral("16:00")};
+    QCOMPARE(m_fixture->StoredTimes(days.constFirst().first), worked);
+    QCOMPARE(m_fixture->StoredTimes(days.at(300).first), worked);
+    QCOMPARE(m_fixture->StoredTimes(lastDay), worked);
+
     QVERIFY2(message.contains(QStringLiteral("260 of 261 days recovered;")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("The backup and the recovered days together: 521 "
                                              "days: 261 from the backup of 2024-03-13 and 260 "
@@ -499,10 +507,6 @@ void AppStartupTest::damagedDataFile_defaultKeepsTheBackupsDaysWithTheRecoveredO
                                                   "the backup of 2024-03-13 and 260 recovered.\n"
                                                   "The damaged data file \"")),
              qPrintable(afterwards));
-    const QStringList worked{QStringLiteral("08:00"), QStringLiteral("16:00")};
-    QCOMPARE(m_fixture->StoredTimes(days.constFirst().first), worked);
-    QCOMPARE(m_fixture->StoredTimes(days.at(300).first), worked);
-    QCOMPARE(m_fixture->StoredTimes(lastDay), worked);
 }
 
 void AppStartupTest::damagedDataFile_preselectsTheChoiceThatKeepsTheMostDays()
