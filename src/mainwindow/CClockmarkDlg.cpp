@@ -3,15 +3,13 @@
 #include "AppCore.h"
 #include "BalanceLine.h"
 #include "CXmlDataHandler.h"
-#include "DailyBackup.h"
-#include "DataOperations.h"
+#include "DamagedFileMessage.h"
 #include "DayOffDlg.h"
 #include "DialogOwner.h"
 #include "EntryList.h"
 #include "ProgramIcons.h"
 #include "ProgramName.h"
 #include "QuestionDlg.h"
-#include "Salvage.h"
 #include "StringTable.h"
 #include "TimeDlg.h"
 #include "TimeText.h"
@@ -484,78 +482,7 @@ void CClockmarkDlg::ShowStoreMessages(const StoreResult& result)
 
 void CClockmarkDlg::OfferSalvage()
 {
-    CXmlDataHandler* store = m_core.DataHandler();
-    if (!store || !store->IsDataFileUnreadable())
-        return;
-    const QString reason = store->LastLoad().messages.join(QLatin1Char('\n'));
-    const SalvageResult salvaged = SalvageDataFile(store->DataFilePath());
-    const std::optional<DailyBackupCopy> backup = LatestReadableBackup(DailyBackupFolder());
-    if (salvaged.Recovered() == 0 && !backup) {
-        AskQuestion(tr("%1\n\nNo day could be recovered from it, and there is no backup to go "
-                       "back to. The file will be kept aside and a new data file started at the "
-                       "first change.")
-                        .arg(reason),
-                    ProgramName(), IDI_WARNING, QuestionKind::OkOnly);
-        return;
-    }
-
-    QString text = reason + QStringLiteral("\n\n");
-    text += salvaged.Recovered() > 0 ? QString::fromStdString(salvaged.Summary()) + QLatin1Char('.')
-                                     : tr("No day could be recovered from it.");
-    if (backup)
-        text += QLatin1Char(' ') +
-                tr("The latest good backup, of %1, holds %2 days.")
-                    .arg(backup->date.toString(Qt::ISODate), QLocale().toString(backup->days));
-    text += QStringLiteral("\n\n") +
-            tr("Whatever you choose, the damaged file is kept aside. Start empty writes nothing "
-               "now; the damaged file is kept aside at the first change.");
-
-    // Three ways on, so a message box of its own rather than the two-button
-    // question dialog.
-    QMessageBox box(QMessageBox::Warning, ProgramName(), text, QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("damagedDataFileMessage"));
-    QPushButton* recoveredButton = nullptr;
-    if (salvaged.Recovered() > 0) {
-        recoveredButton =
-            box.addButton(tr("Start from the &recovered days"), QMessageBox::AcceptRole);
-        recoveredButton->setObjectName(QStringLiteral("recoveredDaysButton"));
-    }
-    QPushButton* backupButton = nullptr;
-    if (backup) {
-        backupButton = box.addButton(
-            tr("Go back to the &backup of %1").arg(backup->date.toString(Qt::ISODate)),
-            QMessageBox::AcceptRole);
-        backupButton->setObjectName(QStringLiteral("latestBackupButton"));
-    }
-    QPushButton* emptyButton = box.addButton(tr("Start &empty"), QMessageBox::RejectRole);
-    emptyButton->setObjectName(QStringLiteral("startEmptyButton"));
-    box.setDefaultButton(recoveredButton ? recoveredButton : backupButton);
-    box.setEscapeButton(emptyButton);
-    box.exec();
-
-    StoreResult outcome;
-    // The message waited in a loop of its own: only a file still unreadable
-    // is replaced.
-    if (recoveredButton && box.clickedButton() == recoveredButton) {
-        if (!store->AdoptSalvaged(salvaged))
-            return;
-        outcome = store->SaveFile();
-        m_core.ReloadDay();
-    } else if (backupButton && box.clickedButton() == backupButton) {
-        if (!store->IsDataFileUnreadable())
-            return;
-        // The data page's restore: the damaged file is kept under a second
-        // name, then the data is read again from the file that took its place.
-        outcome = RestoreData(store->DataFolder(), backup->path);
-        m_core.OpenData();
-    } else {
-        return;
-    }
-    // Asked like the message before it, so that the window is not yet
-    // shown behind it.
-    if (!outcome.messages.isEmpty())
-        AskQuestion(outcome.messages.join(QLatin1Char('\n')), ProgramName(),
-                    outcome.ok ? IDI_INFORMATION : IDI_WARNING, QuestionKind::OkOnly);
+    ::OfferSalvage(m_core, this);
 }
 
 void CClockmarkDlg::ShowUnreadableDay(const QString& reason)

@@ -94,8 +94,8 @@ private:
     // The line under the day that tells of synced copies waiting for a choice.
     void ShowSyncNotice();
     // When the data file could not be read: says so, with what can be
-    // recovered from it, and starts from the recovered days if the user
-    // chooses to; otherwise the next save starts a new file, as always.
+    // recovered from it and what the latest backup holds, and starts from
+    // what the user chooses (DamagedFileMessage.h).
     void OfferSalvage();
     bool CanExit();
 

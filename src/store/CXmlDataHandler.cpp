@@ -122,6 +122,9 @@ struct CXmlDataHandler::Impl
     bool replaceWhole = false;
     // False after a failed ImportFile: what is left must not replace the file.
     bool writable = true;
+    // After AdoptSalvaged: the save keeps the damaged file aside, but starts
+    // no new, empty data file.
+    bool salvaged = false;
 
     std::chrono::milliseconds lockTimeout{10'000};
     std::size_t lastSize = 0;
@@ -283,6 +286,7 @@ StoreResult CXmlDataHandler::Impl::LoadData()
 {
     replaceWhole = false;
     writable = true;
+    salvaged = false;
     if (!usable) {
         document->CreateRoot();
         RememberMissing();
@@ -335,12 +339,17 @@ StoreResult CXmlDataHandler::Impl::LoadData()
 
 bool CXmlDataHandler::AdoptSalvaged(const SalvageResult& salvaged)
 {
+    return AdoptSalvaged(salvaged.days);
+}
+
+bool CXmlDataHandler::AdoptSalvaged(const SalvagedDays& days)
+{
     if (!IsDataFileUnreadable() || !d->writable || d->replaceWhole)
         return false;
     auto recovered = std::make_unique<DataDocument>();
     recovered->CreateRoot();
     d->ForgetChanges();
-    for (const auto& [key, clocks] : salvaged.days) {
+    for (const auto& [key, clocks] : days) {
         // A key found twice: the first day is the one a reader finds.
         if (recovered->ReadDay(key))
             continue;
@@ -349,6 +358,7 @@ bool CXmlDataHandler::AdoptSalvaged(const SalvageResult& salvaged)
         d->changes.emplace_back(key, Impl::Change::Stored);
     }
     d->document = std::move(recovered);
+    d->salvaged = true;
     return true;
 }
 
@@ -538,10 +548,13 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
         if (unreadableAs.isEmpty())
             return StoreResult::Failure(FailureText());
         RememberMissing();
-        result.messages << QCoreApplication::translate(
-                               "CXmlDataHandler",
-                               "The data file \"%1\" could not be read. It was kept as \"%2\", "
-                               "and a new data file was started.")
+        result.messages << (salvaged ? QCoreApplication::translate(
+                                           "CXmlDataHandler",
+                                           "The damaged data file \"%1\" was kept as \"%2\".")
+                                     : QCoreApplication::translate(
+                                           "CXmlDataHandler",
+                                           "The data file \"%1\" could not be read. It was kept "
+                                           "as \"%2\", and a new data file was started."))
                                .arg(QDir::toNativeSeparators(dataPath),
                                     QDir::toNativeSeparators(unreadableAs));
     }
@@ -562,6 +575,7 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     fileUnreadable = false;
     lastSize = content.size;
     replaceWhole = false;
+    salvaged = false;
     ForgetChanges();
     // Only now are the merged days safe in the data file: a copy may go.
     if (copies && copies->HasCopies())
@@ -588,6 +602,7 @@ bool CXmlDataHandler::ImportFile(const QString& path)
     d->document = std::make_unique<DataDocument>();
     d->ForgetChanges();
     d->replaceWhole = false;
+    d->salvaged = false;
     d->writable = false;
     if (path.isEmpty() || path.size() > kMaxPathLength)
         return false;

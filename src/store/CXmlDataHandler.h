@@ -2,6 +2,7 @@
 
 #include "ConflictCopies.h"
 #include "DayStore.h"
+#include "Salvage.h"
 
 #include <QString>
 #include <chrono>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class CSettings;
-struct SalvageResult;
 
 // The one way into the data file "ClockmarkData.xml" of a data folder. The
 // whole document is loaded when the handler is made and written back whole by
@@ -82,6 +82,11 @@ public:
     // file aside as any save does, and writes these days. False (and nothing
     // changed) unless the data file is unreadable.
     bool AdoptSalvaged(const SalvageResult& salvaged);
+    // The same with days gathered otherwise: the recovered days together with
+    // a backup's (CombineWithBackup). The save that writes them says only
+    // where the damaged file was kept: what the new file holds is for the
+    // caller to tell.
+    bool AdoptSalvaged(const SalvagedDays& days);
 
     // When another handler or process has saved the data file since this one
     // last loaded or saved it, loads it again, keeps this handler's unsaved

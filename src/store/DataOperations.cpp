@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "CXmlDataHandler.h"
 #include "FileSnapshot.h"
+#include "Salvage.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -145,10 +147,13 @@ StoreResult BackupData(const QString& dataFolder, const QString& target)
     return {};
 }
 
-StoreResult RestoreData(const QString& dataFolder, const QString& source)
+namespace {
+
+// What RestoreData refuses, with the words it refuses it in; the parsed file
+// otherwise.
+StoreResult ReadIncoming(const QString& source, FileSnapshot& snapshot)
 {
-    // Looked at first, for a message that says what is wrong with the file.
-    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(source));
+    snapshot = TakeSnapshot(QFile::encodeName(source));
     switch (snapshot.kind) {
     case FileSnapshot::Kind::Missing:
         return StoreResult::Failure(Tr("the file %1 does not exist").arg(Native(source)));
@@ -164,12 +169,116 @@ StoreResult RestoreData(const QString& dataFolder, const QString& source)
     if (!snapshot.document || !snapshot.document->HasDayList())
         return StoreResult::Failure(
             Tr("%1 holds no \"TimeList\": it is not a Clockmark backup").arg(Native(source)));
+    return {};
+}
 
+// The first day of each key, as a reader finds it.
+std::map<std::string, std::vector<std::string>> DaysOf(const DataDocument& document)
+{
+    std::map<std::string, std::vector<std::string>> days;
+    for (const std::string& key : document.DayKeys()) {
+        if (!days.contains(key))
+            days.emplace(key, document.ReadDay(key).value_or(std::vector<std::string>{}));
+    }
+    return days;
+}
+
+} // namespace
+
+QString RestoreFigures::Text(const QString& incoming) const
+{
+    const QString file = Native(incoming);
+    const QString holds = DayCount(static_cast<std::size_t>(incomingDays));
+    const QString held = DayCount(static_cast<std::size_t>(currentDays));
+    QString text;
+    switch (current) {
+    case Current::Missing:
+        text = Tr("There is no data file yet; %1 holds %2.").arg(file, holds);
+        break;
+    case Current::Readable:
+        text = Tr("The data file holds %1; %2 holds %3.").arg(held, file, holds);
+        break;
+    case Current::Damaged:
+        text = Tr("The data file cannot be read, and %1 can be recovered from it; %2 holds %3.")
+                   .arg(held, file, holds);
+        break;
+    }
+    if (currentDays == 0)
+        return text;
+    const QString lacks = DayCount(static_cast<std::size_t>(missing));
+    text += QLatin1Char(' ');
+    if (missing > 0 && otherTimes > 0)
+        text += Tr("It lacks %1 of the data file and holds %2 with other times.")
+                    .arg(lacks)
+                    .arg(otherTimes);
+    else if (missing > 0)
+        text += Tr("It lacks %1 of the data file.").arg(lacks);
+    else if (otherTimes > 0)
+        text += Tr("It holds %1 of the data file with other times.")
+                    .arg(DayCount(static_cast<std::size_t>(otherTimes)));
+    else
+        text += Tr("It holds every day of the data file as it is.");
+    return text;
+}
+
+StoreResult CompareForRestore(const QString& dataFolder, const QString& source,
+                              RestoreFigures& figures)
+{
+    figures = {};
+    FileSnapshot incoming;
+    if (StoreResult refused = ReadIncoming(source, incoming); !refused)
+        return refused;
+    const auto incomingDays = DaysOf(*incoming.document);
+    figures.incomingDays = static_cast<int>(incomingDays.size());
+
+    const QString dataPath = QDir(dataFolder).filePath(QStringLiteral("ClockmarkData.xml"));
+    std::map<std::string, std::vector<std::string>> currentDays;
+    const FileSnapshot current = TakeSnapshot(QFile::encodeName(dataPath));
+    switch (current.kind) {
+    case FileSnapshot::Kind::Missing:
+        return {};
+    case FileSnapshot::Kind::Same:
+    case FileSnapshot::Kind::Parsed:
+        figures.current = RestoreFigures::Current::Readable;
+        if (current.document)
+            currentDays = DaysOf(*current.document);
+        break;
+    case FileSnapshot::Kind::Unopenable:
+    case FileSnapshot::Kind::Unparsable:
+        figures.current = RestoreFigures::Current::Damaged;
+        SalvageResult salvaged = SalvageDataFile(dataPath);
+        for (auto& [key, clocks] : salvaged.days)
+            currentDays.emplace(key, std::move(clocks));
+        break;
+    }
+    figures.currentDays = static_cast<int>(currentDays.size());
+    for (const auto& [key, clocks] : currentDays) {
+        const auto found = incomingDays.find(key);
+        if (found == incomingDays.end())
+            ++figures.missing;
+        else if (found->second != clocks)
+            ++figures.otherTimes;
+    }
+    return {};
+}
+
+StoreResult ReplaceData(const QString& dataFolder, const QString& source, QString& keptAs)
+{
+    keptAs.clear();
+    // Looked at first, for a message that says what is wrong with the file.
+    FileSnapshot snapshot;
+    if (StoreResult refused = ReadIncoming(source, snapshot); !refused)
+        return refused;
     CXmlDataHandler store(dataFolder);
     if (!store.ImportFile(source))
         return StoreResult::Failure(Tr("%1 cannot be read").arg(Native(source)));
+    return store.SaveReplacing(QStringLiteral("before-restore"), keptAs);
+}
+
+StoreResult RestoreData(const QString& dataFolder, const QString& source)
+{
     QString keptAs;
-    StoreResult saved = store.SaveReplacing(QStringLiteral("before-restore"), keptAs);
+    StoreResult saved = ReplaceData(dataFolder, source, keptAs);
     if (!saved)
         return saved;
     StoreResult result;

@@ -1,13 +1,17 @@
 #include "Salvage.h"
 
+#include "FileSnapshot.h"
 #include "TimeText.h"
 #include "XmlCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -226,4 +230,57 @@ SalvageResult SalvageDataFile(const QString& path)
     }
     const QByteArray bytes = file.readAll();
     return SalvageBytes(bytes.toStdString());
+}
+
+QString DayCount(std::size_t days)
+{
+    const QString number = QString::fromStdString(Thousands(days));
+    return days == 1 ? QCoreApplication::translate("Salvage", "%1 day").arg(number)
+                     : QCoreApplication::translate("Salvage", "%1 days").arg(number);
+}
+
+QString SalvageWithBackup::Summary(const QString& backupDate) const
+{
+    return QCoreApplication::translate("Salvage", "%1: %2 from the backup of %3 and %4 recovered")
+        .arg(DayCount(Total()), QString::fromStdString(Thousands(fromBackup)), backupDate,
+             QString::fromStdString(Thousands(recovered)));
+}
+
+SalvageWithBackup CombineWithBackup(const SalvageResult& salvaged, const QString& backupPath)
+{
+    SalvageWithBackup combined;
+    const FileSnapshot snapshot = TakeSnapshot(QFile::encodeName(backupPath));
+    if (snapshot.kind != FileSnapshot::Kind::Parsed || !snapshot.document->HasDayList()) {
+        combined.reason =
+            snapshot.kind == FileSnapshot::Kind::Parsed ? "it holds no time list" : snapshot.reason;
+        return combined;
+    }
+    combined.readable = true;
+    const DataDocument& backup = *snapshot.document;
+
+    std::map<std::string, std::vector<std::string>> days;
+    // A key found twice: the first day is the one a reader finds, in either file.
+    for (const auto& [key, clocks] : salvaged.days) {
+        if (!days.emplace(key, clocks).second)
+            continue;
+        ++combined.recovered;
+        const std::optional<std::vector<std::string>> before = backup.ReadDay(key);
+        if (!before)
+            ++combined.notInBackup;
+        else if (*before != clocks)
+            ++combined.otherInBackup;
+    }
+    std::set<std::string> backupKeys;
+    for (const std::string& key : backup.DayKeys()) {
+        if (!backupKeys.insert(key).second)
+            continue;
+        if (days.contains(key))
+            continue;
+        days.emplace(key, backup.ReadDay(key).value_or(std::vector<std::string>{}));
+        ++combined.fromBackup;
+    }
+    combined.backupDays = backupKeys.size();
+    combined.days.assign(std::make_move_iterator(days.begin()),
+                         std::make_move_iterator(days.end()));
+    return combined;
 }

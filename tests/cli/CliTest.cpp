@@ -540,9 +540,9 @@ TEST_F(CliTest, salvageTellsWhatItRecoversAndWritesOnlyWhenAsked)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1 of 2 days recovered; 2024-06-03 was cut short\n");
     const std::string kept = path + ".unreadable-20240603-100030";
-    EXPECT_TRUE(run.err.ends_with("clockmark: The data file \"" + path +
-                                  "\" could not be read. It was kept as \"" + kept +
-                                  "\", and a new data file was started.\n"))
+    EXPECT_TRUE(run.err.ends_with("clockmark: The damaged data file \"" + path +
+                                  "\" was kept as \"" + kept +
+                                  "\".\nclockmark: the data file now holds the 1 day recovered\n"))
         << run.err;
     EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.unreadable-20240603-100030"))
                   .toStdString(),
@@ -555,6 +555,51 @@ TEST_F(CliTest, salvageTellsWhatItRecoversAndWritesOnlyWhenAsked)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "the data file " + path + " can be read; there is nothing to salvage\n");
     EXPECT_EQ(run.err, "");
+}
+
+// With a daily backup, the recovered days are laid over the backup's: the
+// days cut off come from the backup, the days punched since from the file.
+TEST_F(CliTest, salvageWithADailyBackupKeepsItsDaysWithTheRecoveredOnes)
+{
+    WriteData("<TimeList><Date value=\"2024-05-30\"><Time>08:00</Time><Time>16:00</Time></Date>"
+              "<Date value=\"2024-05-31\"><Time>08:00</Time><Time>16:00</Time></Date>"
+              "</TimeList>");
+    // The first save of the day keeps the daily backup of both days.
+    ExpectSuccess(RunOnData({"punch", "--at", "08:00"}), "2024-06-03 08:00 IN\n");
+    std::string damaged = ReadData();
+    damaged.insert(damaged.find("<Time>", damaged.find("2024-05-31")) + 6, 1, '\x01');
+    WriteData(damaged);
+    const std::string path = ReadDataPath();
+    const std::string summary =
+        "2 of 3 days recovered; 2024-05-31 was cut short\n"
+        "with the latest good backup, 3 days: 1 from the backup of 2024-06-03 and 2 recovered\n";
+
+    CliRun run = RunOnData({"salvage"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, summary);
+    EXPECT_TRUE(run.err.ends_with(
+        "\nclockmark: nothing was written; give --write to start from these 3 days\n"))
+        << run.err;
+    EXPECT_EQ(ReadData(), damaged);
+
+    run = RunOnData({"salvage", "--write"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, summary);
+    EXPECT_TRUE(run.err.ends_with("clockmark: The damaged data file \"" + path +
+                                  "\" was kept as \"" + path +
+                                  ".unreadable-20240603-100030\".\nclockmark: the data file now "
+                                  "holds 3 days: 1 from the backup of 2024-06-03 and 2 "
+                                  "recovered\n"))
+        << run.err;
+    for (const char* day : {"2024-05-30", "2024-05-31", "2024-06-03"}) {
+        run = RunOnData({"show", "--day", day});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind(day == std::string("2024-06-03") ? "08:00\tIN\nTotal"
+                                                                 : "08:00\tIN\n16:00\tOUT\n",
+                                0),
+                  0u)
+            << day << ": " << run.out;
+    }
 }
 
 TEST_F(CliTest, malformedDataFileIsRefusedUnchanged)
@@ -600,9 +645,12 @@ TEST_F(CliTest, backupThenRestoreGivesBackTheBackedUpDaysAndKeepsTheReplacedFile
     ExpectSuccess(RunOnData({"punch", "--at", "12:00"}), "2024-06-03 12:00 OUT\n");
     const std::string replaced = ReadData();
     const std::string kept = ReadDataPath() + ".before-restore-20240603-100030";
+    // What the backup lacks is told: the day's OUT punched since.
     ExpectSuccess(RunOnData({"restore", backup}),
-                  "Data successfully imported!\nThe data file it replaced was kept as " + kept +
-                      ".\n");
+                  "The data file holds 1 day; " + backup +
+                      " holds 1 day. It holds 1 day of the data file with other times.\n"
+                      "Data successfully imported!\nThe data file it replaced was kept as " +
+                      kept + ".\n");
     EXPECT_EQ(ReadData(), backedUp);
     EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkData.xml.before-restore-20240603-100030"))
                   .toStdString(),
@@ -624,8 +672,10 @@ TEST_F(CliTest, dailyBackupsAreListedAndRestoredByDate)
     const std::string copy = backups + "/ClockmarkData-2024-06-04.xml";
     const std::string kept = ReadDataPath() + ".before-restore-20240604-100030";
     ExpectSuccess(RunOnData({"restore", "--backup", "2024-06-04"}),
-                  "Data successfully imported!\nThe data file it replaced was kept as " + kept +
-                      ".\n");
+                  "The data file holds 2 days; " + copy +
+                      " holds 1 day. It lacks 1 day of the data file.\n"
+                      "Data successfully imported!\nThe data file it replaced was kept as " +
+                      kept + ".\n");
     QFile file(QString::fromStdString(copy));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(ReadData(), file.readAll().toStdString());

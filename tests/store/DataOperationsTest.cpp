@@ -2,6 +2,8 @@
 
 #include "StoreTestSupport.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Clocks = std::vector<std::string>;
@@ -103,6 +105,82 @@ TEST_F(DataOperationsTest, restoreReplacesAnUnreadableDataFileAndKeepsIt)
                                                        "081500")}));
     EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml.before-restore-20261215-081500")),
               QByteArray("<TimeList><Date"));
+}
+
+// What a restore is asked with: the days of the data file, those of the
+// incoming file, and the data file's days it lacks or holds otherwise.
+TEST_F(DataOperationsTest, restoreFiguresCompareTheDataFileWithTheIncomingFile)
+{
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("backup.xml"),
+                               "<TimeList><Date value=\"2026-12-14\"><Time>08:00</Time></Date>"
+                               "<Date value=\"2026-12-15\"><Time>08:00</Time></Date></TimeList>"));
+    const QString file = Backup();
+    const struct
+    {
+        const char* what;
+        QByteArray data; // empty: no data file
+        RestoreFigures::Current current;
+        int currentDays;
+        int missing;
+        int otherTimes;
+        QString text;
+    } cases[] = {
+        {"no data file",
+         {},
+         RestoreFigures::Current::Missing,
+         0,
+         0,
+         0,
+         u"There is no data file yet; "_s + file + u" holds 2 days."_s},
+        {"the same days",
+         "<TimeList><Date value='2026-12-15'><Time>08:00</Time></Date>"
+         "<Date value='2026-12-14'><Time>08:00</Time></Date></TimeList>",
+         RestoreFigures::Current::Readable, 2, 0, 0,
+         u"The data file holds 2 days; "_s + file +
+             u" holds 2 days. It holds every day of the data file as it is."_s},
+        {"punched since",
+         "<TimeList><Date value='2026-12-14'><Time>08:00</Time></Date>"
+         "<Date value='2026-12-15'><Time>08:00</Time><Time>12:00</Time></Date></TimeList>",
+         RestoreFigures::Current::Readable, 2, 0, 1,
+         u"The data file holds 2 days; "_s + file +
+             u" holds 2 days. It holds 1 day of the data file with other times."_s},
+        {"days since",
+         "<TimeList><Date value='2026-12-14'><Time>08:00</Time></Date>"
+         "<Date value='2026-12-15'><Time>09:00</Time></Date>"
+         "<Date value='2026-12-16'/><Date value='2026-12-17'/></TimeList>",
+         RestoreFigures::Current::Readable, 4, 2, 1,
+         u"The data file holds 4 days; "_s + file +
+             u" holds 2 days. It lacks 2 days of the data file and holds 1 with other times."_s},
+        {"damaged",
+         "<TimeList><Date value='2026-12-13'><Time>08:00</Time></Date><Date value='2026-12-14'>",
+         RestoreFigures::Current::Damaged, 1, 1, 0,
+         u"The data file cannot be read, and 1 day can be recovered from it; "_s + file +
+             u" holds 2 days. It lacks 1 day of the data file."_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(DataFile());
+        if (!c.data.isEmpty()) {
+            ASSERT_TRUE(WriteData(c.data));
+        }
+        const QByteArray before = DataBytes();
+        RestoreFigures figures;
+        ASSERT_TRUE(CompareForRestore(m_folder.Path(), file, figures));
+        EXPECT_EQ(figures.current, c.current);
+        EXPECT_EQ(figures.currentDays, c.currentDays);
+        EXPECT_EQ(figures.incomingDays, 2);
+        EXPECT_EQ(figures.missing, c.missing);
+        EXPECT_EQ(figures.otherTimes, c.otherTimes);
+        EXPECT_EQ(figures.Text(file), c.text);
+        EXPECT_EQ(DataBytes(), before);
+    }
+
+    // Refused as the restore refuses it.
+    RestoreFigures figures;
+    const QString missing = m_folder.File(QStringLiteral("missing.xml"));
+    const StoreResult refused = CompareForRestore(m_folder.Path(), missing, figures);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.messages, QStringList(u"the file "_s + missing + u" does not exist"_s));
 }
 
 TEST_F(DataOperationsTest, backupRefusesWhatItCannotCopyFaithfully)

@@ -155,6 +155,55 @@ TEST_F(SalvageTest, AdoptedDaysAreSavedAndTheDamagedFileKeptAside)
     EXPECT_TRUE(Day(reread, "2026-12-14").empty());
 }
 
+// A backup from before the damage and the recovered days, as the damaged
+// file holds them: a day both hold comes from the damaged file, which is
+// newer, and a day either alone holds is kept.
+TEST_F(SalvageTest, RecoveredDaysAreLaidOverTheBackupsDays)
+{
+    const QString backup = m_folder.File(QStringLiteral("backup.xml"));
+    ASSERT_TRUE(m_folder.Write(QStringLiteral("backup.xml"),
+                               QByteArray::fromStdString("<TimeList>" + kDays[0] +
+                                                         DayText("2026-12-11", "08:05", "12:00") +
+                                                         DayText("2026-12-09", "09:00", "17:00") +
+                                                         "</TimeList>")));
+    // The damaged file: 2026-12-10 as in the backup, 2026-12-11 punched out
+    // later, 2026-12-14 new, and a day cut short.
+    const std::string damaged =
+        WholeFile().substr(0, WholeFile().size() - 11) + "<Date value=\"2026-12-15\"><Time>08:";
+    ASSERT_TRUE(WriteData(QByteArray::fromStdString(damaged)));
+    const SalvageResult salvaged = SalvageDataFile(DataFile());
+
+    const SalvageWithBackup combined = CombineWithBackup(salvaged, backup);
+    ASSERT_TRUE(combined.readable);
+    Days keys;
+    for (const auto& day : combined.days)
+        keys.push_back(day.first);
+    EXPECT_EQ(keys, (Days{"2026-12-09", "2026-12-10", "2026-12-11", "2026-12-14"}));
+    EXPECT_EQ(combined.days[2].second, (Days{"08:05", "16:30"}));
+    EXPECT_EQ(combined.fromBackup, 1U);
+    EXPECT_EQ(combined.recovered, 3U);
+    EXPECT_EQ(combined.backupDays, 3U);
+    EXPECT_EQ(combined.notInBackup, 1U);
+    EXPECT_EQ(combined.otherInBackup, 1U);
+    EXPECT_EQ(combined.Summary(QStringLiteral("2026-12-12")),
+              QStringLiteral("4 days: 1 from the backup of 2026-12-12 and 3 recovered"));
+
+    // Written as the data file; the damaged file kept aside, told truly.
+    CXmlDataHandler handler(m_folder.Path());
+    ASSERT_TRUE(handler.AdoptSalvaged(combined.days));
+    const StoreResult saved = handler.SaveFile();
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.messages, QStringList(QStringLiteral("The damaged data file \"") + DataFile() +
+                                          QStringLiteral("\" was kept as \"") + DataFile() +
+                                          QStringLiteral(".unreadable-20261215-081500\".")));
+    CXmlDataHandler reread(m_folder.Path());
+    EXPECT_EQ(Day(reread, "2026-12-09"), (Days{"09:00", "17:00"}));
+    EXPECT_EQ(Day(reread, "2026-12-11"), (Days{"08:05", "16:30"}));
+    EXPECT_EQ(Day(reread, "2026-12-14"), (Days{"07:55", "17:10"}));
+
+    EXPECT_FALSE(CombineWithBackup(salvaged, m_folder.File(QStringLiteral("none.xml"))).readable);
+}
+
 TEST_F(SalvageTest, AdoptingIsRefusedForAReadableFile)
 {
     ASSERT_TRUE(WriteData(QByteArray::fromStdString(WholeFile())));

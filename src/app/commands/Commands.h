@@ -69,8 +69,10 @@ CommandResult CmdImportDat(const QString& folder, const QString& dataFolder, boo
                            std::istream& in, bool inIsTerminal, std::ostream& out);
 
 // Prints what can be recovered from the unreadable data file of
-// `dataFolder`; with `write`, the damaged file is kept aside and a new one
-// holding the recovered days is written.
+// `dataFolder`, and what the recovered days come to together with this
+// computer's latest good daily backup; with `write`, the damaged file is kept
+// aside and a new one holding those days (the recovered days alone when no
+// backup reads) is written.
 CommandResult CmdSalvage(const QString& dataFolder, bool write, std::ostream& out);
 
 // Lists the conflict copies of the data file that wait in `dataFolder`, with

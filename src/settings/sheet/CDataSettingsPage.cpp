@@ -101,10 +101,23 @@ void CDataSettingsPage::Import()
     const std::optional<QString> source = ChooseDataFile(this, request);
     if (!source)
         return;
-    // The data replaced is kept beside the data file; the messages say where.
+    // Asked with the figures first: the import replaces everything, and days
+    // recorded after the backup was made are gone with the file it replaces.
+    RestoreFigures figures;
+    const StoreResult compared = CompareForRestore(Folder(), *source, figures);
+    if (!compared) {
+        Tell(false, WithMessages(tr("The data could not be imported."), compared));
+        return;
+    }
+    if (!AskQuestion(figures.Text(*source) + QStringLiteral("\n\n") +
+                         tr("Importing it replaces all data; the data file it replaces is "
+                            "kept beside it under a second name.\nDo you want to continue?"),
+                     tr("Replace all data?"), IDI_WARNING_SIGN, QuestionKind::YesNo))
+        return;
+    // The messages say where the replaced file was kept.
     const StoreResult result = RestoreData(Folder(), *source);
     if (result)
-        Tell(true, WithMessages(tr("Data successfully imported!"), result));
+        Tell(true, result.messages.join(u'\n'));
     else
         Tell(false, WithMessages(tr("The data could not be imported."), result));
 }

@@ -1,5 +1,6 @@
 #include "CClockmarkApp.h"
 #include "CClockmarkDlg.h"
+#include "CXmlDataHandler.h"
 #include "DailyBackup.h"
 #include "Desktop.h"
 #include "MainWindowFixture.h"
@@ -79,6 +80,8 @@ private slots:
     void preloadedData_isUsedOnlyForTheWindowsDataFolder();
     void damagedDataFile_isToldAtOnceWithWhatCanBeRecovered_data();
     void damagedDataFile_isToldAtOnceWithWhatCanBeRecovered();
+    void damagedDataFile_defaultKeepsTheBackupsDaysWithTheRecoveredOnes();
+    void damagedDataFile_preselectsTheChoiceThatKeepsTheMostDays();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -279,11 +282,21 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("withBackups");
-    QTest::newRow("start from the recovered days") << QStringLiteral("recoveredDaysButton") << true;
+    // What the message after the choice says first.
+    QTest::addColumn<QString>("afterwards");
+    QTest::newRow("start from the backup and the recovered days")
+        << QStringLiteral("backupAndRecoveredButton") << true
+        << QStringLiteral("The data file now holds 3 days: 2 from the backup of 2024-03-12 and 1 "
+                          "recovered.");
+    QTest::newRow("start from the recovered days")
+        << QStringLiteral("recoveredDaysButton") << true
+        << QStringLiteral("The data file now holds the 1 day recovered from it.");
     QTest::newRow("go back to the latest good backup")
-        << QStringLiteral("latestBackupButton") << true;
-    QTest::newRow("start empty") << QStringLiteral("startEmptyButton") << true;
-    QTest::newRow("start empty, no backup") << QStringLiteral("startEmptyButton") << false;
+        << QStringLiteral("latestBackupButton") << true
+        << QStringLiteral("The data file now holds the 2 days of the backup of 2024-03-12.");
+    QTest::newRow("start empty") << QStringLiteral("startEmptyButton") << true << QString();
+    QTest::newRow("start empty, no backup")
+        << QStringLiteral("startEmptyButton") << false << QString();
 }
 
 // The message comes before any punch; nothing is written until it is
@@ -292,6 +305,7 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
 {
     QFETCH(QString, choice);
     QFETCH(bool, withBackups);
+    QFETCH(QString, afterwards);
     const QByteArray damaged = "<TimeList><Date value=\"" + kTestDay.toUtf8() +
                                "\"><Time>08:00</Time></Date><Date value=\"2024-03-14\"><Time>0";
     QFile file(m_fixture->DataFile());
@@ -313,6 +327,7 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
 
     QString message;
     QStringList buttons;
+    QString preselected;
     bool windowShown = true;
     QByteArray bytesWhileAsked;
     QTimer answer;
@@ -325,13 +340,17 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
         message = box->text();
         for (QAbstractButton* button : box->buttons())
             buttons << button->objectName();
+        if (box->defaultButton())
+            preselected = box->defaultButton()->objectName();
         windowShown = ShownMainWindow() != nullptr;
         QFile data(m_fixture->DataFile());
         if (data.open(QIODevice::ReadOnly))
             bytesWhileAsked = data.readAll();
-        auto* button = box->findChild<QPushButton*>(choice);
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
+        // A choice not offered is left by Escape, and the test fails below.
+        if (auto* button = box->findChild<QPushButton*>(choice))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
     });
     answer.start();
     // After the choice: where the damaged file was kept.
@@ -350,24 +369,48 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
     QVERIFY2(message.contains(QStringLiteral("line 1, column")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("1 of 2 days recovered; 2024-03-14 was cut short.")),
              qPrintable(message));
-    QStringList offered{QStringLiteral("recoveredDaysButton")};
+    // Each choice with what it keeps; the one that keeps the most days first
+    // and preselected.
+    QStringList offered;
     if (withBackups) {
         QVERIFY2(message.contains(
                      QStringLiteral("The latest good backup, of 2024-03-12, holds 2 days.")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral(
+                     "\u2022 The backup and the recovered days together: 3 days: 2 from the "
+                     "backup of 2024-03-12 and 1 recovered.\n")),
+                 qPrintable(message));
+        offered << QStringLiteral("backupAndRecoveredButton");
+    }
+    QVERIFY2(message.contains(QStringLiteral("\u2022 The recovered days only: 1 day.\n")),
+             qPrintable(message));
+    offered << QStringLiteral("recoveredDaysButton");
+    if (withBackups) {
+        // The day punched since the backup is not in it: said, not dropped silently.
+        QVERIFY2(message.contains(QStringLiteral(
+                     "\u2022 The backup of 2024-03-12 only: 2 days; it lacks 1 of the recovered "
+                     "days: the punches made since the backup are dropped.\n")),
                  qPrintable(message));
         offered << QStringLiteral("latestBackupButton");
     }
     offered << QStringLiteral("startEmptyButton");
     QCOMPARE(buttons, offered);
+    QCOMPARE(preselected, offered.front());
     QVERIFY(!windowShown);
     QCOMPARE(bytesWhileAsked, damaged);
 
     const QStringList kept = QDir(m_fixture->DataFolder())
                                  .entryList({QStringLiteral("ClockmarkData.xml.unreadable-*"),
                                              QStringLiteral("ClockmarkData.xml.before-restore-*")});
-    if (choice == QStringLiteral("recoveredDaysButton")) {
+    if (choice == QStringLiteral("backupAndRecoveredButton")) {
         QCOMPARE(rows, QStringList{QStringLiteral("08:00 IN")});
         QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("08:00")});
+        QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
+                 (QStringList{QStringLiteral("07:30"), QStringLiteral("16:00")}));
+    } else if (choice == QStringLiteral("recoveredDaysButton")) {
+        QCOMPARE(rows, QStringList{QStringLiteral("08:00 IN")});
+        QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("08:00")});
+        QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")), QStringList{});
     } else if (choice == QStringLiteral("latestBackupButton")) {
         QCOMPARE(rows, QStringList{});
         QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
@@ -383,10 +426,145 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
         QCOMPARE(data.readAll(), damaged);
     } else {
         QCOMPARE(kept.size(), 1);
+        QVERIFY2(keptMessage.startsWith(afterwards + QLatin1Char('\n')), qPrintable(keptMessage));
         QVERIFY2(keptMessage.contains(kept.front()), qPrintable(keptMessage));
+        QVERIFY2(!keptMessage.contains(QStringLiteral("new data file")), qPrintable(keptMessage));
         QFile keptFile(QDir(m_fixture->DataFolder()).filePath(kept.front()));
         QVERIFY(keptFile.open(QIODevice::ReadOnly));
         QCOMPARE(keptFile.readAll(), damaged);
+    }
+}
+
+// Two years of punches, one punch today (which keeps the daily backup of all
+// of them), then the data file cut in half: the choice preselected keeps
+// every day the backup and the damaged file hold between them.
+void AppStartupTest::damagedDataFile_defaultKeepsTheBackupsDaysWithTheRecoveredOnes()
+{
+    TempFolder backups;
+    SetDailyBackupFolder(backups.Path());
+    const auto restoreFolder = qScopeGuard([] { SetDailyBackupFolder({}); });
+    QList<std::pair<QString, QStringList>> days;
+    for (QDate day(2022, 3, 14); days.size() < 521; day = day.addDays(1)) {
+        if (day.dayOfWeek() <= 5)
+            days.append(
+                {day.toString(Qt::ISODate), {QStringLiteral("08:00"), QStringLiteral("16:00")}});
+    }
+    const QString lastDay = days.constLast().first;
+    m_fixture->WriteData(days);
+    {
+        CXmlDataHandler store(m_fixture->DataFolder());
+        QVERIFY(store.AddTime(kTestDay.toStdString(), OnTestDay(8, 0)));
+        QVERIFY(store.SaveFile());
+    }
+    QVERIFY(QFile::exists(DailyBackupPath(backups.Path(), QDate(2024, 3, 13))));
+    // Cut inside the 261st of the file's 522 days.
+    QByteArray bytes = m_fixture->DataBytes();
+    qsizetype at = 0;
+    for (int day = 0; day < 261; ++day)
+        at = bytes.indexOf("<Date", at + 1);
+    bytes.truncate(at + 30);
+    QFile file(m_fixture->DataFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QString message;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QStringLiteral("damagedDataFileMessage"))
+            return;
+        answer.stop();
+        message = box->text();
+        // The user takes what is offered.
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answer.start();
+    QString afterwards;
+    CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
+        afterwards = dialog->Message();
+        QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
+    });
+    RunProgram([](CDesktop&) {});
+
+    // Nothing of the half cut off is lost.
+    const QStringList worked{QStringLiteral("08:00"), QStringLiteral("16:00")};
+    QCOMPARE(m_fixture->StoredTimes(days.constFirst().first), worked);
+    QCOMPARE(m_fixture->StoredTimes(days.at(300).first), worked);
+    QCOMPARE(m_fixture->StoredTimes(lastDay), worked);
+
+    QVERIFY2(message.contains(QStringLiteral("260 of 261 days recovered;")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("The backup and the recovered days together: 521 "
+                                             "days: 261 from the backup of 2024-03-13 and 260 "
+                                             "recovered.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("The recovered days only: 260 days.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("The backup of 2024-03-13 only: 521 days.")),
+             qPrintable(message));
+    QVERIFY2(afterwards.startsWith(QStringLiteral("The data file now holds 521 days: 261 from "
+                                                  "the backup of 2024-03-13 and 260 recovered.\n"
+                                                  "The damaged data file \"")),
+             qPrintable(afterwards));
+}
+
+void AppStartupTest::damagedDataFile_preselectsTheChoiceThatKeepsTheMostDays()
+{
+    const QByteArray threeDays = "<TimeList><Date value='2024-03-04'><Time>08:00</Time></Date>"
+                                 "<Date value='2024-03-05'><Time>08:00</Time></Date>"
+                                 "<Date value='2024-03-06'><Time>08:00</Time></Date><Da";
+    const struct
+    {
+        const char* what;
+        QByteArray damaged;
+        QByteArray backup; // empty: none
+        QStringList buttons;
+    } cases[] = {
+        {"nothing recovered",
+         "<TimeList><Da",
+         "<TimeList><Date value='2024-03-01'><Time>08:00</Time></Date></TimeList>",
+         {QStringLiteral("latestBackupButton"), QStringLiteral("startEmptyButton")}},
+        {"a backup with fewer days than were recovered",
+         threeDays,
+         "<TimeList><Date value='2024-03-01'><Time>08:00</Time></Date></TimeList>",
+         {QStringLiteral("backupAndRecoveredButton"), QStringLiteral("recoveredDaysButton"),
+          QStringLiteral("latestBackupButton"), QStringLiteral("startEmptyButton")}},
+        {"no backup",
+         threeDays,
+         {},
+         {QStringLiteral("recoveredDaysButton"), QStringLiteral("startEmptyButton")}},
+    };
+    for (const auto& c : cases) {
+        TempFolder backups;
+        SetDailyBackupFolder(backups.Path());
+        const auto restoreFolder = qScopeGuard([] { SetDailyBackupFolder({}); });
+        if (!c.backup.isEmpty())
+            QVERIFY(backups.Write(QStringLiteral("ClockmarkData-2024-03-12.xml"), c.backup));
+        QFile file(m_fixture->DataFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(c.damaged), c.damaged.size());
+        file.close();
+
+        QStringList buttons;
+        QString preselected;
+        QTimer answer;
+        answer.setInterval(5);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QStringLiteral("damagedDataFileMessage"))
+                return;
+            answer.stop();
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->objectName();
+            if (box->defaultButton())
+                preselected = box->defaultButton()->objectName();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        answer.start();
+        RunProgram([](CDesktop&) {});
+        QVERIFY2(buttons == c.buttons, c.what);
+        QVERIFY2(preselected == c.buttons.front(), c.what);
     }
 }
 

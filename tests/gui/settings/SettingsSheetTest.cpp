@@ -573,23 +573,41 @@ void SettingsSheetTest::dataPage_backupThenImport_restoresExactlyTheBackup()
     Click("backupButton");
     QCOMPARE(m_questions, QStringList{QStringLiteral("Backup successfully created")});
 
-    // Days recorded after the backup are gone after the import.
+    // Days recorded after the backup: the import asks first, with the
+    // figures, and says once that it is done and where the replaced file is.
     {
         CXmlDataHandler handler(m_data->Path());
         QVERIFY(handler.AddTime("2009-02-16", MakeMoment(2009, 2, 16, 9, 0, 0)));
         QVERIFY(handler.SaveFile());
     }
+    const QString question =
+        u"The data file holds 2 days; "_s + QDir::toNativeSeparators(backup) +
+        u" holds 1 day. It lacks 1 day of the data file.\n\nImporting it replaces all data; the "
+        "data file it replaces is kept beside it under a second name.\nDo you want to "
+        "continue?"_s;
     m_questions.clear();
+    m_answerYes = false;
+    m_nextFiles = {backup};
+    Click("importButton");
+    QCOMPARE(m_questions, QStringList{question});
+    QCOMPARE(StoredTimes(m_data->Path(), "2009-02-16"), QStringList{u"09:00"_s});
+
+    m_questions.clear();
+    m_answerYes = true;
     m_nextFiles = {backup};
     Click("importButton");
     QVERIFY(!m_fileRequests.constLast().save);
     QCOMPARE(m_fileRequests.constLast().title,
              QStringLiteral("Specify the file that should be imported"));
-    QCOMPARE(m_questions.size(), 1);
-    QVERIFY2(m_questions[0].startsWith(QStringLiteral("Data successfully imported!")),
-             qPrintable(m_questions[0]));
+    const QString kept = QDir::toNativeSeparators(
+        m_data->File(QStringLiteral("ClockmarkData.xml.before-restore-20090216-100000")));
+    QCOMPARE(m_questions,
+             (QStringList{question, u"Data successfully imported!\nThe data file it replaced was "
+                                    "kept as "_s +
+                                        kept + u"."_s}));
     QCOMPARE(StoredTimes(m_data->Path(), "2009-02-13"), (QStringList{u"08:00"_s, u"16:30"_s}));
     QCOMPARE(StoredTimes(m_data->Path(), "2009-02-16"), QStringList());
+    QVERIFY(QFile::exists(kept));
 
     // A file that is no backup changes nothing and is reported.
     QVERIFY(elsewhere.Write(QStringLiteral("bad.xml"), "<NotTimes/>"));
