@@ -5,6 +5,7 @@
 #include "CXmlDataHandler.h"
 #include "DamagedFileMessage.h"
 #include "DayOffDlg.h"
+#include "DaysOff.h"
 #include "DialogOwner.h"
 #include "EntryList.h"
 #include "ProgramIcons.h"
@@ -15,10 +16,12 @@
 #include "TimeText.h"
 #include "UserTexts.h"
 #include "WaitCursor.h"
+#include "WorkedTime.h"
 #include "ui_ClockmarkDlg.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,6 +43,7 @@ CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* p
                    Qt::WindowCloseButtonHint);
     layout()->setMenuBar(m_ui->menuBar);
 
+    FitLongestTexts();
     const int lineHeight = fontMetrics().lineSpacing();
     m_ui->balanceLabel->setMinimumHeight(2 * lineHeight);
     m_ui->totalLabel->setMinimumHeight(2 * lineHeight);
@@ -47,11 +51,54 @@ CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* p
     m_ui->punchButton->setMinimumHeight(bigButtonHeight);
     m_ui->exportButton->setMinimumHeight(bigButtonHeight);
 
-    m_ui->datePicker->setDisplayFormat(locale().dateFormat(QLocale::ShortFormat));
+    // One form of date in the window: the today line, the balance line and
+    // the data file all write dates YYYY-MM-DD.
+    m_ui->datePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_ui->datePicker->setDateRange(QDate(1970, 1, 1), QDate(9999, 12, 31));
 
     ConnectCommands();
     ConnectCore();
+}
+
+void CClockmarkDlg::FitLongestTexts()
+{
+    // The window has one size: each line whose text changes is given room
+    // for the longest text it can hold, and the lines that wrap take the
+    // width the others give, so nothing widens the window as the day goes.
+    const QFontMetrics metrics = fontMetrics();
+    const auto longest = [&metrics](const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts) {
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                width = qMax(width, metrics.horizontalAdvance(line));
+        }
+        return width + 2;
+    };
+    QStringList today;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        today << TodayText(QLocale().dayName(day), "2024-12-31");
+    m_ui->todayLabel->setMinimumWidth(longest(today));
+    m_ui->clockLabel->setMinimumWidth(
+        longest({CurrentTimeText(0), LoadString(IDS_CURRENT_TIME).arg(QStringLiteral("00:00"))}));
+    ReportedTotalResult lunch;
+    lunch.total = 23 * 3600 + 59 * 60;
+    lunch.lunchDeducted = true;
+    lunch.lunchMinutes = 480;
+    m_ui->totalLabel->setMinimumWidth(longest({ReportedTotalText(lunch)}));
+    QStringList dayOff;
+    for (DayOffKind kind :
+         {DayOffKind::Vacation, DayOffKind::Sick, DayOffKind::Holiday, DayOffKind::InLieu})
+        dayOff << CBalanceLine::tr("Day off: %1").arg(DayOffKindText(kind));
+    m_ui->dayOffLabel->setMinimumWidth(longest(dayOff));
+    // The day line wraps within the window, in at most two lines.
+    DayBalanceResult left;
+    left.state = BalanceState::NotDue;
+    left.isToday = true;
+    left.left = 23 * 3600 + 59 * 60;
+    m_ui->balanceLabel->setMinimumWidth(longest({DayBalanceText(left)}) / 2 +
+                                        metrics.averageCharWidth() * 8);
+    for (QLabel* wrapping : {m_ui->balanceLabel, m_ui->syncNotice})
+        wrapping->setSizePolicy(QSizePolicy::Ignored, wrapping->sizePolicy().verticalPolicy());
 }
 
 CClockmarkDlg::~CClockmarkDlg()

@@ -85,6 +85,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Room for the longest text of each line, so the window keeps its size.
+    void FitLongestTexts();
     void ConnectCommands();
     void ConnectCore();
     void ShowDayOnShow();

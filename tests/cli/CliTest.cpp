@@ -75,23 +75,24 @@ protected:
         return QDir(DataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    // The reason first, with the parser's words, then the refusal.
-    // Salvage is offered for a data file, not for a folder in its place or
-    // for the older "data.xml".
+    // Said once: what is wrong and where, with the parser's words, then what
+    // the user can do about it. Salvage is offered for a data file, not for a
+    // folder in its place or for the older "data.xml".
     static void ExpectUnreadable(const std::string& err, const std::string& path,
                                  bool offersSalvage = true)
     {
         const std::string reason = "clockmark: The data file \"" + path + "\" cannot be read: ";
         // No daily backup here: only salvage is offered.
-        const std::string refusal =
-            std::string(offersSalvage ? "clockmark: \"clockmark salvage\" tells which days can be "
-                                        "recovered from it\n"
-                                      : "") +
-            "clockmark: the data file " + path + " cannot be read; nothing was changed\n";
+        const std::string refusal = "; nothing was changed\n" +
+                                    std::string(offersSalvage ? "clockmark: \"clockmark salvage\" "
+                                                                "tells which days can be recovered "
+                                                                "from it\n"
+                                                              : "");
         EXPECT_EQ(err.rfind(reason, 0), 0u) << err;
         EXPECT_GT(err.size(), reason.size() + refusal.size()) << err;
-        EXPECT_TRUE(err.ends_with("\n" + refusal)) << err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), offersSalvage ? 3 : 2) << err;
+        EXPECT_TRUE(err.ends_with(refusal)) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), offersSalvage ? 2 : 1) << err;
+        EXPECT_EQ(err.find("cannot be read", reason.size()), std::string::npos) << err;
     }
 
     ScopedTimeZone m_zone{"Europe/Berlin"};
@@ -706,10 +707,12 @@ TEST_F(CliTest, dailyBackupsAreListedAndRestoredByDate)
     WriteData("<TimeList><Date value=\"2024-06-04\"><Ti");
     const CliRun damaged = RunOnData({"show"});
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.err.find("\nclockmark: the latest good backup, of 2024-06-04, holds 1 days; "
-                               "\"clockmark restore --backup 2024-06-04\" goes back to it\n"),
-              std::string::npos)
+    EXPECT_TRUE(damaged.err.ends_with(
+        "; nothing was changed\nclockmark: \"clockmark salvage\" tells which days can be "
+        "recovered from it; \"clockmark restore --backup 2024-06-04\" goes back to the latest "
+        "good backup, of 2024-06-04, with 1 day(s)\n"))
         << damaged.err;
+    EXPECT_EQ(std::count(damaged.err.begin(), damaged.err.end(), '\n'), 2) << damaged.err;
 }
 
 // The question is answered at a terminal; "n" writes nothing, "y" or --yes
@@ -1148,9 +1151,7 @@ TEST_F(CliSyncTest, syncStatusReportsAnUnreadableCopyAndRefusesAnUnreadableDataF
     run = RunOnData({"sync-status"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.ends_with("clockmark: the data file " + ReadDataPath() +
-                                  " cannot be read; nothing was changed\n"))
-        << run.err;
+    ExpectUnreadable(run.err, ReadDataPath());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BalanceData.h"
 
+#include "DayAccess.h"
 #include "DaysOffFile.h"
 #include "TimeText.h"
 
@@ -19,9 +20,7 @@ CommandResult OpenBalanceData(const std::optional<QString>& dataPathOverride, Ba
     data.today = LocalDate(data.now);
     data.store = std::make_unique<CXmlDataHandler>(data.settings.dataPath);
     if (data.store->IsDataFileUnreadable())
-        return CommandResult::DataError(
-            CommandLineText::tr("the data file %1 cannot be read")
-                .arg(QDir::toNativeSeparators(data.store->DataFilePath())));
+        return RefuseDamagedFile(*data.store, CommandLineText::tr("nothing was counted"));
     if (const StoreResult marks = LoadDaysOff(data.settings.dataPath, data.daysOff); !marks)
         return CommandResult::DataError(marks.messages.join(QLatin1Char(' ')));
     return CommandResult::Success();

@@ -98,10 +98,7 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
         CXmlDataHandler store(settings.dataPath);
         std::vector<ExportDay> days;
         if (store.IsDataFileUnreadable()) {
-            result = CommandResult::DataError(
-                CommandLineText::tr("the data file %1 cannot be read; nothing was exported")
-                    .arg(QDir::toNativeSeparators(store.DataFilePath())));
-            result.notes = store.LastLoad().messages + DamagedFileHints(store.DataFilePath());
+            result = RefuseDamagedFile(store, CommandLineText::tr("nothing was exported"));
         } else {
             try {
                 days = ReadDayRange(store, range);

@@ -1,5 +1,6 @@
 #include "CXmlDataHandler.h"
 #include "Commands.h"
+#include "DayAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,22 +20,13 @@ std::string Clocks(const std::vector<std::string>& clocks)
     return text;
 }
 
-CommandResult Unreadable(const CXmlDataHandler& store)
-{
-    CommandResult result = CommandResult::DataError(
-        CommandLineText::tr("the data file %1 cannot be read; nothing was changed")
-            .arg(QDir::toNativeSeparators(store.DataFilePath())));
-    result.notes = store.LastLoad().messages;
-    return result;
-}
-
 } // namespace
 
 CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
 {
     const CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
-        return Unreadable(store);
+        return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
     const std::vector<ConflictCopyState> copies = store.WaitingCopies();
     if (copies.empty()) {
         out << CommandLineText::tr("No conflict copies wait.").toStdString() << '\n';
@@ -70,7 +62,7 @@ CommandResult CmdResolve(const QString& dataFolder, const std::string& dayKey, C
 {
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
-        return Unreadable(store);
+        return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
     const std::optional<ConflictDay> settled = store.Resolve(dayKey, take);
     if (!settled)
         return CommandResult::DataError(

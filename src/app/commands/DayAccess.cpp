@@ -51,11 +51,8 @@ CommandResult RefuseOutOfOrder(const DayLedger& ledger, int index, Moment at)
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey)
 {
-    if (store.IsDataFileUnreadable()) {
-        CommandResult result = Unreadable(store.DataFilePath());
-        result.notes = store.LastLoad().messages + DamagedFileHints(store.DataFilePath());
-        return result;
-    }
+    if (store.IsDataFileUnreadable())
+        return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
     try {
         ledger.LoadDay(dayKey);
     } catch (const TimeError& error) {
@@ -65,8 +62,12 @@ CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
     }
     if (ledger.Count() == 0) {
         CommandResult result = CheckLegacyFile(store);
-        if (!result.Ok())
-            result.notes = store.LastLoad().messages;
+        // The store's reason names the older file and says what is wrong:
+        // the refusal is then said once.
+        if (!result.Ok() && !store.LastLoad().messages.isEmpty())
+            result = CommandResult::DataError(
+                store.LastLoad().messages.join(QLatin1Char(' ')).simplified() +
+                QStringLiteral("; ") + CommandLineText::tr("nothing was changed"));
         return result;
     }
     return CommandResult::Success();
@@ -91,6 +92,22 @@ CommandResult SaveLedgerDay(DayLedger& ledger)
     return CommandResult::DataError(message);
 }
 
+CommandResult RefuseDamagedFile(const CXmlDataHandler& store, const QString& nothingDone)
+{
+    QString reason = store.LastLoad().messages.join(QLatin1Char(' ')).simplified();
+    if (reason.isEmpty())
+        reason = CommandLineText::tr("the data file %1 cannot be read")
+                     .arg(QDir::toNativeSeparators(store.DataFilePath()));
+    QStringList lines{reason + QStringLiteral("; ") + nothingDone};
+    const QStringList hints = DamagedFileHints(store.DataFilePath());
+    if (!hints.isEmpty())
+        lines << hints.join(QStringLiteral("; "));
+    // Notes come before the error line: the last line is the error's.
+    CommandResult result = CommandResult::DataError(lines.takeLast());
+    result.notes = lines;
+    return result;
+}
+
 QStringList DamagedFileHints(const QString& dataFilePath)
 {
     QStringList hints;
@@ -100,10 +117,10 @@ QStringList DamagedFileHints(const QString& dataFilePath)
             "\"clockmark salvage\" tells which days can be recovered from it");
     if (const auto backup = LatestReadableBackup(DailyBackupFolder())) {
         const QString date = backup->date.toString(Qt::ISODate);
-        hints << CommandLineText::tr("the latest good backup, of %1, holds %2 days; \"clockmark "
-                                     "restore --backup %1\" goes back to it")
-                     .arg(date)
-                     .arg(backup->days);
+        hints << CommandLineText::tr("\"clockmark restore --backup %1\" goes back to the latest "
+                                     "good backup, of %1, with %n day(s)",
+                                     nullptr, backup->days)
+                     .arg(date);
     }
     return hints;
 }

@@ -28,3 +28,8 @@ CommandResult RefuseOutOfOrder(const DayLedger& ledger, int index, Moment at);
 // What the user can do about a data file that cannot be read, one line each:
 // salvage it, or go back to this computer's latest good daily backup.
 QStringList DamagedFileHints(const QString& dataFilePath);
+
+// The refusal of a command on a data file that cannot be read, said once:
+// one line for what is wrong and where, ending in `nothingDone` ("nothing
+// was changed"), and one line for what the user can do about it.
+CommandResult RefuseDamagedFile(const CXmlDataHandler& store, const QString& nothingDone);

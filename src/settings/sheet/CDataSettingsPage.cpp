@@ -74,7 +74,7 @@ void CDataSettingsPage::Browse()
     // Told even when the folder is the one already shown: the user may not
     // remember which folder the running program uses.
     AskQuestion(
-        tr("Changning this setting will not have any affect until the application is restarted!"),
+        tr("Changing this setting will not have any effect until the application is restarted!"),
         tr("Restart required!"), IDI_INFORMATION, QuestionKind::OkOnly);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -65,6 +66,7 @@ private slots:
     void unreadableDay_isShownEmptyAndNeverOverwritten();
     void timers_refreshClockAndBalance();
     void otherProcessPunch_showsUpInWindow();
+    void windowKeepsItsWidth_asItsTextsChange_andOffersNoMaximize();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -294,6 +296,8 @@ void MainWindowTest::stepDays_andPicker_reloadDayButTodayLineStays()
     // A past day: what it came to, never a time to go home.
     QCOMPARE(Text(w, "balanceLabel"), QStringLiteral("Difference: +1:00 (target 8:00)"));
     QCOMPARE(Text(w, "todayLabel"), QStringLiteral("Today is: Wednesday, 2024-03-13"));
+    // The picker writes its date as the today line does.
+    QCOMPARE(picker->text(), QStringLiteral("2024-03-12"));
 
     Click(w, "nextDayButton");
     QCOMPARE(picker->date(), QDate(2024, 3, 13));
@@ -581,6 +585,43 @@ void MainWindowTest::otherProcessPunch_showsUpInWindow()
     QCOMPARE(
         m_fixture->StoredTimes(kTestDay),
         (QStringList{QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("12:30")}));
+}
+
+void MainWindowTest::windowKeepsItsWidth_asItsTextsChange_andOffersNoMaximize()
+{
+    // Days whose lines differ most: an empty one, a long open one with lunch,
+    // a Wednesday's long weekday name, a past day with a difference.
+    MainWindowFixture::SetSetting("Enable Lunch", 1);
+    MainWindowFixture::SetSetting("Lunch Time", 480);
+    m_fixture->WriteData(
+        {{QStringLiteral("2024-03-11"), {QStringLiteral("00:01"), QStringLiteral("23:59")}},
+         {QStringLiteral("2024-03-12"), {QStringLiteral("08:00")}},
+         {kTestDay, {QStringLiteral("00:05")}}});
+    m_fixture->Clock().Set(OnTestDay(0, 6));
+    m_window = m_fixture->StartWindow();
+    QWidget* w = m_window.get();
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const auto settle = [w] {
+        QCoreApplication::sendPostedEvents();
+        w->layout()->activate();
+        return w->width();
+    };
+    const int width = settle();
+    QCOMPARE(w->minimumWidth(), w->maximumWidth());
+    const auto picker = Child<QDateEdit>(w, "datePicker");
+    for (const QDate day :
+         {QDate(2024, 3, 11), QDate(2024, 3, 12), QDate(2024, 3, 9), QDate(2024, 3, 13)}) {
+        picker->setDate(day);
+        QCOMPARE(settle(), width);
+    }
+    for (const int hour : {1, 9, 23}) {
+        m_fixture->Clock().Set(OnTestDay(hour, 59));
+        emit m_window.Core().Timers().ClockTick();
+        emit m_window.Core().Timers().BalanceTick();
+        QCOMPARE(settle(), width);
+    }
+    QVERIFY(m_window.Core().SetDayOff(QDate(2024, 3, 13), DayOffKind::InLieu));
+    QCOMPARE(settle(), width);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -544,7 +544,7 @@ void SettingsSheetTest::dataPage_browse_setsTheFolderAndTellsOfTheRestart()
     // The same folder again is told as well.
     Click("browseButton");
     const QString note = QStringLiteral(
-        "Changning this setting will not have any affect until the application is restarted!");
+        "Changing this setting will not have any effect until the application is restarted!");
     QCOMPARE(m_questions, (QStringList{note, note}));
     QCOMPARE(m_sheet->Result().dataPath, m_data->Path());
 }
