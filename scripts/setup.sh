@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool trayer openbox imagemagick dbus python3 python3-openpyxl syncthing
   desktop-file-utils appstream dpkg-dev file
+  xdg-utils # the export sheet asks xdg-mime and opens workbooks with xdg-open
 )
 
 missing=()

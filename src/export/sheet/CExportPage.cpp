@@ -24,3 +24,10 @@ ExportRange CExportPage::Range() const
 {
     return {m_ui->fromDate->date(), m_fromClock, m_ui->toDate->date(), m_toClock};
 }
+
+void CExportPage::SwapDates()
+{
+    const QDate from = m_ui->fromDate->date();
+    m_ui->fromDate->setDate(m_ui->toDate->date());
+    m_ui->toDate->setDate(from);
+}

@@ -22,6 +22,8 @@ public:
 
     // From and To as the pickers show them now.
     ExportRange Range() const;
+    // Puts From's date into To and To's into From.
+    void SwapDates();
 
 private:
     std::unique_ptr<Ui::CExportPage> m_ui;

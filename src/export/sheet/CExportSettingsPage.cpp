@@ -14,6 +14,9 @@ CExportSettingsPage::CExportSettingsPage(QWidget* parent)
     m_ui->columnRadio->setChecked(!m_settings.RowLayout());
     m_ui->timespanCheck->setChecked(m_settings.Timespan());
     m_ui->exportTypeCombo->setCurrentIndex(m_settings.exportType);
+    EnableWorkbookChoices();
+    connect(m_ui->exportTypeCombo, &QComboBox::currentIndexChanged, this,
+            &CExportSettingsPage::EnableWorkbookChoices);
 }
 
 CExportSettingsPage::~CExportSettingsPage() = default;
@@ -24,6 +27,16 @@ bool CExportSettingsPage::StoreControls()
     m_settings.timespanExport = m_ui->timespanCheck->isChecked() ? 1 : 0;
     m_settings.exportType = m_ui->exportTypeCombo->currentIndex();
     return m_settings.Save();
+}
+
+void CExportSettingsPage::EnableWorkbookChoices()
+{
+    // The text writers have no layout and no timespans; the choices keep
+    // their state for the next workbook.
+    const bool workbook =
+        m_ui->exportTypeCombo->currentIndex() == static_cast<int>(ExportType::Workbook);
+    m_ui->exportFormatGroup->setEnabled(workbook);
+    m_ui->timespanCheck->setEnabled(workbook);
 }
 
 void CExportSettingsPage::showEvent(QShowEvent* event)

@@ -10,7 +10,8 @@ class CExportSettingsPage;
 }
 
 // The "Settings" tab: where the export goes, the workbook's layout and
-// whether it carries each day's worked time. Shows the stored choices.
+// whether it carries each day's worked time. Shows the stored choices; the
+// layout and the timespans can be changed only while the target is a workbook.
 class CExportSettingsPage : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void EnableWorkbookChoices();
+
     std::unique_ptr<Ui::CExportSettingsPage> m_ui;
     CExportSettings m_settings;
     bool m_shown = false;

@@ -4,6 +4,8 @@
 #include "CExportSettingsPage.h"
 #include "ExportRun.h"
 #include "HelpLauncher.h"
+#include "ProgramIcons.h"
+#include "QuestionDlg.h"
 #include "RunExportSheet.h"
 #include "StringTable.h"
 #include "ui_ExportSheet.h"
@@ -26,6 +28,18 @@ CExportSheet::~CExportSheet() = default;
 
 void CExportSheet::OnExport()
 {
+    // From after To would export no day at all; the user most likely picked
+    // the two dates the other way round.
+    if (const ExportRange range = m_exportPage->Range(); range.fromDay > range.toDay) {
+        const QString from = QString::fromStdString(range.FromKey());
+        const QString to = QString::fromStdString(range.ToKey());
+        if (!AskQuestion(tr("From (%1) is after To (%2), so there is no day to export.\n\n"
+                            "Swap the dates and export from %2 to %1?")
+                             .arg(from, to),
+                         windowTitle(), IDI_QUESTION, QuestionKind::YesNo))
+            return;
+        m_exportPage->SwapDates();
+    }
     // Choices on a tab the user never saw are not the user's to store.
     if (m_settingsPage->WasShown())
         m_settingsPage->StoreControls();

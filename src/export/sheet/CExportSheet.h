@@ -14,8 +14,9 @@ class CExportSheet;
 
 // The export sheet: the "Export" and "Settings" tabs, "Export!" and Cancel.
 // "Export!" stores the Settings tab's choices when that tab was shown, runs
-// the export they name behind a progress window, and closes the sheet
-// whatever the export did. Cancel stores nothing and exports nothing.
+// the export they name, and closes the sheet whatever the export did. With
+// From after To it first offers to swap the dates; declined, the sheet stays
+// open and nothing is stored. Cancel stores nothing and exports nothing.
 class CExportSheet : public QDialog
 {
     Q_OBJECT

@@ -33,75 +33,41 @@ void Tell(const QString& message)
     AskQuestion(message, kProgramName, IDI_WARNING, QuestionKind::OkOnly);
 }
 
-// The days from the store, or nullopt after the user was told why not.
-std::optional<std::vector<ExportDay>> ReadDays(const ExportRange& range, const CSettings& settings)
-{
-    CXmlDataHandler store(settings);
-    if (store.IsDataFileUnreadable()) {
-        Tell(ExportRunText::tr("The data file %1 cannot be read; nothing was exported.")
-                 .arg(QDir::toNativeSeparators(store.DataFilePath())));
-        return std::nullopt;
-    }
-    try {
-        return ReadDayRange(store, range);
-    } catch (const TimeError& error) {
-        Tell(ExportRunText::tr("Nothing was exported: %1").arg(QString::fromUtf8(error.what())));
-        return std::nullopt;
-    }
-}
-
-void ExportText(QWidget* parent, const ExportRange& range, const CSettings& settings, bool csv)
+// The save dialog of each target: a name proposed in the documents folder,
+// with the suffix of the target's first filter.
+SaveFileRequest FileRequest(ExportType type, const ExportRange& range)
 {
     SaveFileRequest request;
     request.title = ExportRunText::tr("Specify the file that should be exported");
-    request.filter = csv ? ExportRunText::tr("Comma Separated Text File  (*.txt)")
-                         : ExportRunText::tr("Plain Text File  (*.txt)");
-    request.defaultSuffix = QStringLiteral("txt");
-    const std::optional<QString> path = ChooseSaveFile(parent, request);
-    if (!path)
-        return;
-    const std::optional<std::vector<ExportDay>> days = ReadDays(range, settings);
-    if (!days)
-        return;
-    const QByteArray content = csv ? CsvContent(*days) : PlainTextContent(range, *days);
-    if (const ExportResult written = WriteExportFile(*path, content); !written.ok)
-        Tell(ExportRunText::tr("The export was not saved: %1").arg(written.error));
-}
-
-void ExportToWorkbook(QWidget* parent, const ExportRange& range, const CSettings& settings,
-                      const CExportSettings& choices)
-{
+    switch (type) {
+    case ExportType::Workbook:
+        request.filter = ExportRunText::tr("Spreadsheet Workbook  (*.xlsx)");
+        request.defaultSuffix = QStringLiteral("xlsx");
+        break;
+    case ExportType::Csv:
+        // Older releases wrote CSV as .txt; that filter stays for those who
+        // keep the name.
+        request.filter = ExportRunText::tr("Comma Separated Values  (*.csv)") +
+                         QStringLiteral(";;") +
+                         ExportRunText::tr("Comma Separated Text File  (*.txt)");
+        request.defaultSuffix = QStringLiteral("csv");
+        break;
+    case ExportType::PlainText:
+        request.filter = ExportRunText::tr("Plain Text File  (*.txt)");
+        request.defaultSuffix = QStringLiteral("txt");
+        break;
+    }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    SaveFileRequest request;
-    request.title = ExportRunText::tr("Specify the file that should be exported");
-    request.filter = ExportRunText::tr("Spreadsheet Workbook  (*.xlsx)");
-    request.defaultSuffix = QStringLiteral("xlsx");
     request.proposedPath = QDir(documents).filePath(
-        QStringLiteral("Timereporting %1 to %2.xlsx")
-            .arg(QString::fromStdString(range.FromKey()), QString::fromStdString(range.ToKey())));
-    const std::optional<QString> path = ChooseSaveFile(parent, request);
-    if (!path)
-        return;
-    const std::optional<std::vector<ExportDay>> days = ReadDays(range, settings);
-    if (!days)
-        return;
-    WorkbookOptions options;
-    options.layout = choices.RowLayout() ? WorkbookLayout::Row : WorkbookLayout::Column;
-    options.timespan = choices.Timespan();
-    options.lunchEnabled = settings.enableLunch != 0;
-    options.lunchMinutes = static_cast<int>(settings.LunchMinutes());
-    if (const ExportResult written = ExportWorkbook(*path, range, *days, options); !written.ok) {
-        Tell(ExportRunText::tr("The export was not saved: %1").arg(written.error));
-        return;
-    }
-    if (!OpenInDefaultApplication(*path))
-        Tell(ExportRunText::tr("Cannot start the spreadsheet application.\n"
-                               "The workbook is saved as %1.")
-                 .arg(QDir::toNativeSeparators(*path)));
+        QStringLiteral("Timereporting %1 to %2.%3")
+            .arg(QString::fromStdString(range.FromKey()), QString::fromStdString(range.ToKey()),
+                 request.defaultSuffix));
+    return request;
 }
 
-// A question dialog without a question, above every window while the export
-// runs. Its one button is not read: an export always runs to its end.
+// A question dialog without a question, above every window while the days are
+// read and written. Its one button is not read: an export always runs to its
+// end.
 std::unique_ptr<CQuestionDlg> ShowProgress(ExportType type)
 {
     auto progress = std::make_unique<CQuestionDlg>();
@@ -117,24 +83,74 @@ std::unique_ptr<CQuestionDlg> ShowProgress(ExportType type)
     return progress;
 }
 
+// Reads the days from the store and writes them to the path.
+ExportResult WriteExport(ExportType type, const QString& path, const ExportRange& range,
+                         const CSettings& settings, const CExportSettings& choices)
+{
+    std::vector<ExportDay> days;
+    {
+        CXmlDataHandler store(settings);
+        if (store.IsDataFileUnreadable())
+            return ExportResult::Failure(
+                ExportRunText::tr("The data file %1 cannot be read; nothing was exported.")
+                    .arg(QDir::toNativeSeparators(store.DataFilePath())));
+        try {
+            days = ReadDayRange(store, range);
+        } catch (const TimeError& error) {
+            return ExportResult::Failure(
+                ExportRunText::tr("Nothing was exported: %1").arg(QString::fromUtf8(error.what())));
+        }
+    }
+    ExportResult written;
+    switch (type) {
+    case ExportType::Workbook: {
+        WorkbookOptions options;
+        options.layout = choices.RowLayout() ? WorkbookLayout::Row : WorkbookLayout::Column;
+        options.timespan = choices.Timespan();
+        options.lunchEnabled = settings.enableLunch != 0;
+        options.lunchMinutes = static_cast<int>(settings.LunchMinutes());
+        written = ExportWorkbook(path, range, days, options);
+        break;
+    }
+    case ExportType::Csv:
+        written = WriteExportFile(path, CsvContent(days));
+        break;
+    case ExportType::PlainText:
+        written = WriteExportFile(path, PlainTextContent(range, days));
+        break;
+    }
+    if (!written.ok)
+        written.error = ExportRunText::tr("The export was not saved: %1").arg(written.error);
+    return written;
+}
+
 } // namespace
 
 void RunExport(QWidget* parent, const ExportRange& range, const CSettings& settings)
 {
     CExportSettings choices;
     choices.Load();
-    const std::unique_ptr<CQuestionDlg> progress = ShowProgress(choices.Type());
-    if (!progress)
+    const ExportType type = choices.Type();
+    const std::optional<QString> path = ChooseSaveFile(parent, FileRequest(type, range));
+    if (!path)
         return;
-    switch (choices.Type()) {
-    case ExportType::Workbook:
-        ExportToWorkbook(parent, range, settings, choices);
-        break;
-    case ExportType::Csv:
-        ExportText(parent, range, settings, true);
-        break;
-    case ExportType::PlainText:
-        ExportText(parent, range, settings, false);
-        break;
+
+    ExportResult written;
+    {
+        // Shown once there is work to do, and gone before the user is told
+        // anything: as a window above all others it would hide the message.
+        const std::unique_ptr<CQuestionDlg> progress = ShowProgress(type);
+        if (!progress)
+            return;
+        written = WriteExport(type, *path, range, settings, choices);
+        progress->hide();
     }
+    if (!written.ok) {
+        Tell(written.error);
+        return;
+    }
+    if (type == ExportType::Workbook && !OpenInDefaultApplication(*path))
+        Tell(ExportRunText::tr("Cannot start the spreadsheet application.\n"
+                               "The workbook is saved as %1.")
+                 .arg(QDir::toNativeSeparators(*path)));
 }

@@ -10,7 +10,10 @@ class QWidget;
 struct SaveFileRequest
 {
     QString title;
+    // One filter or several, separated by ";;"; the first is selected.
     QString filter;
+    // Of the first filter; a name typed without one takes the suffix of the
+    // filter in use.
     QString defaultSuffix;
     // Where the dialog starts: a folder, or a proposed file in one.
     QString proposedPath;
@@ -24,8 +27,9 @@ std::optional<QString> ChooseSaveFile(QWidget* parent, const SaveFileRequest& re
 using SaveFileHook = std::function<std::optional<QString>(const SaveFileRequest&)>;
 void SetSaveFileHook(SaveFileHook hook);
 
-// Opens a file in the desktop's default application for it; false when
-// nothing could be started.
+// Opens a file in the desktop's default application for it; false when the
+// desktop has no application for its type (as xdg-mime tells) or nothing
+// could be started.
 bool OpenInDefaultApplication(const QString& path);
 
 // Test seam: while set, is called in place of starting an application.
