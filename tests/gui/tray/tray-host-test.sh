@@ -23,7 +23,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  # What the programs said is the first clue to why.
+  for log in "$work"/*.log; do
+    [[ -s $log ]] && { echo "--- ${log##*/}" >&2; tail -n 30 "$log" >&2; }
+  done
+  exit 1
+}
 # Waits up to 30 s for a command to succeed.
 wait_for() {
   local i
