@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 #include <deque>
@@ -39,6 +41,7 @@ private slots:
     void cleanup();
 
     void opensOnInfo_withItsPagesAndTheStoredValues();
+    void allTabsShowAtTheDefaultSize();
     void okReadsTheControlsBack_lunchOffKeepsTheLunchTime();
     void startupMinimizedProposesTheTray_theUserMayStillTurnItDown();
     void inputChecks_reportAndCorrect_data();
@@ -234,6 +237,21 @@ void SettingsSheetTest::opensOnInfo_withItsPagesAndTheStoredValues()
     auto* cancel = Find<QPushButton>("cancelButton");
     QVERIFY(ok->geometry().right() < cancel->geometry().left());
     QVERIFY(m_sheet->width() - cancel->geometry().right() < 30);
+}
+
+void SettingsSheetTest::allTabsShowAtTheDefaultSize()
+{
+    Open(m_settings);
+    QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
+    QTabBar* bar = Find<QTabWidget>("pages")->tabBar();
+    QCOMPARE(bar->count(), 7);
+    // Scroll arrows would hide some of the tabs behind them.
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        QVERIFY(!arrow->isVisible());
+    for (int i = 0; i < bar->count(); ++i)
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+    // Room for every tab at its full size: none is cut short with an ellipsis.
+    QVERIFY(bar->width() >= bar->sizeHint().width());
 }
 
 void SettingsSheetTest::okReadsTheControlsBack_lunchOffKeepsTheLunchTime()
