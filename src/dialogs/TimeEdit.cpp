@@ -57,7 +57,7 @@ bool CTimeEdit::TypeTime(const QString& typed)
 void CTimeEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    const bool digit = text.size() == 1 && text.at(0).isDigit();
+    const bool digit = text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9';
     const bool separator = text == u":" || text == u".";
     if (!digit && !separator) {
         m_typed.clear();
