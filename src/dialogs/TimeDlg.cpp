@@ -69,9 +69,13 @@ Moment CTimeDlg::ChosenMoment() const
     if (!BreakDown(m_chosenMoment, local))
         return m_chosenMoment;
     const QTime time = m_ui->timeEdit->time();
+    // The picker shows no seconds: a time left as it was keeps the moment's
+    // own, a time the user changed is that minute exactly.
+    if (time.hour() == local.tm_hour && time.minute() == local.tm_min)
+        return m_chosenMoment;
     try {
         return MakeMoment(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, time.hour(),
-                          time.minute(), time.second());
+                          time.minute(), 0);
     } catch (const TimeError&) {
         return m_chosenMoment;
     }
@@ -108,6 +112,6 @@ void CTimeDlg::ShowChosenMoment()
 {
     std::tm local{};
     if (BreakDown(m_chosenMoment, local))
-        m_ui->timeEdit->setTime(QTime(local.tm_hour, local.tm_min, local.tm_sec));
+        m_ui->timeEdit->setTime(QTime(local.tm_hour, local.tm_min));
     m_ui->timePrompt->setText(m_prompt);
 }

@@ -52,7 +52,8 @@ private:
 
     std::unique_ptr<Ui::CTimeDlg> m_ui;
     Moment& m_callersMoment;
-    // Holds the date (and the seconds hidden by the picker) of the dialog's moment.
+    // Holds the date and the seconds of the dialog's moment; the picker shows
+    // hours and minutes only.
     Moment m_chosenMoment;
     QString m_prompt;
     bool m_placed = false;

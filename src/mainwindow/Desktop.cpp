@@ -139,10 +139,16 @@ void CDesktop::ApplyTray()
         // bring it back; it stays on the taskbar instead, and the user learns
         // why once.
         m_noTrayTold = true;
+        // The setting named as the sheet shows it, in the page's own words,
+        // so that a translation of the page carries over to the message.
+        const QString label =
+            QCoreApplication::translate("CViewSettingsPage", "Use taskbar notification icon");
+        const QString page = QCoreApplication::translate("CViewSettingsPage", "View Settings");
         QMessageBox::information(
             m_window->isVisible() ? m_window.get() : nullptr, ProgramName(),
-            tr("This desktop has no notification area for the tray icon, so \"Enable Systray\" "
-               "has no effect: Clockmark stays in the taskbar."));
+            tr("This desktop has no notification area for the tray icon, so \"%1\" in Settings > "
+               "%2 has no effect: Clockmark stays in the taskbar.")
+                .arg(label, page));
     }
     m_window->SetHidesToTray(UsesTray());
     if (UsesTray()) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstring>
@@ -50,7 +51,9 @@ constexpr CSettings::Field kFields[] = {
     {"Enable Systray", &CSettings::enableSystray, K::Flag, 0, 0, 1},
     {"Enable Countdown", &CSettings::enableCountdown, K::Flag, 0, 0, 1},
     {"Work time", &CSettings::workTime, K::Signed, 8, 0, 24},
-    {"Work time 2", &CSettings::workTime2, K::Signed, 0, 0, 60},
+    // The minutes of the working day run to 59; the snooze is a duration of
+    // its own and may last a full hour.
+    {"Work time 2", &CSettings::workTime2, K::Signed, 0, 0, 59},
     {"Snooze time", &CSettings::snoozeTime, K::Signed, 9, 0, 60},
 };
 
@@ -99,6 +102,33 @@ const char* CSettings::TargetName(int isoWeekday)
         "Target Monday", "Target Tuesday",  "Target Wednesday", "Target Thursday",
         "Target Friday", "Target Saturday", "Target Sunday"};
     return isoWeekday >= 1 && isoWeekday <= 7 ? kNames[isoWeekday - 1] : nullptr;
+}
+
+std::optional<std::int32_t> CSettings::ParseTarget(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)(?::([0-9]{2}))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int first = match.captured(1).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    int minutes = first;
+    if (match.hasCaptured(2)) {
+        const int rest = match.captured(2).toInt();
+        if (first > kMaxTargetMinutes / 60 || rest > 59)
+            return std::nullopt;
+        minutes = first * 60 + rest;
+    }
+    if (minutes > kMaxTargetMinutes)
+        return std::nullopt;
+    return minutes;
+}
+
+QString CSettings::TargetText(std::int32_t minutes)
+{
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 bool CSettings::IsBalanceSince(const QString& text)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -93,6 +94,13 @@ public:
                                            kDefaultTarget};
     // "Balance since", "YYYY-MM-DD"; empty means the first stored day.
     QString balanceSince;
+
+    // A target as the user writes it, in the settings sheet and on the command
+    // line alike: "7:30" (H:MM, up to 24:00) or whole minutes ("450", up to
+    // 1440). Nothing for any other text.
+    static std::optional<std::int32_t> ParseTarget(const QString& text);
+    // "7:30" for 450 minutes.
+    static QString TargetText(std::int32_t minutes);
 
     // "Target Monday" (1) ... "Target Sunday" (7); nullptr outside 1..7.
     static const char* TargetName(int isoWeekday);

@@ -297,11 +297,11 @@ TEST_F(CliTest, settingsListGetAndSet)
     EXPECT_TRUE(QFileInfo(QString::fromStdString(documents)).isDir());
 
     ExpectSuccess(Run({"settings", "Work time", "24"}), "");
-    ExpectSuccess(Run({"settings", "work time 2", "60"}), ""); // letter case does not matter
+    ExpectSuccess(Run({"settings", "work time 2", "59"}), ""); // letter case does not matter
     ExpectSuccess(Run({"settings", "Lunch Time", "480"}), "");
     ExpectSuccess(Run({"settings", "OnTop", "1"}), "");
     ExpectSuccess(Run({"settings", "Work time"}), "24\n");
-    ExpectSuccess(Run({"settings", "Work time 2"}), "60\n");
+    ExpectSuccess(Run({"settings", "Work time 2"}), "59\n");
     ExpectSuccess(Run({"settings", "Lunch Time"}), "480\n");
     ExpectSuccess(Run({"settings", "OnTop"}), "1\n");
 
@@ -336,8 +336,9 @@ TEST_F(CliTest, settingsRefuseValuesOutsideTheirRange)
          "clockmark: \"Work time\" takes a whole number from 0 to 24, not \"25\"\n"},
         {{"settings", "Work time", "-1"},
          "clockmark: \"Work time\" takes a whole number from 0 to 24, not \"-1\"\n"},
-        {{"settings", "Work time 2", "61"},
-         "clockmark: \"Work time 2\" takes a whole number from 0 to 60, not \"61\"\n"},
+        // The minutes of the working day run to 59, as in the settings sheet.
+        {{"settings", "Work time 2", "60"},
+         "clockmark: \"Work time 2\" takes a whole number from 0 to 59, not \"60\"\n"},
         {{"settings", "Snooze time", "61"},
          "clockmark: \"Snooze time\" takes a whole number from 0 to 60, not \"61\"\n"},
         {{"settings", "Lunch Time", "481"},
@@ -355,6 +356,9 @@ TEST_F(CliTest, settingsRefuseValuesOutsideTheirRange)
         {{"settings", "Target Friday", "7:5"},
          "clockmark: \"Target Friday\" takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "
          "to 1440, or \"\" for the default, not \"7:5\"\n"},
+        {{"settings", "Target Friday", "7.5"},
+         "clockmark: \"Target Friday\" takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "
+         "to 1440, or \"\" for the default, not \"7.5\"\n"},
         {{"settings", "Balance since", "2026-02-30"},
          "clockmark: \"Balance since\" takes a date (YYYY-MM-DD), or \"\" for the first stored "
          "day, not \"2026-02-30\"\n"},

@@ -54,24 +54,6 @@ int TargetDay(const char* name)
     return 0;
 }
 
-// "7:30" (H:MM, up to 24:00) or a number of minutes; nullopt for anything else.
-std::optional<int> ParseTarget(const std::string& text)
-{
-    std::optional<int> minutes;
-    if (const std::size_t colon = text.find(':'); colon != std::string::npos) {
-        const std::optional<int> hours = ParseUnsignedNumber(text.substr(0, colon));
-        const std::string minutePart = text.substr(colon + 1);
-        const std::optional<int> rest = ParseUnsignedNumber(minutePart);
-        if (hours && rest && minutePart.size() == 2 && *rest < 60 && *hours <= 24)
-            minutes = *hours * 60 + *rest;
-    } else {
-        minutes = ParseUnsignedNumber(text);
-    }
-    if (minutes && *minutes > CSettings::kMaxTargetMinutes)
-        return std::nullopt;
-    return minutes;
-}
-
 // The canonical name of a setting; letter case is not significant.
 const char* FindName(const std::string& name)
 {
@@ -94,10 +76,7 @@ std::string ValueText(const CSettings& settings, const char* name)
         const std::int32_t minutes = settings.dayTargets[static_cast<std::size_t>(day - 1)];
         if (minutes < 0)
             return {};
-        return QStringLiteral("%1:%2")
-            .arg(minutes / 60)
-            .arg(minutes % 60, 2, 10, QLatin1Char('0'))
-            .toStdString();
+        return CSettings::TargetText(minutes).toStdString();
     }
     const CSettings::Field* field = CSettings::FindField(name);
     const std::int32_t value = settings.*field->member;
@@ -134,7 +113,7 @@ CommandResult SetValue(CSettings& settings, const char* name, const std::string&
     if (const int day = TargetDay(name)) {
         std::optional<int> minutes = CSettings::kDefaultTarget;
         if (!text.empty())
-            minutes = ParseTarget(text);
+            minutes = CSettings::ParseTarget(QString::fromStdString(text));
         if (!minutes)
             return CommandResult::UsageError(
                 CommandLineText::tr("%1 takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 "

@@ -58,13 +58,13 @@ void CSettingsPage::CheckNumber(QLineEdit* box, const CSettings::Field& field, O
     const qint64 value = ReadNumberText(box->text());
     if (value >= minimum && value <= field.maximum)
         return;
-    if (overRange == OverRange::Limit) {
-        ShowSheetMessage(this, LunchLimitText(static_cast<int>(field.maximum)));
-        box->setText(QString::number(field.maximum));
-    } else {
-        ShowSheetMessage(this, ValueRangeText(minimum, field.maximum));
-        box->setText(QString::number(minimum));
-    }
+    // The nearest bound, not 0: a working day of 25 hours meant a long
+    // one, and a box that fell to 0 would be saved so without a second look.
+    const qint64 nearest = value < minimum ? minimum : field.maximum;
+    ShowSheetMessage(this, overRange == OverRange::Limit
+                               ? LunchLimitText(static_cast<int>(field.maximum))
+                               : ValueRangeText(minimum, field.maximum));
+    box->setText(QString::number(nearest));
 }
 
 void CSettingsPage::Fill(const CSettings& settings)

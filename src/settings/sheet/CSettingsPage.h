@@ -22,13 +22,23 @@ public:
     virtual void Fill(const CSettings& settings);
     virtual void Read(CSettings& settings) const;
 
+    // Asked at OK: a box whose text cannot be taken, with the message that
+    // says so. No box when everything on the page can be read.
+    struct Unfinished
+    {
+        QWidget* box = nullptr;
+        QString message;
+    };
+    virtual Unfinished FindUnfinished() const { return {}; }
+
 protected:
-    // What a numbers box does with a value beyond the setting's range.
+    // What a numbers box says of a value beyond the setting's range. Either
+    // way the box then shows the nearest value allowed.
     enum class OverRange
     {
-        // "Please enter a value between 0 and 24", and the box shows 0.
-        Zero,
-        // "Cannot use more than 480 minutes lunchtime", and the box shows 480.
+        // "Please enter a value between 0 and 24".
+        Range,
+        // "Cannot use more than 480 minutes lunchtime".
         Limit
     };
 

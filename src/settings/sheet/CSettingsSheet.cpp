@@ -5,9 +5,11 @@
 #include "CTargetsSettingsPage.h"
 #include "HelpLauncher.h"
 #include "SettingsPages.h"
+#include "SettingsSeams.h"
 #include "StringTable.h"
 #include "ui_SettingsSheet.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -43,13 +45,29 @@ CSettingsSheet::CSettingsSheet(const CSettings& settings, QWidget* parent)
         if (m_ui->pages->currentWidget() == targets)
             targets->ShowDefaults(Result());
     });
-    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CSettingsSheet::TryAccept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->helpButton, &QPushButton::clicked, this, [] { LaunchHelp(); });
     AddHelpKey(this);
 }
 
 CSettingsSheet::~CSettingsSheet() = default;
+
+void CSettingsSheet::TryAccept()
+{
+    for (CSettingsPage* page : m_pages) {
+        const CSettingsPage::Unfinished unfinished = page->FindUnfinished();
+        if (!unfinished.box)
+            continue;
+        m_ui->pages->setCurrentWidget(page);
+        unfinished.box->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(unfinished.box))
+            edit->selectAll();
+        ShowSheetMessage(this, unfinished.message);
+        return;
+    }
+    accept();
+}
 
 CSettings CSettingsSheet::Result() const
 {

@@ -33,6 +33,10 @@ public:
     static void SetShownHook(ShownHook hook);
 
 private:
+    // OK closes the sheet only when every page can be read; otherwise the
+    // box at fault is shown with its message.
+    void TryAccept();
+
     std::unique_ptr<Ui::CSettingsSheet> m_ui;
     CSettings m_settings;
     std::vector<CSettingsPage*> m_pages;

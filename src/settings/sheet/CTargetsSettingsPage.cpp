@@ -6,7 +6,8 @@
 #include "UserTexts.h"
 #include "ui_TargetsSettingsPage.h"
 
-#include <QRegularExpressionValidator>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -29,10 +30,11 @@ CTargetsSettingsPage::CTargetsSettingsPage(QWidget* parent)
         labels[static_cast<std::size_t>(day)]->setText(locale().dayName(day + 1) + u':');
         QLineEdit* box = m_targets[static_cast<std::size_t>(day)];
         box->setAlignment(Qt::AlignRight);
-        box->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[0-9]{0,2}(:[0-9]{0,2})?")), box));
         box->setClearButtonEnabled(true);
+        // No validator: one would drop a character silently ("7.5" became
+        // 75); a text that is no target is told of at OK instead.
         connect(box, &QLineEdit::textChanged, this, [this, box] { CheckTarget(box); });
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { ShowAsTime(box); });
     }
     m_ui->balanceSinceEdit->setDateRange(QDate(1970, 1, 1), QDate(9999, 12, 31));
     connect(m_ui->firstDayCheck, &QCheckBox::toggled, m_ui->balanceSinceEdit,
@@ -41,37 +43,47 @@ CTargetsSettingsPage::CTargetsSettingsPage(QWidget* parent)
 
 CTargetsSettingsPage::~CTargetsSettingsPage() = default;
 
-QString CTargetsSettingsPage::TargetText(int minutes)
-{
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-int CTargetsSettingsPage::ReadTargetText(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return -1;
-    const qsizetype colon = text.indexOf(u':');
-    const qint64 hours = ReadNumberText(colon < 0 ? text : text.left(colon));
-    const qint64 minutes = colon < 0 ? 0 : ReadNumberText(text.mid(colon + 1));
-    return static_cast<int>(std::clamp<qint64>(hours * 60 + std::min<qint64>(minutes, 59), 0,
-                                               CSettings::kMaxTargetMinutes));
-}
-
 void CTargetsSettingsPage::CheckTarget(QLineEdit* box)
 {
     // As the other pages do: a value out of range is told at once, and the
-    // box shows the nearest one allowed.
-    const QString text = box->text();
-    const qsizetype colon = text.indexOf(u':');
-    const qint64 hours = ReadNumberText(colon < 0 ? text : text.left(colon));
-    const qint64 minutes = colon < 0 ? 0 : ReadNumberText(text.mid(colon + 1));
-    if (hours > kMaxHours || (hours == kMaxHours && minutes > 0)) {
+    // box shows the nearest one allowed. Only a text that is, or is on its
+    // way to being, a target is looked at here.
+    static const QRegularExpression typing(QStringLiteral("^([0-9]*)(:([0-9]*))?$"));
+    const QRegularExpressionMatch match = typing.match(box->text());
+    if (!match.hasMatch())
+        return;
+    const qint64 first = ReadNumberText(match.captured(1));
+    if (!match.hasCaptured(2)) {
+        if (first > CSettings::kMaxTargetMinutes) {
+            ShowSheetMessage(this, ValueRangeText(0, CSettings::kMaxTargetMinutes));
+            box->setText(QString::number(CSettings::kMaxTargetMinutes));
+        }
+        return;
+    }
+    const qint64 minutes = ReadNumberText(match.captured(3));
+    if (first > kMaxHours || (first == kMaxHours && minutes > 0)) {
         ShowSheetMessage(this, ValueRangeText(0, kMaxHours));
-        box->setText(TargetText(CSettings::kMaxTargetMinutes));
+        box->setText(CSettings::TargetText(CSettings::kMaxTargetMinutes));
     } else if (minutes > 59) {
         ShowSheetMessage(this, ValueRangeText(0, 59));
-        box->setText(TargetText(static_cast<int>(hours) * 60 + 59));
+        box->setText(CSettings::TargetText(static_cast<int>(first) * 60 + 59));
     }
+}
+
+void CTargetsSettingsPage::ShowAsTime(QLineEdit* box)
+{
+    if (const std::optional<std::int32_t> minutes = CSettings::ParseTarget(box->text()))
+        box->setText(CSettings::TargetText(*minutes));
+}
+
+CSettingsPage::Unfinished CTargetsSettingsPage::FindUnfinished() const
+{
+    for (QLineEdit* box : m_targets) {
+        if (!box->text().isEmpty() && !CSettings::ParseTarget(box->text()))
+            return {box, tr("Please enter the working time as hours and minutes, such as 7:30, or "
+                            "as whole minutes, such as 450. Leave it empty for the default.")};
+    }
+    return {};
 }
 
 void CTargetsSettingsPage::Fill(const CSettings& settings)
@@ -80,7 +92,7 @@ void CTargetsSettingsPage::Fill(const CSettings& settings)
     ShowDefaults(settings);
     for (std::size_t day = 0; day < m_targets.size(); ++day) {
         const int minutes = settings.dayTargets[day];
-        m_targets[day]->setText(minutes < 0 ? QString() : TargetText(minutes));
+        m_targets[day]->setText(minutes < 0 ? QString() : CSettings::TargetText(minutes));
     }
     const QDate since = QDate::fromString(settings.balanceSince, Qt::ISODate);
     m_ui->firstDayCheck->setChecked(!since.isValid());
@@ -98,8 +110,11 @@ void CTargetsSettingsPage::Read(CSettings& settings) const
 {
     CSettingsPage::Read(settings);
     for (std::size_t day = 0; day < m_targets.size(); ++day) {
-        const int minutes = ReadTargetText(m_targets[day]->text());
-        settings.dayTargets[day] = minutes < 0 ? CSettings::kDefaultTarget : minutes;
+        const QString text = m_targets[day]->text();
+        if (text.isEmpty())
+            settings.dayTargets[day] = CSettings::kDefaultTarget;
+        else if (const std::optional<std::int32_t> minutes = CSettings::ParseTarget(text))
+            settings.dayTargets[day] = *minutes;
     }
     settings.balanceSince = m_ui->firstDayCheck->isChecked()
                                 ? QString()
@@ -112,6 +127,6 @@ void CTargetsSettingsPage::ShowDefaults(const CSettings& settings)
         std::clamp(settings.workTime * 60 + settings.workTime2, 0, CSettings::kMaxTargetMinutes);
     for (std::size_t day = 0; day < m_targets.size(); ++day) {
         const int minutes = day < kWeekdays ? workingDay : 0;
-        m_targets[day]->setPlaceholderText(tr("%1 (default)").arg(TargetText(minutes)));
+        m_targets[day]->setPlaceholderText(tr("%1 (default)").arg(CSettings::TargetText(minutes)));
     }
 }

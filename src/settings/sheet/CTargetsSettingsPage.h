@@ -22,18 +22,17 @@ public:
     ~CTargetsSettingsPage() override;
 
     void Fill(const CSettings& settings) override;
+    // A box that cannot be read is left out: the record keeps its target.
     void Read(CSettings& settings) const override;
+    Unfinished FindUnfinished() const override;
     // Shows the defaults that follow from the working day of `settings`
     // (which the General page may have just changed).
     void ShowDefaults(const CSettings& settings);
 
-    // "8:00" for 480 minutes.
-    static QString TargetText(int minutes);
-    // Minutes of an "H:MM" box ("8" is 8:00, ":30" half an hour); -1 when empty.
-    static int ReadTargetText(const QString& text);
-
 private:
     void CheckTarget(QLineEdit* box);
+    // A target typed as minutes is shown as H:MM once the user leaves it.
+    void ShowAsTime(QLineEdit* box);
 
     std::unique_ptr<Ui::CTargetsSettingsPage> m_ui;
     std::array<QLineEdit*, 7> m_targets{};

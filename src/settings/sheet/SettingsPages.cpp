@@ -22,9 +22,9 @@ CGeneralSettingsPage::CGeneralSettingsPage(QWidget* parent)
     BindFlag(m_ui->warningsCheck, "Disable Warnings");
     BindFlag(m_ui->countdownCheck, "Enable Countdown");
     BindNumber(m_ui->lunchEdit, "Lunch Time", OverRange::Limit, "Enable Lunch");
-    BindNumber(m_ui->hoursEdit, "Work time", OverRange::Zero);
-    BindNumber(m_ui->minutesEdit, "Work time 2", OverRange::Zero);
-    BindNumber(m_ui->snoozeEdit, "Snooze time", OverRange::Zero);
+    BindNumber(m_ui->hoursEdit, "Work time", OverRange::Range);
+    BindNumber(m_ui->minutesEdit, "Work time 2", OverRange::Range);
+    BindNumber(m_ui->snoozeEdit, "Snooze time", OverRange::Range);
 }
 
 CGeneralSettingsPage::~CGeneralSettingsPage() = default;
@@ -64,7 +64,7 @@ CEntrySettingsPage::CEntrySettingsPage(QWidget* parent)
     BindFlag(m_ui->autoInCheck, "Auto IN Entry");
     BindFlag(m_ui->autoOutCheck, "Auto OUT Entry");
     BindFlag(m_ui->outReminderCheck, "Out Reminder");
-    BindNumber(m_ui->inReminderEdit, "In Reminder Time", OverRange::Zero, "In Reminder");
+    BindNumber(m_ui->inReminderEdit, "In Reminder Time", OverRange::Range, "In Reminder");
 }
 
 CEntrySettingsPage::~CEntrySettingsPage() = default;

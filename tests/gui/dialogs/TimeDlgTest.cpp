@@ -6,9 +6,11 @@
 #include "DialogOwner.h"
 #include "FakeClock.h"
 #include "TestHome.h"
+#include "TimeEdit.h"
 #include "TimeText.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QtTest>
@@ -91,6 +93,77 @@ private slots:
         QCOMPARE(QString::fromStdString(FormatMoment(moment, "%Y-%m-%d %H:%M")),
                  QStringLiteral("2024-03-12 09:15"));
         QVERIFY(!dialog.isVisible());
+    }
+
+    // "17:30" typed as a user types it gives 17:30 wherever the cursor was
+    // put first; the picker has no seconds, and a changed time has none.
+    void typingAWholeTime_givesThatTimeWhereverTheCursorStood_data()
+    {
+        QTest::addColumn<int>("section"); // selected first; NoSection: a bare cursor
+        QTest::addColumn<int>("cursor");  // where the bare cursor stands
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        const int none = QDateTimeEdit::NoSection;
+        QTest::newRow("hours selected") << int(QDateTimeEdit::HourSection) << 0 << "17:30"
+                                        << "17:30:00";
+        QTest::newRow("minutes selected") << int(QDateTimeEdit::MinuteSection) << 0 << "17:30"
+                                          << "17:30:00";
+        QTest::newRow("cursor at the start") << none << 0 << "17:30"
+                                             << "17:30:00";
+        QTest::newRow("cursor inside the hours") << none << 1 << "17:30"
+                                                 << "17:30:00";
+        QTest::newRow("cursor at the minutes") << none << 3 << "17:30"
+                                               << "17:30:00";
+        QTest::newRow("cursor at the end") << none << 5 << "17:30"
+                                           << "17:30:00";
+        QTest::newRow("one-digit hour") << none << 5 << "9:05"
+                                        << "09:05:00";
+        QTest::newRow("seconds typed out of habit") << none << 0 << "17:30:15"
+                                                    << "17:30:00";
+        QTest::newRow("stopped after the hours") << int(QDateTimeEdit::MinuteSection) << 0 << "17:"
+                                                 << "17:00:00";
+        QTest::newRow("minutes only, as the field does")
+            << int(QDateTimeEdit::MinuteSection) << 0 << "45"
+            << "09:45:00";
+        QTest::newRow("the time it had keeps its seconds")
+            << int(QDateTimeEdit::HourSection) << 0 << "9:41"
+            << "09:41:12";
+    }
+
+    void typingAWholeTime_givesThatTimeWhereverTheCursorStood()
+    {
+        QFETCH(int, section);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Moment moment = MakeMoment(2024, 3, 12, 9, 41, 12);
+        CTimeDlg dialog(moment);
+        QString shown;
+        CTimeDlg::SetShownHook([&](CTimeDlg* opened) {
+            QTimeEdit* picker = PickerOf(opened);
+            QCOMPARE(picker->text(), QStringLiteral("09:41"));
+            picker->setFocus();
+            if (section != QDateTimeEdit::NoSection)
+                picker->setSelectedSection(QDateTimeEdit::Section(section));
+            else
+                picker->findChild<QLineEdit*>()->setCursorPosition(cursor);
+            QTest::keyClicks(picker, typed);
+            shown = picker->text();
+            QTest::mouseClick(ButtonOf(opened, "okButton"), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.RunModeless(), 1);
+        QCOMPARE(shown, stored.left(5));
+        QCOMPARE(QString::fromStdString(FormatMoment(moment, "%Y-%m-%d %H:%M:%S")),
+                 QStringLiteral("2024-03-12 ") + stored);
+    }
+
+    void theFormatIsTheLocalesWithoutSeconds()
+    {
+        QCOMPARE(CTimeEdit::HoursAndMinutesFormat(QLocale::c()), QStringLiteral("HH:mm"));
+        QCOMPARE(CTimeEdit::HoursAndMinutesFormat(QLocale(QStringLiteral("en_US"))),
+                 QStringLiteral("h:mm AP"));
+        QCOMPARE(CTimeEdit::HoursAndMinutesFormat(QLocale(QStringLiteral("fi_FI"))),
+                 QStringLiteral("H.mm"));
     }
 
     void declined_leavesTheCallersMoment_data()

@@ -472,7 +472,8 @@ void DesktopTest::forgottenOut_atMidnightWithYesterdayOpen()
             prompt = dialog->findChild<QLabel*>(QStringLiteral("timePrompt"))->text();
             auto* edit = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"));
             proposed = edit->time();
-            edit->setTime(c.typed);
+            edit->setSelectedSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClicks(edit, c.typed.toString(QStringLiteral("H:mm")));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
                               Qt::LeftButton);
         });

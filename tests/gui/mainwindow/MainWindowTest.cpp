@@ -175,7 +175,10 @@ void MainWindowTest::editEntry_takesTimeFromTimeDialog()
     QString prompt;
     CTimeDlg::SetShownHook([&prompt](CTimeDlg* dialog) {
         prompt = dialog->Prompt();
-        Child<QTimeEdit>(dialog, "timeEdit")->setTime(QTime(17, 30));
+        // Typed as a user types it, with the cursor left in the minutes.
+        auto* picker = Child<QTimeEdit>(dialog, "timeEdit");
+        picker->setSelectedSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClicks(picker, QStringLiteral("17:30"));
         Click(dialog, "okButton");
     });
     Click(w, "editButton");

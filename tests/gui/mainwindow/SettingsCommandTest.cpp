@@ -12,16 +12,20 @@
 #include "ProgramFiles.h"
 #include "QuestionDlg.h"
 #include "SettingsSeams.h"
+#include "TrayIcon.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 class SettingsCommandTest : public QObject
 {
@@ -38,12 +42,14 @@ private slots:
         CQuestionDlg::SetShownHook(nullptr);
         SetDataFileHook(nullptr);
         SetHelpLaunchHook(nullptr);
+        CTrayIcon::SetAvailableForTesting(-1);
     }
 
     void ok_savesAppliesAndReloads_cancelChangesNothing();
     void cancelAfterARestore_losesNothing();
     void about_showsTheVersion_andHelpStartsTheViewer();
     void settingsChangedByAnotherProgram_areFollowed_andNeverWrittenBack();
+    void trayWithoutNotificationArea_isToldInTheSheetsOwnWords();
 
 private:
     QAction* Action(CCommandActions::Command command) const
@@ -217,3 +223,41 @@ void SettingsCommandTest::settingsChangedByAnotherProgram_areFollowed_andNeverWr
 
 QTEST_MAIN(SettingsCommandTest)
 #include "SettingsCommandTest.moc"
+
+void SettingsCommandTest::trayWithoutNotificationArea_isToldInTheSheetsOwnWords()
+{
+    CTrayIcon::SetAvailableForTesting(0);
+    m_window = m_fixture->StartWindow();
+    QString label;
+    QString page;
+    CSettingsSheet::SetShownHook([&](CSettingsSheet* sheet) {
+        auto* pages = Find<QTabWidget>(sheet, "pages");
+        auto* tray = Find<QRadioButton>(sheet, "trayRadio");
+        // The page the radio button sits on, whichever tab that is.
+        for (int i = 0; i < pages->count(); ++i) {
+            if (pages->widget(i)->isAncestorOf(tray))
+                pages->setCurrentIndex(i);
+        }
+        page = pages->tabText(pages->currentIndex());
+        label = tray->text();
+        Click(tray);
+        Click(Find<QPushButton>(sheet, "okButton"));
+    });
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(5);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    Click(Find<QPushButton>(m_window.get(), "settingsButton"));
+    QCOMPARE(m_window.Core().Settings().enableSystray, 1);
+    QCOMPARE(label, QStringLiteral("Use taskbar notification icon"));
+    QCOMPARE(told, QStringList{QStringLiteral("This desktop has no notification area for the tray "
+                                              "icon, so \"%1\" in Settings > %2 has no effect: "
+                                              "Clockmark stays in the taskbar.")
+                                   .arg(label, page)});
+}

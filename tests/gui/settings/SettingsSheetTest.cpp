@@ -21,7 +21,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 #include <deque>
@@ -39,13 +41,16 @@ private slots:
     void cleanup();
 
     void opensOnInfo_withItsPagesAndTheStoredValues();
+    void allTabsShowAtTheDefaultSize();
     void okReadsTheControlsBack_lunchOffKeepsTheLunchTime();
     void startupMinimizedProposesTheTray_theUserMayStillTurnItDown();
     void inputChecks_reportAndCorrect_data();
     void inputChecks_reportAndCorrect();
-    void storedValueOutOfRange_isReportedAtOpen_andZeroAfterOk();
+    void storedValueOutOfRange_isReportedAtOpen_andTheBoundAfterOk();
     void targets_inputChecks_reportAndCorrect_data();
     void targets_inputChecks_reportAndCorrect();
+    void targets_textThatIsNoTarget_isRefusedAtOk_data();
+    void targets_textThatIsNoTarget_isRefusedAtOk();
     void targets_emptyShowsTheDefault_okReadsTargetsAndStartBack();
     void donation_refusesUnusableAmounts_data();
     void donation_refusesUnusableAmounts();
@@ -234,6 +239,21 @@ void SettingsSheetTest::opensOnInfo_withItsPagesAndTheStoredValues()
     QVERIFY(m_sheet->width() - cancel->geometry().right() < 30);
 }
 
+void SettingsSheetTest::allTabsShowAtTheDefaultSize()
+{
+    Open(m_settings);
+    QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
+    QTabBar* bar = Find<QTabWidget>("pages")->tabBar();
+    QCOMPARE(bar->count(), 7);
+    // Scroll arrows would hide some of the tabs behind them.
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+        QVERIFY(!arrow->isVisible());
+    for (int i = 0; i < bar->count(); ++i)
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabText(i)));
+    // Room for every tab at its full size: none is cut short with an ellipsis.
+    QVERIFY(bar->width() >= bar->sizeHint().width());
+}
+
 void SettingsSheetTest::okReadsTheControlsBack_lunchOffKeepsTheLunchTime()
 {
     m_settings.enableLunch = 1;
@@ -297,24 +317,28 @@ void SettingsSheetTest::inputChecks_reportAndCorrect_data()
                                << "Cannot use more than 480 minutes lunchtime"
                                << "480" << false;
     QTest::newRow("lunch 480") << QByteArray("lunchEdit") << "480" << noMessage << "480" << false;
-    QTest::newRow("hours 30") << QByteArray("hoursEdit") << "30"
+    // Beyond its range a box shows the nearest value allowed.
+    QTest::newRow("hours 25") << QByteArray("hoursEdit") << "25"
                               << "Please enter a value between 0 and 24"
-                              << "0" << false;
+                              << "24" << false;
     QTest::newRow("hours 24") << QByteArray("hoursEdit") << "24" << noMessage << "24" << false;
-    QTest::newRow("minutes 61") << QByteArray("minutesEdit") << "61"
-                                << "Please enter a value between 0 and 60"
-                                << "0" << false;
-    QTest::newRow("minutes 60") << QByteArray("minutesEdit") << "60" << noMessage << "60" << false;
+    // The minutes of a duration run to 59 here as on the Targets page.
+    QTest::newRow("minutes 60") << QByteArray("minutesEdit") << "60"
+                                << "Please enter a value between 0 and 59"
+                                << "59" << false;
+    QTest::newRow("minutes 59") << QByteArray("minutesEdit") << "59" << noMessage << "59" << false;
+    // The snooze is a duration of its own: a full hour is allowed.
     QTest::newRow("snooze 61") << QByteArray("snoozeEdit") << "61"
                                << "Please enter a value between 0 and 60"
-                               << "0" << false;
+                               << "60" << false;
+    QTest::newRow("snooze 60") << QByteArray("snoozeEdit") << "60" << noMessage << "60" << false;
     // Digits that overflow a 32-bit number must not wrap into the range.
     QTest::newRow("hours 4294967297") << QByteArray("hoursEdit") << "4294967297"
                                       << "Please enter a value between 0 and 24"
-                                      << "0" << true;
+                                      << "24" << true;
     QTest::newRow("reminder beyond 32 bits") << QByteArray("inReminderEdit") << "99999999999"
                                              << "Please enter a value between 0 and 2147483647"
-                                             << "0" << true;
+                                             << "2147483647" << true;
     QTest::newRow("letters are not taken")
         << QByteArray("hoursEdit") << "x-1" << noMessage << "1" << false;
 }
@@ -336,12 +360,13 @@ void SettingsSheetTest::inputChecks_reportAndCorrect()
     QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
 }
 
-void SettingsSheetTest::storedValueOutOfRange_isReportedAtOpen_andZeroAfterOk()
+void SettingsSheetTest::storedValueOutOfRange_isReportedAtOpen_andTheBoundAfterOk()
 {
     m_settings.workTime = 30;
     Open(m_settings);
     QCOMPARE(m_messages, QStringList{QStringLiteral("Please enter a value between 0 and 24")});
-    QCOMPARE(m_sheet->Result().workTime, 0);
+    QCOMPARE(Find<QLineEdit>("hoursEdit")->text(), QStringLiteral("24"));
+    QCOMPARE(m_sheet->Result().workTime, 24);
 }
 
 void SettingsSheetTest::targets_inputChecks_reportAndCorrect_data()
@@ -349,23 +374,43 @@ void SettingsSheetTest::targets_inputChecks_reportAndCorrect_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("left"); // after the user moves on
     const QString hours = QStringLiteral("Please enter a value between 0 and 24");
     const QString minutes = QStringLiteral("Please enter a value between 0 and 59");
+    const QString wholeMinutes = QStringLiteral("Please enter a value between 0 and 1440");
     QTest::newRow("a time") << "7:30"
                             << ""
+                            << "7:30"
                             << "7:30";
-    QTest::newRow("hours only") << "6"
-                                << ""
-                                << "6";
+    QTest::newRow("whole minutes") << "450"
+                                   << ""
+                                   << "450"
+                                   << "7:30";
+    QTest::newRow("a few minutes") << "6"
+                                   << ""
+                                   << "6"
+                                   << "0:06";
     QTest::newRow("a whole day") << "24:00"
                                  << ""
+                                 << "24:00"
                                  << "24:00";
-    QTest::newRow("too many hours") << "25" << hours << "24:00";
-    QTest::newRow("past midnight") << "24:30" << hours << "24:00";
-    QTest::newRow("too many minutes") << "8:75" << minutes << "8:59";
-    QTest::newRow("letters and signs refused") << "-1a:x"
-                                               << ""
-                                               << "1:";
+    QTest::newRow("a whole day in minutes") << "1440"
+                                            << ""
+                                            << "1440"
+                                            << "24:00";
+    QTest::newRow("too many hours") << "25:" << hours << "24:00"
+                                    << "24:00";
+    QTest::newRow("past midnight") << "24:05" << hours << "24:00"
+                                   << "24:00";
+    QTest::newRow("too many minutes") << "8:75" << minutes << "8:59"
+                                      << "8:59";
+    QTest::newRow("too many whole minutes") << "1500" << wholeMinutes << "1440"
+                                            << "24:00";
+    // Not a target: kept as typed, for OK to refuse.
+    QTest::newRow("a decimal point") << "7.5"
+                                     << ""
+                                     << "7.5"
+                                     << "7.5";
 }
 
 void SettingsSheetTest::targets_inputChecks_reportAndCorrect()
@@ -373,11 +418,53 @@ void SettingsSheetTest::targets_inputChecks_reportAndCorrect()
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(QString, shown);
+    QFETCH(QString, left);
     Open(m_settings);
+    QVERIFY(QTest::qWaitForWindowActive(m_sheet.get()));
     Find<QTabWidget>("pages")->setCurrentIndex(6);
     Type("wednesdayEdit", typed);
     QCOMPARE(Find<QLineEdit>("wednesdayEdit")->text(), shown);
     QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QTest::keyClick(Find<QLineEdit>("wednesdayEdit"), Qt::Key_Tab);
+    QVERIFY(!Find<QLineEdit>("wednesdayEdit")->hasFocus());
+    QCOMPARE(Find<QLineEdit>("wednesdayEdit")->text(), left);
+}
+
+void SettingsSheetTest::targets_textThatIsNoTarget_isRefusedAtOk_data()
+{
+    QTest::addColumn<QString>("typed");
+    for (const char* typed : {"7.5", "7:3", ":30", "7:", "8h", "-60", " 450"})
+        QTest::addRow("%s", typed) << QString::fromLatin1(typed);
+}
+
+void SettingsSheetTest::targets_textThatIsNoTarget_isRefusedAtOk()
+{
+    QFETCH(QString, typed);
+    m_settings.dayTargets[2] = 6 * 60;
+    Open(m_settings);
+    QVERIFY(QTest::qWaitForWindowActive(m_sheet.get()));
+    auto* pages = Find<QTabWidget>("pages");
+    pages->setCurrentIndex(6);
+    Type("wednesdayEdit", typed);
+    pages->setCurrentIndex(1);
+    Click("okButton");
+    // The sheet stays open on the box at fault, with the message.
+    QVERIFY(m_sheet->isVisible());
+    QCOMPARE(m_sheet->result(), int(QDialog::Rejected));
+    QCOMPARE(pages->currentIndex(), 6);
+    QVERIFY(Find<QLineEdit>("wednesdayEdit")->hasFocus());
+    QCOMPARE(m_messages,
+             QStringList{QStringLiteral("Please enter the working time as hours and minutes, such "
+                                        "as 7:30, or as whole minutes, such as 450. Leave it empty "
+                                        "for the default.")});
+    QCOMPARE(m_sheet->Result().dayTargets[2], 6 * 60);
+
+    Type("wednesdayEdit", QStringLiteral("7:30"));
+    Click("okButton");
+    QVERIFY(!m_sheet->isVisible());
+    QCOMPARE(m_sheet->result(), int(QDialog::Accepted));
+    QCOMPARE(m_sheet->Result().dayTargets[2], 7 * 60 + 30);
+    QCOMPARE(m_messages.size(), 1);
 }
 
 void SettingsSheetTest::targets_emptyShowsTheDefault_okReadsTargetsAndStartBack()
@@ -409,7 +496,7 @@ void SettingsSheetTest::targets_emptyShowsTheDefault_okReadsTargetsAndStartBack(
 
     Type("mondayEdit", QString());
     Type("sundayEdit", QStringLiteral("4:15"));
-    Type("saturdayEdit", QStringLiteral(":45"));
+    Type("saturdayEdit", QStringLiteral("45"));
     Click("firstDayCheck");
     QVERIFY(!Find<QDateEdit>("balanceSinceEdit")->isEnabled());
     const CSettings result = m_sheet->Result();
