@@ -34,11 +34,11 @@ double TickInterval(double span)
 }
 
 // A range from tick to tick that shows 0 and holds `low` to `high` with a
-// twentieth of their span to spare, so that no bar or point sits on the
-// chart's edge; `fromZero` keeps the bars' axis starting at 0.
+// tenth of their span to spare, so that no bar or point sits on the chart's
+// edge; `fromZero` keeps the bars' axis starting at 0.
 void FitAxis(QValueAxis* axis, double low, double high, bool fromZero)
 {
-    const double margin = std::max((high - low) / 20, 0.5);
+    const double margin = std::max((high - low) / 10, 0.5);
     low = fromZero ? 0.0 : std::min(low - margin, 0.0);
     high = std::max(high + margin, 0.0);
     const double interval = TickInterval(high - low);
