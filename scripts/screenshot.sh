@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png and docs/report-screenshot.png: the desktop
-# program's main window and its report window (opened from the Clockmark menu
-# with the keyboard) under a private Xvfb, with three sample weeks of punches
-# and a working day in progress.
+# Takes docs/screenshot.png, docs/report-screenshot.png and
+# docs/report-year-screenshot.png: the desktop program's main window and its
+# report window at its default size (opened from the Clockmark menu with the
+# keyboard, on the month; then switched to the year) under a private Xvfb,
+# with three sample weeks of punches and a working day in progress.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default build/release, built here)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +16,7 @@ if [[ -z ${1:-} ]]; then
   cmake --build "$build" --target clockmark
 fi
 report_out=$root/docs/report-screenshot.png
+year_out=$root/docs/report-year-screenshot.png
 for tool in Xvfb xwininfo xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found (scripts/setup.sh installs it)" >&2; exit 2; }
 done
@@ -109,3 +111,9 @@ done
 sleep 1
 import -window "$report" "$report_out"
 echo "screenshot: wrote $report_out"
+
+# The period selector has the focus: End picks its last entry, Year.
+xdotool key --clearmodifiers End
+sleep 1
+import -window "$report" "$year_out"
+echo "screenshot: wrote $year_out"

@@ -60,6 +60,22 @@ QString WorkedText(const ReportDay& day)
     return day.unreadable ? QStringLiteral("?") : DurationText(day.worked);
 }
 
+// Blank where the report window leaves the cell blank (ReportDay).
+QString TargetText(const ReportDay& day)
+{
+    return day.due ? DurationText(day.target) : QString();
+}
+
+QString DifferenceText(const ReportDay& day)
+{
+    return day.ShowsDifference() ? SignedText(day.difference) : QString();
+}
+
+QString BalanceText(const ReportDay& day)
+{
+    return day.counted ? SignedText(day.running) : QString();
+}
+
 QString CsvField(const QString& text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
@@ -73,6 +89,12 @@ QString CsvField(const QString& text)
 QJsonObject Figure(Duration duration, const QString& text)
 {
     return {{QStringLiteral("minutes"), Minutes(duration)}, {QStringLiteral("text"), text}};
+}
+
+// null where the other views leave the figure blank.
+QJsonValue ShownFigure(bool shown, Duration duration, const QString& text)
+{
+    return shown ? QJsonValue(Figure(duration, text)) : QJsonValue();
 }
 
 Duration FinalBalance(const BalanceReport& report)
@@ -107,7 +129,7 @@ QString ReportTable(const BalanceReport& report)
         if (const QString note = NoteText(day); !note.isEmpty())
             notes << note;
         row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
-             DurationText(day.target), SignedText(day.difference), SignedText(day.running),
+             TargetText(day), DifferenceText(day), BalanceText(day),
              notes.join(QStringLiteral(", "))});
     }
     row({Tr("Total"), QString(), DurationText(report.worked), DurationText(report.target),
@@ -133,8 +155,8 @@ QByteArray ReportCsv(const BalanceReport& report)
          QStringLiteral("Balance"), QStringLiteral("Note")});
     for (const ReportDay& day : report.days)
         row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
-             DurationText(day.target), SignedText(day.difference), DayOffKindText(day.dayOff),
-             SignedText(day.running), NoteText(day)});
+             TargetText(day), DifferenceText(day), DayOffKindText(day.dayOff), BalanceText(day),
+             NoteText(day)});
     row({QStringLiteral("Total"), QString(), DurationText(report.worked),
          DurationText(report.target), SignedText(report.difference), QString(),
          SignedText(FinalBalance(report)), QString()});
@@ -149,9 +171,10 @@ QByteArray ReportJson(const BalanceReport& report)
             {QStringLiteral("date"), day.date.toString(Qt::ISODate)},
             {QStringLiteral("weekday"), WeekdayText(day.date)},
             {QStringLiteral("worked"), Figure(day.worked, WorkedText(day))},
-            {QStringLiteral("target"), Figure(day.target, DurationText(day.target))},
-            {QStringLiteral("difference"), Figure(day.difference, SignedText(day.difference))},
-            {QStringLiteral("balance"), Figure(day.running, SignedText(day.running))},
+            {QStringLiteral("target"), ShownFigure(day.due, day.target, TargetText(day))},
+            {QStringLiteral("difference"),
+             ShownFigure(day.ShowsDifference(), day.difference, DifferenceText(day))},
+            {QStringLiteral("balance"), ShownFigure(day.counted, day.running, BalanceText(day))},
             {QStringLiteral("dayOff"), day.dayOff == DayOffKind::None
                                            ? QJsonValue()
                                            : QJsonValue(QLatin1String(DayOffKindName(day.dayOff)))},

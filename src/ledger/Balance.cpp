@@ -254,17 +254,17 @@ BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysO
         day.open = figures.open;
         day.unreadable = figures.unreadable;
         day.counted = counted(date);
-        // A day still to come owes nothing yet.
-        const bool due = date <= today && !day.unreadable;
-        day.difference = due ? day.worked - day.target : 0;
-        if (day.counted && due)
+        day.due = date <= today;
+        day.difference = day.due && !day.unreadable ? day.worked - day.target : 0;
+        if (day.ShowsDifference()) {
             running += day.difference;
-        day.running = running;
-        if (due) {
-            report.worked += day.worked;
-            report.target += day.target;
             report.difference += day.difference;
         }
+        day.running = running;
+        if (!day.unreadable)
+            report.worked += day.worked;
+        if (day.due)
+            report.target += day.target;
         if (day.unreadable)
             ++report.unreadableDays;
         report.days.push_back(day);

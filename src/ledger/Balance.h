@@ -25,12 +25,16 @@ DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const 
 
 // One day of a report. `worked` is the day's reported total (lunch deducted
 // as in the day view, never below 0); today's open IN counts up to now.
+// Every view of a report (the window, its files, the command line) shows
+// the same figures of a day: the worked time where it can be read, the
+// target up to today, the difference where the day counts and can be read,
+// the balance where the day counts. The totals add up what is shown.
 struct ReportDay
 {
     QDate date;
     Duration worked = 0;
     Duration target = 0;
-    Duration difference = 0; // worked - target; 0 on an unreadable day
+    Duration difference = 0; // worked - target; 0 on an unreadable day and after today
     // The balance after this day: what was brought forward to the report's
     // first day plus every difference up to this one. Days before "Balance
     // since" add nothing.
@@ -40,6 +44,9 @@ struct ReportDay
     bool open = false;       // an IN without its OUT
     bool unreadable = false; // a stored time that cannot be read: not counted
     bool counted = true;     // false before "Balance since" and after today
+    bool due = true;         // up to today; a day still to come owes nothing yet
+
+    bool ShowsDifference() const { return counted && !unreadable; }
 };
 
 struct BalanceReport
@@ -48,6 +55,8 @@ struct BalanceReport
     QDate to;
     Duration broughtForward = 0; // the balance before `from`
     std::vector<ReportDay> days; // every date from..to, empty days included
+    // The sums of what the days show: the worked time of the days that can
+    // be read, the target of the days up to today, the differences shown.
     Duration worked = 0;
     Duration target = 0;
     Duration difference = 0;

@@ -3,10 +3,11 @@
 #include "ReportChartData.h"
 
 #include <QChartView>
+#include <QStringList>
 
-class QBarCategoryAxis;
 class QBarSeries;
 class QBarSet;
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 
@@ -21,12 +22,21 @@ public:
 
     void Show(const ReportChartData& figures);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Labels every bar, or every second, third ... one when the labels would
+    // not fit beside each other at the chart's present width.
+    void PlaceLabels();
+
     QBarSet* m_worked;
     QBarSet* m_target;
     QBarSeries* m_bars;
     QLineSeries* m_balance;
-    QBarCategoryAxis* m_categories;
+    QCategoryAxis* m_days;
     QValueAxis* m_hours;
     QValueAxis* m_balanceHours;
+    QStringList m_labels;
+    int m_labelStep = 0;
 };

@@ -19,6 +19,5 @@ struct ReportChartBar
 
 struct ReportChartData
 {
-    QString title;
     std::vector<ReportChartBar> bars;
 };

@@ -18,14 +18,10 @@ constexpr int kChartScale = 3;
 
 QImage ChartImage(QWidget* chart)
 {
-    const QSize size = chart->size().expandedTo(QSize(640, 300));
-    QImage image(size * kChartScale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart->size() * kChartScale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(kChartScale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    // A chart hidden behind another tab or never shown still has its own size.
-    if (chart->size() != size)
-        chart->resize(size);
     chart->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }

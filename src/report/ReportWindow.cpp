@@ -18,6 +18,9 @@
 
 namespace {
 
+// The chart in the PDF, in pixels drawn across the page's width.
+constexpr QSize kPrintChartSize(880, 400);
+
 constexpr ReportPeriod::Kind kKinds[] = {ReportPeriod::Kind::Week, ReportPeriod::Kind::Month,
                                          ReportPeriod::Kind::Year};
 
@@ -63,9 +66,18 @@ CReportWindow::CReportWindow(AppCore& core, QWidget* parent)
     // cell measures every row again for each of a year's 2,500 cells.
     m_ui->reportTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_ui->reportTable->horizontalHeader()->setStretchLastSection(true);
-    m_ui->chartMessage->hide();
-    m_ui->splitter->setStretchFactor(0, 3);
-    m_ui->splitter->setStretchFactor(1, 2);
+    // Made with the window, the first report, so that the window's first
+    // showing already makes room for the chart's height.
+    QString error;
+    m_chart = CreateReportChart(m_ui->chartHost, error);
+    if (m_chart) {
+        m_ui->chartMessage->hide();
+        m_ui->chartLayout->addWidget(m_chart);
+    } else {
+        m_ui->chartMessage->setText(tr("The chart cannot be shown: %1").arg(error));
+    }
+    m_ui->splitter->setStretchFactor(0, 1);
+    m_ui->splitter->setStretchFactor(1, 1);
     resize(760, 720);
 
     connect(m_ui->periodCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -109,7 +121,10 @@ QString CReportWindow::HoursText(Duration duration)
 void CReportWindow::ShowPeriodOf(ReportPeriod::Kind kind, QDate day)
 {
     m_anchor = day;
-    m_period = PeriodOf(kind, day);
+    const ReportPeriod period = PeriodOf(kind, day);
+    if (period.kind != m_period.kind || period.from != m_period.from || period.to != m_period.to)
+        m_scrollToTop = true;
+    m_period = period;
     const auto index = std::find(std::begin(kKinds), std::end(kKinds), kind) - std::begin(kKinds);
     if (index < static_cast<int>(std::size(kKinds)) && m_ui->periodCombo->currentIndex() != index) {
         const QSignalBlocker blocker(m_ui->periodCombo);
@@ -185,10 +200,10 @@ void CReportWindow::FillTable()
         table->setItem(row, WeekdayColumn, Cell(locale().dayName(day.date.dayOfWeek())));
         table->setItem(row, WorkedColumn,
                        Cell(day.unreadable ? tr("unreadable") : HoursText(day.worked), right));
-        table->setItem(row, TargetColumn, Cell(HoursText(day.target), right));
-        const bool figures = day.counted && !day.unreadable;
-        table->setItem(row, DifferenceColumn,
-                       Cell(figures ? SignedDurationText(day.difference) : QString(), right));
+        table->setItem(row, TargetColumn, Cell(day.due ? HoursText(day.target) : QString(), right));
+        table->setItem(
+            row, DifferenceColumn,
+            Cell(day.ShowsDifference() ? SignedDurationText(day.difference) : QString(), right));
         table->setItem(row, DayOffColumn, Cell(DayOffKindText(day.dayOff)));
         table->setItem(row, BalanceColumn,
                        Cell(day.counted ? SignedDurationText(day.running) : QString(), right));
@@ -226,26 +241,22 @@ void CReportWindow::FillTable()
         table->item(totals, column)->setFont(font);
     }
     table->resizeColumnsToContents();
+    if (m_scrollToTop) {
+        table->scrollToTop();
+        m_scrollToTop = false;
+    }
     table->setUpdatesEnabled(true);
 }
 
 void CReportWindow::ShowChart()
 {
-    if (!m_chart && m_ui->chartMessage->isHidden()) {
-        QString error;
-        m_chart = CreateReportChart(m_ui->chartHost, error);
-        if (m_chart) {
-            m_ui->chartLayout->addWidget(m_chart);
-        } else {
-            m_ui->chartMessage->setText(tr("The chart cannot be shown: %1").arg(error));
-            m_ui->chartMessage->show();
-        }
-    }
-    if (!m_chart)
-        return;
+    if (m_chart)
+        ShowReportChart(m_chart, ChartFigures());
+}
 
+ReportChartData CReportWindow::ChartFigures() const
+{
     ReportChartData figures;
-    figures.title = m_period.Title();
     if (m_period.kind == ReportPeriod::Kind::Year) {
         // A bar a month: 365 pairs of bars would be too thin to read.
         for (const ReportDay& day : m_report.days) {
@@ -270,7 +281,20 @@ void CReportWindow::ShowChart()
                 {label, Hours(day.worked), Hours(day.target), Hours(day.running), day.counted});
         }
     }
-    ShowReportChart(m_chart, figures);
+    return figures;
+}
+
+std::unique_ptr<QWidget> CReportWindow::MakePrintChart() const
+{
+    if (!m_chart)
+        return nullptr;
+    QString error;
+    std::unique_ptr<QWidget> chart(CreateReportChart(nullptr, error));
+    if (chart) {
+        chart->resize(kPrintChartSize);
+        ShowReportChart(chart.get(), ChartFigures());
+    }
+    return chart;
 }
 
 std::optional<QString> CReportWindow::ChooseReportFile(const QString& title, const QString& filter,
@@ -313,8 +337,9 @@ bool CReportWindow::SavePdf()
     if (!path)
         return false;
     QString error;
-    if (!WriteReportPdf(*path, windowTitle(), *m_ui->reportTable, m_chart, m_ui->noteLabel->text(),
-                        error)) {
+    const std::unique_ptr<QWidget> printChart = MakePrintChart();
+    if (!WriteReportPdf(*path, windowTitle(), *m_ui->reportTable, printChart.get(),
+                        m_ui->noteLabel->text(), error)) {
         ShowError(*path, error);
         return false;
     }

@@ -9,6 +9,7 @@
 
 class AppCore;
 class QTableWidget;
+struct ReportChartData;
 
 namespace Ui {
 class CReportWindow;
@@ -49,6 +50,9 @@ public:
     QTableWidget* Table() const;
     // The chart, or nullptr when it could not be loaded.
     QWidget* Chart() const { return m_chart; }
+    // A chart of its own for the PDF, at the page's proportions, so that the
+    // one on screen keeps its size; nullptr without the chart.
+    std::unique_ptr<QWidget> MakePrintChart() const;
 
     // Ask for a file and write it; false when cancelled or failed (the
     // failure has been shown).
@@ -65,6 +69,7 @@ private:
     void Refresh();
     void FillTable();
     void ShowChart();
+    ReportChartData ChartFigures() const;
     void ShowError(const QString& path, const QString& reason);
     // The save-file dialog for a report file of this period.
     std::optional<QString> ChooseReportFile(const QString& title, const QString& filter,
@@ -78,6 +83,9 @@ private:
     // a change of kind keeps the place (March stays in its week and year).
     QDate m_anchor;
     BalanceReport m_report;
+    // Set when another period comes on show: its table starts at its top,
+    // while a refresh of the same period keeps the place the user scrolled to.
+    bool m_scrollToTop = false;
 };
 
 // Shows the owner's report window, making it on first use, at the period of

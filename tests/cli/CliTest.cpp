@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -901,20 +904,63 @@ TEST_F(CliTest, reportAndBalanceOfAWeekWithDaysOff)
                   "2024-06-01 Sat      2:00     0:00    +2:00    -5:00\n"
                   "2024-06-02 Sun      0:00     0:00     0:00    -5:00\n"
                   "Total              19:00    24:00    -5:00    -5:00\n");
+    // Tomorrow owes nothing yet: no target, difference or balance.
     ExpectSuccess(
-        RunOnData({"report", "--from", "2024-06-02", "--to", "2024-06-03", "--format", "csv"}),
+        RunOnData({"report", "--from", "2024-06-02", "--to", "2024-06-04", "--format", "csv"}),
         "Date,Weekday,Worked,Target,Difference,Day off,Balance,Note\r\n"
         "2024-06-02,Sun,0:00,0:00,0:00,,-5:00,\r\n"
         "2024-06-03,Mon,2:00,8:00,-6:00,,-11:00,open\r\n"
+        "2024-06-04,Tue,0:00,,,,,\r\n"
         "Total,,2:00,8:00,-6:00,,-11:00,\r\n");
     const CliRun json = RunOnData({"report", "--month", "2024-06", "--format", "json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out.rfind("{\n    \"broughtForward\": {\n        \"minutes\": -420,\n", 0), 0u)
         << json.out;
-    // "Balance since" moves the start; days before it are shown, not counted.
+    // "Balance since" moves the start; days before it show their worked time
+    // and target but no difference or balance, and the totals add up what
+    // the rows show.
     ExpectSuccess(Run({"settings", "Balance since", "2024-06-01"}), "");
     ExpectSuccess(RunOnData({"balance"}), "Balance: +2:00 since 2024-06-01 (today \u22126:00)\n"
                                           "Today: 2:00 worked of 8:00 (punched in)\n");
+    ExpectSuccess(RunOnData({"report", "--from", "2024-05-27", "--to", "2024-06-04"}),
+                  "Report 2024-05-27 to 2024-06-04\n"
+                  "Brought forward: 0:00\n"
+                  "Date       Day    Worked   Target    Diff.  Balance  Day off / note\n"
+                  "2024-05-27 Mon      9:00     8:00\n"
+                  "2024-05-28 Tue      8:00     8:00\n"
+                  "2024-05-29 Wed      0:00     0:00                    Vacation\n"
+                  "2024-05-30 Thu      0:00     8:00                    Time off in lieu\n"
+                  "2024-05-31 Fri      0:00     0:00                    Sick\n"
+                  "2024-06-01 Sat      2:00     0:00    +2:00    +2:00\n"
+                  "2024-06-02 Sun      0:00     0:00     0:00    +2:00\n"
+                  "2024-06-03 Mon      2:00     8:00    -6:00    -4:00  open\n"
+                  "2024-06-04 Tue      0:00\n"
+                  "Total              21:00    32:00    -4:00    -4:00\n");
+    const CliRun since =
+        RunOnData({"report", "--from", "2024-05-27", "--to", "2024-06-04", "--format", "json"});
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(since.out)).object();
+    const QJsonArray days = root.value(QStringLiteral("days")).toArray();
+    ASSERT_EQ(days.size(), 9) << since.out;
+    struct Shown
+    {
+        int day;
+        bool target, difference, balance;
+    };
+    for (const Shown& shown : {Shown{0, true, false, false}, Shown{5, true, true, true},
+                               Shown{8, false, false, false}}) {
+        const QJsonObject day = days[shown.day].toObject();
+        EXPECT_EQ(day.value(QStringLiteral("target")).isObject(), shown.target) << shown.day;
+        EXPECT_EQ(day.value(QStringLiteral("difference")).isObject(), shown.difference)
+            << shown.day;
+        EXPECT_EQ(day.value(QStringLiteral("balance")).isObject(), shown.balance) << shown.day;
+    }
+    EXPECT_EQ(root.value(QStringLiteral("total"))
+                  .toObject()
+                  .value(QStringLiteral("difference"))
+                  .toObject()
+                  .value(QStringLiteral("minutes"))
+                  .toInt(),
+              -240);
 }
 
 TEST_F(CliTest, balanceListsADayThatCannotBeRead)
@@ -928,7 +974,7 @@ TEST_F(CliTest, balanceListsADayThatCannotBeRead)
               "clockmark: 2024-05-31 is not counted: a time stored for it cannot be read\n");
     EXPECT_EQ(run.status, 0);
     const CliRun report = RunOnData({"report", "--from", "2024-05-31", "--to", "2024-05-31"});
-    EXPECT_NE(report.out.find("2024-05-31 Fri         ?     8:00     0:00     0:00  a stored time "
+    EXPECT_NE(report.out.find("2024-05-31 Fri         ?     8:00              0:00  a stored time "
                               "cannot be read; not counted\n"),
               std::string::npos)
         << report.out;

@@ -220,7 +220,9 @@ TEST(BalanceTest, aStartInsideTheRangeCountsFromThere)
     EXPECT_EQ(report.broughtForward, 0);
     ASSERT_EQ(report.days.size(), 7u);
     EXPECT_FALSE(report.days[0].counted);
-    EXPECT_EQ(report.days[0].difference, 2 * kHour); // shown, not counted
+    EXPECT_FALSE(report.days[0].ShowsDifference());
+    EXPECT_EQ(report.difference, -6 * kHour - 8 * kHour); // what the rows show
+    EXPECT_EQ(report.worked, 20 * kHour);
     EXPECT_EQ(report.days[1].running, 0);
     EXPECT_TRUE(report.days[2].counted);
     EXPECT_EQ(report.days[2].running, -8 * kHour);
@@ -232,6 +234,7 @@ TEST(BalanceTest, aStartInsideTheRangeCountsFromThere)
                                           Day("2026-01-07"), today, clock.Now());
     EXPECT_EQ(next.broughtForward, report.days.back().running);
     EXPECT_FALSE(next.days[1].counted); // tomorrow
+    EXPECT_FALSE(next.days[1].due);
     EXPECT_EQ(next.days[1].difference, 0);
     EXPECT_EQ(next.target, 8 * kHour); // only the days up to today
 }

@@ -18,14 +18,22 @@
 #include "UserTexts.h"
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 #include <optional>
 
 namespace {
@@ -69,6 +77,92 @@ ReportPeriod PeriodOfKind(ReportPeriod::Kind kind, QDate day)
 std::optional<int> Minutes(Duration duration)
 {
     return static_cast<int>(duration / 60);
+}
+
+// The texts a chart shows: its axes' labels and titles and its legend.
+QStringList ChartTexts(QChartView* chart)
+{
+    QStringList texts;
+    for (const QGraphicsItem* item : chart->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    return texts;
+}
+
+// Every text of the chart whole, each of `labels` among them, and both axes
+// holding their figures with room to spare above and below.
+void VerifyChartReadsWell(QChartView* chart, const QStringList& labels)
+{
+    const QStringList texts = ChartTexts(chart);
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(QChar(0x2026)) && !text.contains(QStringLiteral("...")),
+                 qPrintable(QStringLiteral("cut: ") + text));
+    }
+    for (const QString& label : labels)
+        QVERIFY2(texts.contains(label),
+                 qPrintable(label + QStringLiteral(" not among ") + texts.join(QLatin1Char('|'))));
+
+    // The bars stand on 0; the line keeps off both edges.
+    const auto covers = [](const QValueAxis* axis, double low, double high) {
+        const double spare = (axis->max() - axis->min()) / 50;
+        return axis->min() <= std::min(low, 0.0) && (low == 0 || axis->min() < low - spare) &&
+               axis->max() > high + spare;
+    };
+    double low = 1e9;
+    double high = -1e9;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (!line)
+            continue;
+        for (const QPointF& point : line->points()) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
+        QVERIFY(!line->points().isEmpty());
+        const auto* axis = qobject_cast<const QValueAxis*>(line->attachedAxes().constLast());
+        QVERIFY2(covers(axis, low, high), qPrintable(QStringLiteral("balance %1..%2 on %3..%4")
+                                                         .arg(low)
+                                                         .arg(high)
+                                                         .arg(axis->min())
+                                                         .arg(axis->max())));
+    }
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        auto* bars = qobject_cast<QBarSeries*>(series);
+        if (!bars)
+            continue;
+        double tallest = 0;
+        for (const QBarSet* set : bars->barSets()) {
+            for (int i = 0; i < set->count(); ++i)
+                tallest = std::max(tallest, set->at(i));
+        }
+        const auto* axis = qobject_cast<const QValueAxis*>(bars->attachedAxes().constLast());
+        QVERIFY2(covers(axis, 0, tallest), qPrintable(QStringLiteral("bars up to %1 on %2..%3")
+                                                          .arg(tallest)
+                                                          .arg(axis->min())
+                                                          .arg(axis->max())));
+    }
+}
+
+// What a chart of a period must label at least: every day of a week, every
+// month of a year, and every other day of a month.
+QStringList ChartLabels(ReportPeriod::Kind kind, const ReportPeriod& period)
+{
+    QStringList labels;
+    const QLocale locale;
+    for (QDate day = period.from; day <= period.to; day = day.addDays(1)) {
+        if (kind == ReportPeriod::Kind::Week)
+            labels << locale.dayName(day.dayOfWeek(), QLocale::ShortFormat);
+        else if (kind == ReportPeriod::Kind::Year && day.day() == 1)
+            labels << locale.monthName(day.month(), QLocale::ShortFormat);
+        else if (kind == ReportPeriod::Kind::Month && day.day() % 2 == 1)
+            labels << QString::number(day.day());
+    }
+    return labels;
 }
 
 } // namespace
@@ -115,6 +209,8 @@ private slots:
     void steps_byWeekMonthAndYear_acrossTheYearsEnd();
     void table_showsTheCoresReport_asTheCommandLineWritesIt();
     void savesCsvAndPdf_andTellsWhenItCannot();
+    void chart_readsWellAtEveryPeriod_onScreenAndInThePdf();
+    void table_startsEachNewPeriodAtItsTop();
 
 private:
     QAction* Action(CCommandActions::Command command) const
@@ -247,6 +343,11 @@ void ReportWindowTest::steps_byWeekMonthAndYear_acrossTheYearsEnd()
 void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
 {
     QVERIFY(m_window.Core().SetDayOff(QDate(2024, 3, 12), DayOffKind::Holiday));
+    // The week of the test day begins before "Balance since" and ends after
+    // today: days of each kind that show fewer figures.
+    CSettings settings = m_window.Core().Settings();
+    settings.balanceSince = QStringLiteral("2024-03-12");
+    m_window.Core().SetSettings(settings);
     CReportWindow* report = Open();
     Child<QComboBox>(report, "periodCombo")->setCurrentIndex(0);
     const ReportPeriod period = report->Period();
@@ -265,7 +366,8 @@ void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
         QCOMPARE(cell(row, W::WeekdayColumn), QLocale().dayName(day.date.dayOfWeek()));
         if (!day.unreadable)
             QCOMPARE(Minutes(cell(row, W::WorkedColumn)), Minutes(day.worked));
-        QCOMPARE(Minutes(cell(row, W::TargetColumn)), Minutes(day.target));
+        QCOMPARE(Minutes(cell(row, W::TargetColumn)),
+                 day.due ? Minutes(day.target) : std::optional<int>());
         QCOMPARE(cell(row, W::DayOffColumn), DayOffKindText(day.dayOff));
         if (day.counted && !day.unreadable) {
             QCOMPARE(cell(row, W::DifferenceColumn), SignedDurationText(day.difference));
@@ -279,36 +381,43 @@ void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
     QCOMPARE(cell(totals, W::DifferenceColumn), SignedDurationText(expected.difference));
     QCOMPARE(cell(totals, W::BalanceColumn), SignedDurationText(lastRunning));
 
-    // The command line's CSV of the same range: each day's row holds the
-    // same date and the same figures, in the table's order.
+    // The totals add up what the rows show; the rows show no difference
+    // before "Balance since" and nothing owed after today.
+    QVERIFY(cell(0, W::DifferenceColumn).isEmpty());
+    QVERIFY(cell(0, W::BalanceColumn).isEmpty());
+    QVERIFY(cell(totals - 1, W::TargetColumn).isEmpty());
+    QVERIFY(cell(totals - 1, W::DifferenceColumn).isEmpty());
+    QVERIFY(cell(totals - 1, W::BalanceColumn).isEmpty());
+    for (int column : {W::WorkedColumn, W::TargetColumn, W::DifferenceColumn}) {
+        int sum = 0;
+        for (int row = 0; row < totals; ++row)
+            sum += Minutes(cell(row, column)).value_or(0);
+        QCOMPARE(Minutes(cell(totals, column)), std::optional<int>(sum));
+    }
+
+    // The command line's CSV of the same range, in the table's columns: each
+    // row, the totals' too, holds the same date and the same figures, blank
+    // where the table is blank.
     const QStringList lines =
         QString::fromUtf8(ReportCsv(expected)).split(QRegularExpression(QStringLiteral("\r?\n")));
-    int csvDays = 0;
+    int csvRows = 0;
     for (const QString& line : lines) {
         const QStringList fields = line.split(u',');
-        const QDate date = QDate::fromString(fields.value(0).remove(u'"'), Qt::ISODate);
-        if (!date.isValid())
+        const QDate date = QDate::fromString(fields.value(0), Qt::ISODate);
+        if (!date.isValid() && fields.value(0) != QStringLiteral("Total"))
             continue;
-        const int row = static_cast<int>(period.from.daysTo(date));
-        QVERIFY2(row >= 0 && row < totals, qPrintable(line));
-        ++csvDays;
-        QList<int> csvFigures;
-        for (QString field : fields) {
-            if (const std::optional<int> minutes = Minutes(field.remove(u'"')))
-                csvFigures << *minutes;
-        }
-        QList<int> shown;
+        const int row = date.isValid() ? static_cast<int>(period.from.daysTo(date)) : totals;
+        QVERIFY2(row >= 0 && row <= totals, qPrintable(line));
+        ++csvRows;
         for (int column :
              {W::WorkedColumn, W::TargetColumn, W::DifferenceColumn, W::BalanceColumn}) {
-            if (const std::optional<int> minutes = Minutes(cell(row, column)))
-                shown << *minutes;
+            const QString field = fields.value(column);
+            QVERIFY2(Minutes(field) == Minutes(cell(row, column)) &&
+                         field.isEmpty() == cell(row, column).isEmpty(),
+                     qPrintable(line + QStringLiteral(" against ") + cell(row, column)));
         }
-        // Worked and target always; the difference and the balance where the
-        // day counts.
-        QVERIFY2(csvFigures.size() >= 2, qPrintable(line));
-        QCOMPARE(csvFigures.mid(0, shown.size()), shown);
     }
-    QCOMPARE(csvDays, static_cast<int>(expected.days.size()));
+    QCOMPARE(csvRows, static_cast<int>(expected.days.size()) + 1);
 }
 
 void ReportWindowTest::savesCsvAndPdf_andTellsWhenItCannot()
@@ -352,6 +461,91 @@ void ReportWindowTest::savesCsvAndPdf_andTellsWhenItCannot()
     QVERIFY2(answerer.texts[0].startsWith(QStringLiteral("The report could not be saved as ")),
              qPrintable(answerer.texts[0]));
     QCOMPARE(QDir(folder.Path()).entryList(QDir::Files).size(), 2);
+}
+
+void ReportWindowTest::chart_readsWellAtEveryPeriod_onScreenAndInThePdf()
+{
+    // Ten weeks of days 50 minutes short: a balance near -40 hours in March,
+    // between the ticks of its axis.
+    QList<std::pair<QString, QStringList>> days;
+    for (QDate day(2024, 1, 2); day < QDate(2024, 3, 13); day = day.addDays(1)) {
+        if (day.dayOfWeek() < 6)
+            days.append(
+                {day.toString(Qt::ISODate), {QStringLiteral("08:00"), QStringLiteral("15:10")}});
+    }
+    m_fixture->WriteData(days);
+    m_window.reset();
+    m_window = m_fixture->StartWindow();
+    TempFolder folder;
+    SetSaveFileHook(
+        [&](const SaveFileRequest&) { return folder.File(QStringLiteral("report.pdf")); });
+
+    CReportWindow* report = Open();
+    QCOMPARE(report->size(), QSize(760, 720));
+    auto* chart = qobject_cast<QChartView*>(report->Chart());
+    QVERIFY2(chart, "the chart module was not loaded");
+    QWidget* host = chart->parentWidget();
+    const struct
+    {
+        int index;
+        ReportPeriod::Kind kind;
+    } periods[] = {{0, ReportPeriod::Kind::Week},
+                   {1, ReportPeriod::Kind::Month},
+                   {2, ReportPeriod::Kind::Year}};
+    for (const auto& period : periods) {
+        Child<QComboBox>(report, "periodCombo")->setCurrentIndex(period.index);
+        QCoreApplication::processEvents();
+        const QStringList labels = ChartLabels(period.kind, report->Period());
+        VerifyChartReadsWell(chart, labels);
+        QVERIFY(host->rect().contains(chart->geometry()));
+
+        // The PDF's chart is one of its own: drawn (which lays it out) as the
+        // PDF draws it, it reads as well, and the one on screen stays as it was.
+        const std::unique_ptr<QWidget> print = report->MakePrintChart();
+        print->grab();
+        VerifyChartReadsWell(qobject_cast<QChartView*>(print.get()), labels);
+        const QRect geometry = chart->geometry();
+        const QImage shown = chart->grab().toImage();
+        QVERIFY(report->SavePdf());
+        QCoreApplication::processEvents();
+        QCOMPARE(chart->geometry(), geometry);
+        QVERIFY(chart->grab().toImage() == shown);
+    }
+
+    // Nor does a report window opened again after a PDF differ.
+    const QRect geometry = chart->geometry();
+    report->close();
+    QCOMPARE(Open(), report);
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->geometry(), geometry);
+    QVERIFY(host->rect().contains(chart->geometry()));
+}
+
+void ReportWindowTest::table_startsEachNewPeriodAtItsTop()
+{
+    CReportWindow* report = Open();
+    QScrollBar* scroll = report->Table()->verticalScrollBar();
+    auto* combo = Child<QComboBox>(report, "periodCombo");
+    const auto scrollDown = [scroll] {
+        QCoreApplication::processEvents();
+        scroll->setValue(scroll->maximum());
+        QVERIFY(scroll->value() > 0);
+    };
+    scrollDown();
+    combo->setCurrentIndex(2);
+    QCOMPARE(scroll->value(), 0);
+
+    // The same period shown again, as after a change of the settings, keeps
+    // the place; another period, by a step or a change of kind, starts at the top.
+    scrollDown();
+    const int place = scroll->value();
+    m_window.Core().SetSettings(m_window.Core().Settings());
+    QCOMPARE(scroll->value(), place);
+    QTest::mouseClick(Child<QPushButton>(report, "backButton"), Qt::LeftButton);
+    QCOMPARE(scroll->value(), 0);
+    scrollDown();
+    combo->setCurrentIndex(1);
+    QCOMPARE(scroll->value(), 0);
 }
 
 QTEST_MAIN(ReportWindowTest)
