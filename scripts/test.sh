@@ -8,6 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 # Both builds compile the same core sources: let them share the cache.
 export CCACHE_BASEDIR="$root"
+# Debug information names the build folder; without hashing it, a clone in
+# another folder (CI's) still finds what this one compiled.
+export CCACHE_NOHASHDIR=1
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
