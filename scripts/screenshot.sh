@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png, docs/report-screenshot.png and
-# docs/report-year-screenshot.png: the desktop program's main window and its
-# report window at its default size (opened from the Clockmark menu with the
-# keyboard, on the month; then switched to the year) under a private Xvfb,
+# Takes docs/screenshot.png, docs/report-screenshot.png,
+# docs/report-year-screenshot.png and docs/settings-screenshot.png: the
+# desktop program's main window, its report window at its default size
+# (opened from the Clockmark menu with the keyboard, on the month; then
+# switched to the year) and the settings sheet at its default size (File >
+# Settings...) under a private Xvfb,
 # with three sample weeks of punches and a working day in progress.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default build/release, built here)
 set -euo pipefail
@@ -17,6 +19,7 @@ if [[ -z ${1:-} ]]; then
 fi
 report_out=$root/docs/report-screenshot.png
 year_out=$root/docs/report-year-screenshot.png
+settings_out=$root/docs/settings-screenshot.png
 for tool in Xvfb xwininfo xdotool import python3; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found (scripts/setup.sh installs it)" >&2; exit 2; }
 done
@@ -117,3 +120,21 @@ xdotool key --clearmodifiers End
 sleep 1
 import -window "$report" "$year_out"
 echo "screenshot: wrote $year_out"
+
+# File > Settings... from the main window: the sheet at its default size.
+xdotool key --clearmodifiers Escape
+sleep 0.5
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key s
+sheet=""
+for _ in $(seq 100); do
+  sheet=$(xwininfo -root -tree 2>/dev/null | awk '/"Application Settings"/ {print $1; exit}')
+  [[ -n $sheet ]] && break
+  sleep 0.1
+done
+[[ -n $sheet ]] || { echo "screenshot: no settings sheet appeared" >&2; exit 1; }
+sleep 1
+import -window "$sheet" "$settings_out"
+echo "screenshot: wrote $settings_out"
