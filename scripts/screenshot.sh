@@ -84,6 +84,18 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
+# Prints the id of the first window whose name starts with PATTERN (a quote
+# in front anchors it), waiting up to 10 s for one to appear.
+window_named() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v pattern="$1" 'index($0, pattern) {print $1; exit}')
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 "$build/clockmark" >"$work/log.txt" 2>&1 &
 app_pid=$!
 window=""
@@ -104,13 +116,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+c
 sleep 0.3
 xdotool key r
-report=""
-for _ in $(seq 100); do
-  report=$(xwininfo -root -tree 2>/dev/null | awk '/"Clockmark Report/ {print $1; exit}')
-  [[ -n $report ]] && break
-  sleep 0.1
-done
-[[ -n $report ]] || { echo "screenshot: no report window appeared" >&2; exit 1; }
+report=$(window_named '"Clockmark Report') ||
+  { echo "screenshot: no report window appeared" >&2; exit 1; }
 sleep 1
 import -window "$report" "$report_out"
 echo "screenshot: wrote $report_out"
@@ -128,13 +135,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key s
-sheet=""
-for _ in $(seq 100); do
-  sheet=$(xwininfo -root -tree 2>/dev/null | awk '/"Application Settings"/ {print $1; exit}')
-  [[ -n $sheet ]] && break
-  sleep 0.1
-done
-[[ -n $sheet ]] || { echo "screenshot: no settings sheet appeared" >&2; exit 1; }
+sheet=$(window_named '"Application Settings"') ||
+  { echo "screenshot: no settings sheet appeared" >&2; exit 1; }
 sleep 1
 import -window "$sheet" "$settings_out"
 echo "screenshot: wrote $settings_out"
