@@ -42,7 +42,7 @@ QByteArray FileNameOf(const QByteArray& path)
 }
 
 // "<folder>/~<name>.": sync engines leave files named "~*.tmp" alone
-// (Nextcloud and Dropbox by themselves, Syncthing by the pattern README
+// (Nextcloud and Dropbox by themselves, Syncthing by the pattern docs/guide.md
 // gives), so a save caught half-way never reaches another machine.
 QByteArray TemporaryPrefix(const QByteArray& target)
 {

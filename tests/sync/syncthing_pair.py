@@ -28,7 +28,7 @@ import urllib.request
 DEADLINE_S = 110
 FOLDER_ID = "clockmark"
 DATA = "ClockmarkData.xml"
-# The ignore patterns README gives for Syncthing.
+# The ignore patterns docs/guide.md gives for Syncthing.
 STIGNORE = "(?d)~ClockmarkData.xml.*.tmp\n"
 
 START = time.monotonic()
