@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QWindow>
 
 CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* parent)
     : QDialog(parent), m_core(core), m_actions(actions),
@@ -256,22 +257,31 @@ void CClockmarkDlg::InitDialog(CDataPreload preload)
 
 void CClockmarkDlg::ShowRestored()
 {
+    // The one way back into sight, for the tray icon, a second start, the
+    // automation service and the reminders alike. A window left on another
+    // desktop is withdrawn and shown afresh: the window manager then puts it
+    // on the desktop on show, as it does any new window, rather than taking
+    // the user to the window's desktop.
+    if (const QWindow* handle = windowHandle();
+        handle && isVisible() && !isMinimized() && !handle->isExposed())
+        hide();
+    // A minimized state kept while the window was hidden goes first: on X11
+    // it is the state the window is mapped in, and a window mapped iconified
+    // stays out of sight however often it is shown.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
+    // Deferred by the platform until the window is mapped.
     activateWindow();
 }
 
 void CClockmarkDlg::MinimizeToTray()
 {
-    // Shown minimized without taking the focus first, so that the window
-    // manager forgets the window's place in the focus order, then hidden.
-    m_minimizingToTray = true;
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    showMinimized();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Only hidden, never iconified on the way: the window manager acts on an
+    // iconify request later, and one that overtook a later show left the
+    // window iconified, or hid it again as soon as it came back.
     hide();
-    m_minimizingToTray = false;
 }
 
 bool CClockmarkDlg::CanExit()
@@ -313,8 +323,7 @@ void CClockmarkDlg::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     // Minimized from the title bar or the window manager: with the tray icon
     // the window goes to the tray instead of the taskbar.
-    if (event->type() != QEvent::WindowStateChange || !m_hidesToTray || m_minimizingToTray ||
-        !isMinimized())
+    if (event->type() != QEvent::WindowStateChange || !m_hidesToTray || !isMinimized())
         return;
     QMetaObject::invokeMethod(
         this,

@@ -37,7 +37,8 @@ public:
     // Leaves the window hidden; the application decides how it is first shown.
     void InitDialog(CDataPreload preload = {});
 
-    // Shows the window and restores it from minimized.
+    // Brings the window into sight, whatever kept it out: shown, restored
+    // from minimized, on the desktop on show, raised and active.
     void ShowRestored();
     // Out of sight: neither the window nor its taskbar button shows.
     void MinimizeToTray();
@@ -109,6 +110,5 @@ private:
     CPunchSounds m_sounds;
     QPointer<QMessageBox> m_unreadableDayBox;
     bool m_hidesToTray = false;
-    bool m_minimizingToTray = false;
     std::function<bool()> m_exitGuard;
 };

@@ -30,6 +30,8 @@ CAutomationService::~CAutomationService()
 {
     m_desktop.SetExitGuard({});
     if (m_bus.isConnected()) {
+        m_bus.disconnect(QString(), kObjectPath, kServiceName, QStringLiteral("ShowWindow"), this,
+                         SLOT(ShowWindow()));
         m_bus.unregisterObject(kObjectPath);
         m_bus.unregisterService(kServiceName);
     }
@@ -41,6 +43,10 @@ bool CAutomationService::Register()
         return false;
     if (!m_bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots))
         return false;
+    // dbus-send sends a signal unless told --print-reply or --type=method_call:
+    // a ShowWindow signal shows the window as the call does.
+    m_bus.connect(QString(), kObjectPath, kServiceName, QStringLiteral("ShowWindow"), this,
+                  SLOT(ShowWindow()));
     return m_bus.registerService(kServiceName);
 }
 

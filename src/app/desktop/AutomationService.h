@@ -14,7 +14,8 @@ class CDesktop;
 // started for a client (the "Automation" or "Embedding" switch, as D-Bus
 // activation starts it) ends when its last client lets go or leaves the bus.
 // Beside binding it offers one thing: showing the main window, which a second
-// start of the program asks for before it ends.
+// start of the program asks for before it ends (a ShowWindow signal sent to
+// the object does the same).
 class CAutomationService final : public QObject, protected QDBusContext
 {
     Q_OBJECT

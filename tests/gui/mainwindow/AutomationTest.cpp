@@ -150,6 +150,13 @@ void AutomationTest::secondStart_showsTheRunningWindow()
     QVERIFY(CAutomationService::AskRunningCopyToShow(second.Bus()));
     QVERIFY(m_window->isVisible());
     QVERIFY(!m_window->isMinimized());
+
+    // dbus-send without --print-reply sends a signal, not a call.
+    m_window->MinimizeToTray();
+    QVERIFY(second.Bus().send(QDBusMessage::createTargetedSignal(
+        CAutomationService::kServiceName, CAutomationService::kObjectPath,
+        CAutomationService::kServiceName, QStringLiteral("ShowWindow"))));
+    QTRY_VERIFY(m_window->isVisible());
 }
 
 void AutomationTest::realProgram_startedForAClient_endsWhenItsClientLeaves()

@@ -6,11 +6,15 @@
 # the window back; the icon's menu punches; a second start in the same session
 # (which has no bus) ends and says so. Without a tray host the program
 # says why the tray icon cannot be used and stays on the taskbar.
+# Then, on a session bus of its own, with no window manager and with openbox,
+# the window is put in the tray and brought back twenty times in a row each
+# way a user has: a double-click on the icon, a second start, and a bare
+# D-Bus call; each time it must be mapped, active and on the current desktop.
 # Usage: tray-host-test.sh PATH_TO_CLOCKMARK. Exit 77 (skipped) without Xvfb,
-# trayer or xdotool.
+# trayer, xdotool, openbox or dbus-daemon.
 set -euo pipefail
 exe=$1
-for tool in Xvfb trayer xdotool xwininfo; do
+for tool in Xvfb trayer xdotool xwininfo openbox dbus-daemon dbus-send; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
 done
 
@@ -65,7 +69,8 @@ main_window_shown() { xdotool search --onlyvisible --name '^Clockmark Applicatio
 # --- With a tray host --------------------------------------------------------
 trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
   >/dev/null 2>&1 &
-pids+=($!)
+trayer=$!
+pids+=($trayer)
 wait_for xdotool search --class trayer || fail "trayer did not come up"
 
 "$exe" >"$work/program.log" 2>&1 &
@@ -115,9 +120,140 @@ status=0
 wait "$program" || status=$?
 [[ $status == 0 ]] || { cat "$work/program.log" >&2; fail "the program ended with $status on SIGTERM"; }
 
+# --- Bringing the window back, again and again --------------------------------
+# A private session bus, so that a second start and dbus-send reach the running
+# copy; it has no StatusNotifierItem watcher, so Qt still takes trayer's tray.
+bus_address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$work/bus.pid")
+pids+=($(cat "$work/bus.pid"))
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+
+window=""
+# The icon's window bears the program's name too.
+find_window() {
+  local found
+  window=""
+  for found in $(xdotool search --pid "$program" --name '^Clockmark Application$'); do
+    [[ -n $icon && $found == $((icon)) ]] || window=$found
+  done
+  [[ -n $window ]]
+}
+# Mapped and viewable (with a window manager: not iconified either), the
+# active window, on the desktop on show.
+window_back() {
+  # Started in the tray, the window is made when it is first shown.
+  [[ -n $window ]] || find_window || return 1
+  xwininfo -id "$window" | grep -q 'Map State: IsViewable' || return 1
+  if [[ -n $wm ]]; then
+    [[ $(xdotool getactivewindow) == $((window)) ]] || return 1
+    # The window comes to the user's desktop, not the user to the window's.
+    [[ $(xdotool get_desktop) == "$desktop" ]] || return 1
+    [[ $(xdotool get_desktop_for_window "$window") == "$desktop" ]] || return 1
+  else
+    [[ $(xdotool getwindowfocus) == $((window)) ]] || return 1
+  fi
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+on_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.ListNames | grep -q '"Clockmark.Application"'
+}
+window_gone() { [[ -n $window ]] && ! xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
+# Into the tray as a user does it: the window manager's close (Alt+F4 in
+# openbox); with no window manager there is no close button, and the Window
+# menu's Minimize does it.
+put_in_tray() {
+  if [[ -n $wm ]]; then
+    xdotool windowactivate --sync "$window"
+    xdotool key alt+F4
+  else
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+w
+    sleep 0.2
+    xdotool key Return
+  fi
+  wait_for window_gone || fail "$1: the window did not go to the tray ($setup)"
+}
+bring_back() {
+  local how=$1 round=$2
+  case $how in
+    double-click) xdotool mousemove --window "$icon" 10 10 click --repeat 2 --delay 100 1 ;;
+    second-start)
+      timeout 30 "$exe" 2>"$work/again.log" || fail "a second start failed ($setup): $(cat "$work/again.log")" ;;
+    dbus-send)
+      dbus-send --session --dest=Clockmark.Application /Clockmark/Application \
+        Clockmark.Application.ShowWindow ;;
+  esac
+  # A miss is a window that stays away; 5 s is far beyond a mapping's 300 ms.
+  local i
+  for i in $(seq 50); do window_back && return 0; sleep 0.1; done
+  [[ -n $window ]] && xwininfo -id "$window" >&2
+  fail "$how, round $round: the window did not come back ($setup)"
+}
+
+for setup in "no window manager" "openbox"; do
+  wm=""
+  desktop=0
+  if [[ $setup == openbox ]]; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    pids+=($wm)
+    wait_for wm_running || fail "openbox did not come up"
+    # The tray again, as a dock, which the window manager shows on every
+    # desktop as a panel's tray is.
+    kill -TERM "$trayer"
+    wait "$trayer" 2>/dev/null || true
+    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+      >/dev/null 2>&1 &
+    trayer=$!
+    pids+=($trayer)
+    wait_for xdotool search --class trayer || fail "trayer did not come up ($setup)"
+  fi
+  "$exe" >"$work/program3.log" 2>&1 &
+  program=$!
+  window=""
+  pids+=($program)
+  wait_for find_icon || fail "no tray icon ($setup)"
+  wait_for on_bus || fail "the program is not on the session bus ($setup)"
+  # It starts in the tray ("Startup Minimized").
+  for how in double-click second-start dbus-send; do
+    for round in $(seq 20); do
+      # With a window manager the user is on another desktop each time.
+      desktop=$((round % 2))
+      [[ -n $wm ]] && xdotool set_desktop "$desktop"
+      bring_back "$how" "$round"
+      put_in_tray "$how, round $round"
+    done
+    echo "$setup: $how brought the window back 20 times out of 20"
+  done
+  if [[ -n $wm ]]; then
+    # Minimized from the title bar, it goes to the tray too, and comes back.
+    desktop=0
+    xdotool set_desktop 0
+    bring_back double-click 0
+    for round in $(seq 5); do
+      xdotool windowminimize "$window"
+      wait_for window_gone || fail "a minimized window stayed on screen"
+      sleep 0.3
+      bring_back double-click "$round"
+    done
+    echo "$setup: minimized into the tray and back 5 times out of 5"
+    # Left on screen on one desktop while the user works on another.
+    for round in $(seq 5); do
+      desktop=$((round % 2))
+      xdotool set_desktop "$desktop"
+      bring_back second-start "$round"
+    done
+    echo "$setup: a second start brought the window to the user's desktop 5 times out of 5"
+  fi
+  kill -TERM "$program"
+  wait "$program" || fail "the program ended badly ($setup)"
+  [[ -n $wm ]] && { kill -TERM "$wm"; wait "$wm" 2>/dev/null || true; }
+done
+unset DBUS_SESSION_BUS_ADDRESS
+
 # --- Without a tray host -----------------------------------------------------
-kill -TERM "${pids[1]}"
-wait "${pids[1]}" 2>/dev/null || true
+kill -TERM "$trayer"
+wait "$trayer" 2>/dev/null || true
 "$exe" >"$work/program2.log" 2>&1 &
 program=$!
 pids+=($program)
