@@ -42,6 +42,7 @@ private slots:
 
     void opensOnInfo_withItsPagesAndTheStoredValues();
     void allTabsShowAtTheDefaultSize();
+    void noPageSpeaksOfWindowsOnlyMatters();
     void okReadsTheControlsBack_lunchOffKeepsTheLunchTime();
     void startupMinimizedProposesTheTray_theUserMayStillTurnItDown();
     void inputChecks_reportAndCorrect_data();
@@ -237,6 +238,26 @@ void SettingsSheetTest::opensOnInfo_withItsPagesAndTheStoredValues()
     auto* cancel = Find<QPushButton>("cancelButton");
     QVERIFY(ok->geometry().right() < cancel->geometry().left());
     QVERIFY(m_sheet->width() - cancel->geometry().right() < 30);
+}
+
+// The sheet's texts speak of what is true on this desktop: no hint that
+// only held on another operating system.
+void SettingsSheetTest::noPageSpeaksOfWindowsOnlyMatters()
+{
+    Open(m_settings);
+    QStringList texts;
+    for (const QLabel* label : m_sheet->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : m_sheet->findChildren<QAbstractButton*>())
+        texts << button->text();
+    QVERIFY(texts.size() > 20);
+    for (const QString& text : std::as_const(texts)) {
+        for (const char* windowsOnly : {"Windows 2000", "Windows XP", "XP offline", "registry"})
+            QVERIFY2(!text.contains(QLatin1String(windowsOnly), Qt::CaseInsensitive),
+                     qPrintable(text));
+    }
+    QVERIFY(
+        Find<QCheckBox>("synchHaltCheck")->text().contains(QStringLiteral("synced data folder")));
 }
 
 void SettingsSheetTest::allTabsShowAtTheDefaultSize()
