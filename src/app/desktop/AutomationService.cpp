@@ -162,9 +162,14 @@ QVariantMap CAutomationService::CurrentProperties() const
     // as the window then tells the overtime instead.
     if (day.left > 0)
         properties[QStringLiteral("GoHome")] = QString::fromStdString(FormatClock(day.goHome));
-    if (core.DaysOffMarks().Kind(today) == DayOffKind::None)
-        properties[QStringLiteral("State")] =
-            balance.todayOpen ? QStringLiteral("in") : QStringLiteral("out");
+    if (core.DaysOffMarks().Kind(today) != DayOffKind::None)
+        return properties;
+    // Read as the balance reads today, but on its own: the running balance
+    // leaves today out while "Balance since" is still to come.
+    const bool open =
+        MakeBalance(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now)
+            .todayOpen;
+    properties[QStringLiteral("State")] = open ? QStringLiteral("in") : QStringLiteral("out");
     return properties;
 }
 

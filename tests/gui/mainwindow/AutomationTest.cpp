@@ -5,6 +5,7 @@
 #include "Desktop.h"
 #include "MainWindowFixture.h"
 #include "QuestionDlg.h"
+#include "Registry.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -135,7 +136,7 @@ private slots:
     void realProgram_startedForAClient_endsWhenItsClientLeaves();
     void properties_readByGdbus_andToldWhenTheyChange();
     void punch_asksAboutATimeOutOfOrder_asTheTrayDoes();
-    void state_isOffOnADayOff();
+    void state_inWhileTodayIsOpen_offOnADayOff();
 
 private:
     void Start(bool forClient)
@@ -304,9 +305,11 @@ void AutomationTest::punch_asksAboutATimeOutOfOrder_asTheTrayDoes()
     QCOMPARE(m_service->State(), QStringLiteral("out"));
 }
 
-void AutomationTest::state_isOffOnADayOff()
+void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
 {
     m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    // A balance that only begins tomorrow does not hide today's open IN.
+    WriteRegString("Balance since", QStringLiteral("2024-03-14"));
     Start(false);
     QCOMPARE(m_service->State(), QStringLiteral("in"));
     Client client(QStringLiteral("follower"));
