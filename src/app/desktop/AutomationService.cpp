@@ -1,14 +1,35 @@
 #include "AutomationService.h"
 
+#include "AppCore.h"
+#include "Balance.h"
 #include "CClockmarkDlg.h"
+#include "CXmlDataHandler.h"
 #include "Desktop.h"
+#include "TimeText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QTimer>
 
 const QString CAutomationService::kServiceName = QStringLiteral("Clockmark.Application");
 const QString CAutomationService::kObjectPath = QStringLiteral("/Clockmark/Application");
+
+namespace {
+
+QDate LocalDate(Moment moment)
+{
+    return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
+}
+
+// Whole minutes, cut toward zero as every duration the program shows.
+int Minutes(Duration duration)
+{
+    return static_cast<int>(duration / 60);
+}
+
+} // namespace
 
 CAutomationService::CAutomationService(CDesktop& desktop, bool startedForClient,
                                        const QDBusConnection& bus, QObject* parent)
@@ -24,6 +45,13 @@ CAutomationService::CAutomationService(CDesktop& desktop, bool startedForClient,
         m_desktop.Window().hide();
         return false;
     });
+    // The same moments the window's figures follow.
+    AppCore& core = m_desktop.Core();
+    for (auto changed : {&AppCore::DayChanged, &AppCore::TodayChanged, &AppCore::SettingsChanged,
+                         &AppCore::DaysOffChanged})
+        connect(&core, changed, this, &CAutomationService::RefreshProperties);
+    connect(&core.Timers(), &CMainTimers::ClockTick, this, &CAutomationService::RefreshProperties);
+    m_properties = CurrentProperties();
 }
 
 CAutomationService::~CAutomationService()
@@ -41,7 +69,9 @@ bool CAutomationService::Register()
 {
     if (!m_bus.isConnected())
         return false;
-    if (!m_bus.registerObject(kObjectPath, this, QDBusConnection::ExportScriptableSlots))
+    if (!m_bus.registerObject(kObjectPath, this,
+                              QDBusConnection::ExportScriptableSlots |
+                                  QDBusConnection::ExportScriptableProperties))
         return false;
     // dbus-send sends a signal unless told --print-reply or --type=method_call:
     // a ShowWindow signal shows the window as the call does.
@@ -68,6 +98,96 @@ void CAutomationService::Release()
 void CAutomationService::ShowWindow()
 {
     m_desktop.Window().ShowRestored();
+}
+
+void CAutomationService::Punch()
+{
+    // The tray menu's punch itself, so the question about a time out of
+    // order and everything after it are the same. It runs once the call is
+    // answered: a question waiting for the user must not hold the caller.
+    QAction* punch = m_desktop.Actions().Action(CCommandActions::Command::Punch);
+    QTimer::singleShot(0, punch, &QAction::trigger);
+}
+
+QString CAutomationService::State() const
+{
+    return m_properties.value(QStringLiteral("State")).toString();
+}
+
+int CAutomationService::WorkedToday() const
+{
+    return m_properties.value(QStringLiteral("WorkedToday")).toInt();
+}
+
+int CAutomationService::LeftToday() const
+{
+    return m_properties.value(QStringLiteral("LeftToday")).toInt();
+}
+
+QString CAutomationService::GoHome() const
+{
+    return m_properties.value(QStringLiteral("GoHome")).toString();
+}
+
+int CAutomationService::Balance() const
+{
+    return m_properties.value(QStringLiteral("Balance")).toInt();
+}
+
+QVariantMap CAutomationService::CurrentProperties() const
+{
+    QVariantMap properties{{QStringLiteral("State"), QStringLiteral("off")},
+                           {QStringLiteral("WorkedToday"), 0},
+                           {QStringLiteral("LeftToday"), 0},
+                           {QStringLiteral("GoHome"), QString()},
+                           {QStringLiteral("Balance"), 0}};
+    const AppCore& core = m_desktop.Core();
+    if (!core.HasData())
+        return properties;
+    // Today's figures whatever day the window shows: a client follows the
+    // working day, not the user's browsing. They come from where the window's
+    // come from, so the two never disagree.
+    const Moment now = Clock::Current().Now();
+    const QDate today = LocalDate(now);
+    const DayBalanceResult day =
+        DayBalanceOf(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now);
+    const BalanceSummary balance = core.RunningBalance();
+    if (balance.valid)
+        properties[QStringLiteral("Balance")] = Minutes(balance.balance + balance.today);
+    if (day.state == BalanceState::NoBalance)
+        return properties;
+    properties[QStringLiteral("WorkedToday")] = Minutes(day.worked);
+    properties[QStringLiteral("LeftToday")] = Minutes(day.left);
+    // Once the day is worked in full there is no going home to wait for,
+    // as the window then tells the overtime instead.
+    if (day.left > 0)
+        properties[QStringLiteral("GoHome")] = QString::fromStdString(FormatClock(day.goHome));
+    if (core.DaysOffMarks().Kind(today) != DayOffKind::None)
+        return properties;
+    // Read as the balance reads today, but on its own: the running balance
+    // leaves today out while "Balance since" is still to come.
+    const bool open =
+        MakeBalance(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now)
+            .todayOpen;
+    properties[QStringLiteral("State")] = open ? QStringLiteral("in") : QStringLiteral("out");
+    return properties;
+}
+
+void CAutomationService::RefreshProperties()
+{
+    const QVariantMap current = CurrentProperties();
+    QVariantMap changed;
+    for (auto it = current.cbegin(); it != current.cend(); ++it)
+        if (m_properties.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    m_properties = current;
+    if (changed.isEmpty() || !m_bus.isConnected())
+        return;
+    QDBusMessage signal =
+        QDBusMessage::createSignal(kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
+    signal << kServiceName << changed << QStringList();
+    m_bus.send(signal);
 }
 
 void CAutomationService::Forget(const QString& client, bool all)

@@ -5,6 +5,7 @@
 #include <QDBusServiceWatcher>
 #include <QHash>
 #include <QObject>
+#include <QVariantMap>
 
 class CDesktop;
 
@@ -13,13 +14,26 @@ class CDesktop;
 // running: closing the main window then only hides it. A program that was
 // started for a client (the "Automation" or "Embedding" switch, as D-Bus
 // activation starts it) ends when its last client lets go or leaves the bus.
-// Beside binding it offers one thing: showing the main window, which a second
-// start of the program asks for before it ends (a ShowWindow signal sent to
-// the object does the same).
+// Beside binding it shows the main window, which a second start of the
+// program asks for before it ends (a ShowWindow signal sent to the object
+// does the same), and punches as the tray menu does. Today's figures are
+// readable properties, and PropertiesChanged tells when one changed, so a
+// shell extension or a script can follow them without asking again and again.
+// The object lives on the session bus only: it belongs to the user's
+// session, and nothing on another bus reaches it.
 class CAutomationService final : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "Clockmark.Application")
+    // "in", "out" or "off" (a day off today, or nothing punched yet).
+    Q_PROPERTY(QString State READ State)
+    // Today's worked time, and what is still to work, in whole minutes.
+    Q_PROPERTY(int WorkedToday READ WorkedToday)
+    Q_PROPERTY(int LeftToday READ LeftToday)
+    // "HH:MM", empty while there is no time to go home.
+    Q_PROPERTY(QString GoHome READ GoHome)
+    // The balance line's total in whole minutes: up to yesterday plus today.
+    Q_PROPERTY(int Balance READ Balance)
 
 public:
     static const QString kServiceName;
@@ -39,13 +53,23 @@ public:
     // Asks the copy of the program that owns the name to show its window.
     static bool AskRunningCopyToShow(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
+    QString State() const;
+    int WorkedToday() const;
+    int LeftToday() const;
+    QString GoHome() const;
+    int Balance() const;
+
 public slots:
     Q_SCRIPTABLE void Bind();
     Q_SCRIPTABLE void Release();
     Q_SCRIPTABLE void ShowWindow();
+    Q_SCRIPTABLE void Punch();
 
 private:
     void Forget(const QString& client, bool all);
+    // Works the figures out again and tells the bus which of them changed.
+    void RefreshProperties();
+    QVariantMap CurrentProperties() const;
 
     CDesktop& m_desktop;
     bool m_startedForClient;
@@ -53,4 +77,6 @@ private:
     QDBusServiceWatcher m_watcher;
     // Each client's unique bus name and how many times it bound.
     QHash<QString, int> m_clients;
+    // The properties as last told.
+    QVariantMap m_properties;
 };

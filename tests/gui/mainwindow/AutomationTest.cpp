@@ -4,12 +4,16 @@
 #include "CClockmarkDlg.h"
 #include "Desktop.h"
 #include "MainWindowFixture.h"
+#include "QuestionDlg.h"
+#include "Registry.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +52,58 @@ private:
     std::unique_ptr<QDBusConnection> m_bus;
 };
 
+// gdbus on the object, as a script would use it. The service answers from
+// this very thread, so the test's loop runs while gdbus waits.
+QString Gdbus(const QStringList& arguments)
+{
+    QProcess gdbus;
+    gdbus.start(QStringLiteral("gdbus"),
+                QStringList{QStringLiteral("call"), QStringLiteral("--session"),
+                            QStringLiteral("--dest"), CAutomationService::kServiceName,
+                            QStringLiteral("--object-path"), CAutomationService::kObjectPath,
+                            QStringLiteral("--method")} +
+                    arguments);
+    if (!gdbus.waitForStarted())
+        return QStringLiteral("gdbus did not start");
+    if (!QTest::qWaitFor([&] { return gdbus.state() == QProcess::NotRunning; }, 10'000)) {
+        gdbus.kill();
+        gdbus.waitForFinished();
+        return QStringLiteral("gdbus did not end");
+    }
+    return QString::fromUtf8(gdbus.readAllStandardOutput() + gdbus.readAllStandardError())
+        .trimmed();
+}
+
+QString GetAll()
+{
+    return Gdbus({QStringLiteral("org.freedesktop.DBus.Properties.GetAll"),
+                  CAutomationService::kServiceName});
+}
+
+// PropertiesChanged as another program on the bus receives it.
+class ChangeRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChangeRecorder(const QDBusConnection& bus)
+    {
+        QDBusConnection(bus).connect(
+            CAutomationService::kServiceName, CAutomationService::kObjectPath,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+            this, SLOT(Changed(QString, QVariantMap, QStringList)));
+    }
+    QList<QVariantMap> changes;
+
+private slots:
+    void Changed(const QString& interface, const QVariantMap& changed,
+                 const QStringList& invalidated)
+    {
+        if (interface == CAutomationService::kServiceName && invalidated.isEmpty())
+            changes << changed;
+    }
+};
+
 bool NameOnBus()
 {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(
@@ -78,6 +134,9 @@ private slots:
     void aClientLeavingTheBus_countsAsARelease();
     void secondStart_showsTheRunningWindow();
     void realProgram_startedForAClient_endsWhenItsClientLeaves();
+    void properties_readByGdbus_andToldWhenTheyChange();
+    void punch_asksAboutATimeOutOfOrder_asTheTrayDoes();
+    void state_inWhileTodayIsOpen_offOnADayOff();
 
 private:
     void Start(bool forClient)
@@ -178,6 +237,90 @@ void AutomationTest::realProgram_startedForAClient_endsWhenItsClientLeaves()
     QCOMPARE(sent, 0);
     QVERIFY(program.waitForFinished(20'000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
+void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
+{
+    // Yesterday 1:30 over the 8 hours; today nothing yet at 09:00.
+    m_fixture->WriteData(
+        {{QStringLiteral("2024-03-12"), {QStringLiteral("08:00"), QStringLiteral("17:30")}}});
+    Start(false);
+    QCOMPARE(GetAll(), QStringLiteral("({'Balance': <-390>, 'GoHome': <''>, 'LeftToday': <0>, "
+                                      "'State': <'off'>, 'WorkedToday': <0>},)"));
+    Client client(QStringLiteral("follower"));
+    ChangeRecorder recorder(client.Bus());
+
+    QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
+    QTRY_COMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("09:00")});
+    // Only what changed: the balance stays where it was at the punch.
+    const QVariantMap punched{{QStringLiteral("State"), QStringLiteral("in")},
+                              {QStringLiteral("LeftToday"), 480},
+                              {QStringLiteral("GoHome"), QStringLiteral("17:00")}};
+    QTRY_COMPARE(recorder.changes, QList<QVariantMap>{punched});
+    // The window shows the same moment to go home.
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("balanceLabel"))
+                ->text()
+                .contains(QStringLiteral("17:00")));
+
+    // The clock goes on: worked, left and balance follow, nothing else.
+    m_fixture->Clock().Advance(61 * 60);
+    const QVariantMap later{{QStringLiteral("WorkedToday"), 61},
+                            {QStringLiteral("LeftToday"), 419},
+                            {QStringLiteral("Balance"), -329}};
+    QTRY_COMPARE(recorder.changes.size(), 2);
+    QCOMPARE(recorder.changes.last(), later);
+    QCOMPARE(Gdbus({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                    CAutomationService::kServiceName, QStringLiteral("GoHome")}),
+             QStringLiteral("(<'17:00'>,)"));
+
+    // Punched out, the time to go home runs on with the clock.
+    QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
+    QTRY_COMPARE(recorder.changes.size(), 3);
+    QCOMPARE(recorder.changes.last().value(QStringLiteral("State")),
+             QVariant(QStringLiteral("out")));
+    m_fixture->Clock().Advance(60);
+    QTRY_COMPARE(recorder.changes.size(), 4);
+    QCOMPARE(recorder.changes.last(),
+             (QVariantMap{{QStringLiteral("GoHome"), QStringLiteral("17:01")}}));
+}
+
+void AutomationTest::punch_asksAboutATimeOutOfOrder_asTheTrayDoes()
+{
+    // An IN at 10:00 already; the clock says 09:00.
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("10:00")}}});
+    Start(false);
+    for (const bool keep : {false, true}) {
+        QString question;
+        CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
+            question = dialog->Message();
+            QTest::mouseClick(dialog->Button(keep ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
+                              Qt::LeftButton);
+        });
+        QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
+        QTRY_VERIFY(!question.isEmpty());
+        QVERIFY2(question.endsWith(QStringLiteral("Keep this time anyway?")), qPrintable(question));
+        QTRY_COMPARE(m_fixture->StoredTimes(kTestDay).size(), keep ? 2 : 1);
+    }
+    CQuestionDlg::SetShownHook(nullptr);
+    QCOMPARE(m_service->State(), QStringLiteral("out"));
+}
+
+void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
+{
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    // A balance that only begins tomorrow does not hide today's open IN.
+    WriteRegString("Balance since", QStringLiteral("2024-03-14"));
+    Start(false);
+    QCOMPARE(m_service->State(), QStringLiteral("in"));
+    Client client(QStringLiteral("follower"));
+    ChangeRecorder recorder(client.Bus());
+    QVERIFY(m_window.Core().SetDayOff(m_window.Core().DayOnShow(), DayOffKind::Vacation));
+    QTRY_VERIFY(!recorder.changes.isEmpty());
+    QCOMPARE(recorder.changes.first().value(QStringLiteral("State")),
+             QVariant(QStringLiteral("off")));
+    QCOMPARE(Gdbus({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                    CAutomationService::kServiceName, QStringLiteral("State")}),
+             QStringLiteral("(<'off'>,)"));
 }
 
 QTEST_MAIN(AutomationTest)
