@@ -173,11 +173,19 @@ std::string CliChild::ReadLine(int timeoutMs)
     return line;
 }
 
+void CliChild::CloseOutput()
+{
+    if (m_out >= 0)
+        ::close(m_out);
+    m_out = -1;
+}
+
 int CliChild::Stop(int signal, int timeoutMs)
 {
     if (m_pid <= 0)
         return -1;
-    ::kill(m_pid, signal);
+    if (signal != 0)
+        ::kill(m_pid, signal);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
     pid_t done = 0;

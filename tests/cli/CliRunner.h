@@ -37,7 +37,9 @@ public:
 
     // The next line without its newline; empty when none came within `timeoutMs`.
     std::string ReadLine(int timeoutMs);
-    // Sends `signal` and waits up to `timeoutMs` for the end: the exit
+    // Closes the reading end of its standard output, as a bar that quits.
+    void CloseOutput();
+    // Sends `signal` (0: none) and waits up to `timeoutMs` for the end: the exit
     // status, or -1 when the child did not exit normally in time.
     int Stop(int signal, int timeoutMs);
 

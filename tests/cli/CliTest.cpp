@@ -1172,6 +1172,13 @@ TEST_F(CliTest, statusFollowPrintsEachChangeUntilTerminated)
     EXPECT_EQ(follower.ReadLine(300), "");
 
     EXPECT_EQ(follower.Stop(SIGTERM, 5000), 0);
+
+    // A bar that quits closes the pipe: the follower ends by itself.
+    CliChild orphan({"--data-path", DataPath(), "status", "--follow"}, environment);
+    EXPECT_EQ(orphan.ReadLine(5000),
+              "OUT since 09:30 \u00b7 1:28 worked \u00b7 6:32 left \u00b7 balance +1:00");
+    orphan.CloseOutput();
+    EXPECT_EQ(orphan.Stop(0, 5000), 0);
 }
 
 TEST_F(CliTest, commandLineNeverLoadsTheGuiLibraries)

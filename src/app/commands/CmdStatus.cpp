@@ -21,6 +21,8 @@
 #include <iostream>
 #include <memory>
 #include <ostream>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -341,6 +343,23 @@ CommandResult Follow(const std::optional<QString>& dataPathOverride, StatusForma
         QSocketNotifier terminate(pipeEnds[0], QSocketNotifier::Read);
         QObject::connect(&terminate, &QSocketNotifier::activated,
                          [&follower] { follower.Stop(CommandResult::Success()); });
+        // A bar that stops reading would otherwise be noticed only at the
+        // next change, which may be a night away: the write end of a pipe
+        // reports an error as soon as its reader is gone. A terminal is left
+        // alone, as it can be read from.
+        std::unique_ptr<QSocketNotifier> readerGone;
+        struct stat output
+        {};
+        if (::fstat(STDOUT_FILENO, &output) == 0 && S_ISFIFO(output.st_mode)) {
+            readerGone = std::make_unique<QSocketNotifier>(STDOUT_FILENO, QSocketNotifier::Read);
+            QObject::connect(readerGone.get(), &QSocketNotifier::activated, [&] {
+                pollfd state{STDOUT_FILENO, 0, 0};
+                if (::poll(&state, 1, 0) == 1 && (state.revents & (POLLERR | POLLHUP)) != 0) {
+                    readerGone->setEnabled(false);
+                    follower.Stop(CommandResult::Success());
+                }
+            });
+        }
         if (follower.Update())
             QCoreApplication::exec();
         result = follower.Result();
