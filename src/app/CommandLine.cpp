@@ -61,7 +61,8 @@ enum class Command
     Report,
     Balance,
     DayOff,
-    Holidays
+    Holidays,
+    Status
 };
 
 struct CommandSpec
@@ -103,6 +104,7 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"balance", Command::Balance, {}, {}},
         {"dayoff", Command::DayOff, {"--day", "--kind"}, {"--day", "--kind"}},
         {"holidays", Command::Holidays, {"--import"}, {"--import"}},
+        {"status", Command::Status, {"--format", "--follow"}, {}},
     };
     return specs;
 }
@@ -120,7 +122,7 @@ bool TakesValue(const std::string& option)
 bool IsFlag(const std::string& option)
 {
     return option == "--timespan" || option == "--yes" || option == "--write" ||
-           option == "--force";
+           option == "--force" || option == "--follow";
 }
 
 QString Quoted(const std::string& text)
@@ -336,6 +338,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Balance:
     case Command::DayOff:
     case Command::Holidays:
+    case Command::Status:
         break;
     }
     return result;
@@ -388,6 +391,7 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Balance:
     case Command::DayOff:
     case Command::Holidays:
+    case Command::Status:
         break;
     }
     return CommandResult::Success();
@@ -467,6 +471,8 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
     if (spec->command == Command::Holidays)
         return CmdHolidays(QString::fromStdString(invocation.options.at("--import")),
                            DataFolderOf(invocation), out);
+    if (spec->command == Command::Status)
+        return CmdStatus(invocation.options, invocation.dataPath, out);
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

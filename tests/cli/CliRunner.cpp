@@ -1,15 +1,40 @@
 #include "CliRunner.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+std::vector<std::string> EnvironmentText(const std::map<std::string, std::string>& environment)
+{
+    std::map<std::string, std::string> variables = environment;
+    for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(passed))
+            variables.emplace(passed, value);
+    }
+    std::vector<std::string> text;
+    for (const auto& [name, value] : variables)
+        text.push_back(name + "=" + value);
+    return text;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 std::string ReadAll(const std::string& path)
 {
@@ -94,4 +119,85 @@ CliRun RunClockmark(const std::vector<std::string>& arguments,
     run.out = ReadAll(outPath);
     run.err = ReadAll(errPath);
     return run;
+}
+
+CliChild::CliChild(const std::vector<std::string>& arguments,
+                   const std::map<std::string, std::string>& environment)
+{
+    std::vector<std::string> envText = EnvironmentText(environment);
+    std::vector<char*> envp = Pointers(envText);
+    std::vector<std::string> argText{CLOCKMARK_EXE};
+    argText.insert(argText.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = Pointers(argText);
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0)
+        m_pid = pid;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    m_out = ends[0];
+}
+
+CliChild::~CliChild()
+{
+    if (m_pid > 0)
+        Stop(SIGKILL, 5000);
+    if (m_out >= 0)
+        ::close(m_out);
+}
+
+std::string CliChild::ReadLine(int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (m_pending.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        pollfd ready{m_out, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0)
+            return {};
+        char buffer[512];
+        const ssize_t got = ::read(m_out, buffer, sizeof buffer);
+        if (got <= 0)
+            return {};
+        m_pending.append(buffer, static_cast<std::size_t>(got));
+    }
+    const std::size_t newline = m_pending.find('\n');
+    std::string line = m_pending.substr(0, newline);
+    m_pending.erase(0, newline + 1);
+    return line;
+}
+
+void CliChild::CloseOutput()
+{
+    if (m_out >= 0)
+        ::close(m_out);
+    m_out = -1;
+}
+
+int CliChild::Stop(int signal, int timeoutMs)
+{
+    if (m_pid <= 0)
+        return -1;
+    if (signal != 0)
+        ::kill(m_pid, signal);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    pid_t done = 0;
+    while ((done = ::waitpid(m_pid, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < end)
+        ::poll(nullptr, 0, 10);
+    if (done != m_pid) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return -1;
+    }
+    m_pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

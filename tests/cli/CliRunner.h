@@ -24,3 +24,27 @@ struct CliInput
 CliRun RunClockmark(const std::vector<std::string>& arguments,
                     const std::map<std::string, std::string>& environment,
                     const std::string& scratchFolder, const CliInput& input = {});
+
+// A `clockmark` left running, its standard output read through a pipe.
+class CliChild
+{
+public:
+    CliChild(const std::vector<std::string>& arguments,
+             const std::map<std::string, std::string>& environment);
+    ~CliChild();
+    CliChild(const CliChild&) = delete;
+    CliChild& operator=(const CliChild&) = delete;
+
+    // The next line without its newline; empty when none came within `timeoutMs`.
+    std::string ReadLine(int timeoutMs);
+    // Closes the reading end of its standard output, as a bar that quits.
+    void CloseOutput();
+    // Sends `signal` (0: none) and waits up to `timeoutMs` for the end: the exit
+    // status, or -1 when the child did not exit normally in time.
+    int Stop(int signal, int timeoutMs);
+
+private:
+    int m_pid = -1;
+    int m_out = -1;
+    std::string m_pending;
+};

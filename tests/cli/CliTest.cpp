@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1083,6 +1084,101 @@ TEST_F(CliTest, reportDayoffAndHolidaysRefuseBadInputAndChangeNothing)
     EXPECT_EQ(m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml")),
               QByteArray("<DaysOff><Day"));
     EXPECT_EQ(RunOnData({"punch", "--at", "12:00"}).status, 0);
+}
+
+// The status line reads the figures every other view shows: the day's own
+// target, the go-home time, the balance up to yesterday and the day-off mark.
+TEST_F(CliTest, statusGivesTodayAsTextJsonAndWaybar)
+{
+    const std::string before =
+        "<Date value='2024-05-31'><Time>08:00</Time><Time>17:00</Time></Date>";
+    const struct
+    {
+        const char* what;
+        std::string today;
+        bool vacation;
+        const char* text;
+        const char* json;
+        const char* waybar;
+    } cases[] = {
+        {"an open day", "<Date value='2024-06-03'><Time>08:02</Time></Date>", false,
+         "IN since 08:02 \u00b7 1:58 worked \u00b7 go home 16:02 \u00b7 balance +1:00",
+         R"({"balanceMinutes":60,"balanceSince":"2024-05-31","dayOff":null,"goHome":"16:02",)"
+         R"("leftMinutes":362,"overtimeMinutes":0,"since":"08:02","state":"in",)"
+         R"("targetMinutes":480,"workedMinutes":118})",
+         "{\"class\":\"in\",\"text\":\"IN since 08:02 \u00b7 1:58 worked \u00b7 go home 16:02 "
+         "\u00b7 balance +1:00\",\"tooltip\":\"There is 6 hour(s) and 2 minute(s) left of this "
+         "day - Go Home 16:02!\\nBalance: +1:00 since 2024-05-31 (today \u22126:02)\"}"},
+        {"a closed day", "<Date value='2024-06-03'><Time>08:00</Time><Time>09:30</Time></Date>",
+         false, "OUT since 09:30 \u00b7 1:30 worked \u00b7 6:30 left \u00b7 balance +1:00",
+         R"({"balanceMinutes":60,"balanceSince":"2024-05-31","dayOff":null,"goHome":null,)"
+         R"("leftMinutes":390,"overtimeMinutes":0,"since":"09:30","state":"out",)"
+         R"("targetMinutes":480,"workedMinutes":90})",
+         "{\"class\":\"out\",\"text\":\"OUT since 09:30 \u00b7 1:30 worked \u00b7 6:30 left "
+         "\u00b7 balance +1:00\",\"tooltip\":\"There is 6 hour(s) and 30 minute(s) left of this "
+         "day - Go Home 16:30!\\nBalance: +1:00 since 2024-05-31 (today \u22126:30)\"}"},
+        {"a day off", "", true, "Vacation \u00b7 balance +1:00",
+         R"({"balanceMinutes":60,"balanceSince":"2024-05-31","dayOff":"vacation","goHome":null,)"
+         R"("leftMinutes":0,"overtimeMinutes":0,"since":null,"state":"off",)"
+         R"("targetMinutes":0,"workedMinutes":0})",
+         "{\"class\":\"off\",\"text\":\"Vacation \u00b7 balance +1:00\",\"tooltip\":"
+         "\"Vacation\\nBalance: +1:00 since 2024-05-31 (today 0:00)\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteData("<TimeList>" + before + c.today + "</TimeList>");
+        ExpectSuccess(
+            RunOnData({"dayoff", "--day", kWeekday, "--kind", c.vacation ? "vacation" : "none"}),
+            std::string(kWeekday) + (c.vacation ? " vacation\n" : " none\n"));
+        ExpectSuccess(RunOnData({"status"}), c.text + std::string("\n"));
+        ExpectSuccess(RunOnData({"status", "--format", "text"}), c.text + std::string("\n"));
+        ExpectSuccess(RunOnData({"status", "--format", "json"}), c.json + std::string("\n"));
+        ExpectSuccess(RunOnData({"status", "--format", "waybar"}), c.waybar + std::string("\n"));
+        for (const char* json : {c.json, c.waybar}) {
+            QJsonParseError error;
+            QJsonDocument::fromJson(json, &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << json;
+        }
+    }
+
+    const CliRun bad = RunOnData({"status", "--format", "xml"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "clockmark: --format takes text, json or waybar, not \"xml\"\n");
+    EXPECT_EQ(RunOnData({"status", "--follow=yes"}).status, 2);
+}
+
+// A punch made by another process shows within a second; SIGTERM ends the
+// follower cleanly. The fixed "now" never reaches a new minute, so every
+// line here comes from the data file.
+TEST_F(CliTest, statusFollowPrintsEachChangeUntilTerminated)
+{
+    WriteData("<TimeList><Date value='2024-05-31'><Time>08:00</Time><Time>17:00</Time></Date>"
+              "</TimeList>");
+    std::map<std::string, std::string> environment = Environment();
+    CliChild follower({"--data-path", DataPath(), "status", "--follow"}, environment);
+    EXPECT_EQ(follower.ReadLine(5000),
+              "OUT \u00b7 0:00 worked \u00b7 8:00 left \u00b7 balance +1:00");
+
+    ExpectSuccess(RunOnData({"punch", "--at", "08:02"}), "2024-06-03 08:02 IN\n");
+    EXPECT_EQ(follower.ReadLine(1000),
+              "IN since 08:02 \u00b7 1:58 worked \u00b7 go home 16:02 \u00b7 balance +1:00");
+    ExpectSuccess(RunOnData({"punch", "--at", "09:30"}), "2024-06-03 09:30 OUT\n");
+    EXPECT_EQ(follower.ReadLine(1000),
+              "OUT since 09:30 \u00b7 1:28 worked \u00b7 6:32 left \u00b7 balance +1:00");
+    // A change that leaves the line as it was prints nothing.
+    ExpectSuccess(RunOnData({"dayoff", "--day", "2024-06-10", "--kind", "vacation"}),
+                  "2024-06-10 vacation\n");
+    EXPECT_EQ(follower.ReadLine(300), "");
+
+    EXPECT_EQ(follower.Stop(SIGTERM, 5000), 0);
+
+    // A bar that quits closes the pipe: the follower ends by itself.
+    CliChild orphan({"--data-path", DataPath(), "status", "--follow"}, environment);
+    EXPECT_EQ(orphan.ReadLine(5000),
+              "OUT since 09:30 \u00b7 1:28 worked \u00b7 6:32 left \u00b7 balance +1:00");
+    orphan.CloseOutput();
+    EXPECT_EQ(orphan.Stop(0, 5000), 0);
 }
 
 TEST_F(CliTest, commandLineNeverLoadsTheGuiLibraries)

@@ -91,6 +91,12 @@ CommandResult CmdReport(const std::map<std::string, std::string>& options,
 // Prints the running balance and today's part of it.
 CommandResult CmdBalance(const std::optional<QString>& dataPathOverride, std::ostream& out);
 
+// Prints today's state, worked time, time left or go-home time and balance
+// as one line of text, JSON or waybar's JSON; with --follow, again at every
+// change until SIGTERM or a closed pipe. The options are checked here.
+CommandResult CmdStatus(const std::map<std::string, std::string>& options,
+                        const std::optional<QString>& dataPathOverride, std::ostream& out);
+
 // Marks --day as --kind (or removes its mark) in the days-off file of `dataFolder`.
 CommandResult CmdDayOff(const std::map<std::string, std::string>& options,
                         const QString& dataFolder, std::ostream& out);
