@@ -136,7 +136,7 @@ int CAutomationService::Balance() const
 
 QVariantMap CAutomationService::CurrentProperties() const
 {
-    QVariantMap properties{{QStringLiteral("State"), QStringLiteral("off")},
+    QVariantMap properties{{QStringLiteral("State"), QStringLiteral("out")},
                            {QStringLiteral("WorkedToday"), 0},
                            {QStringLiteral("LeftToday"), 0},
                            {QStringLiteral("GoHome"), QString()},
@@ -146,14 +146,25 @@ QVariantMap CAutomationService::CurrentProperties() const
         return properties;
     // Today's figures whatever day the window shows: a client follows the
     // working day, not the user's browsing. They come from where the window's
-    // come from, so the two never disagree.
+    // and `clockmark status`'s come from, so none of them disagree.
     const Moment now = Clock::Current().Now();
     const QDate today = LocalDate(now);
     const DayBalanceResult day =
         DayBalanceOf(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now);
+    // The balance line's own figure: up to yesterday, today apart.
     const BalanceSummary balance = core.RunningBalance();
     if (balance.valid)
-        properties[QStringLiteral("Balance")] = Minutes(balance.balance + balance.today);
+        properties[QStringLiteral("Balance")] = Minutes(balance.balance);
+    // Read as the balance reads today, but on its own: the running balance
+    // leaves today out while "Balance since" is still to come. Punched in
+    // counts first, also on a day off; then a day off; else out.
+    const bool open =
+        MakeBalance(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now)
+            .todayOpen;
+    if (open)
+        properties[QStringLiteral("State")] = QStringLiteral("in");
+    else if (core.DaysOffMarks().Kind(today) != DayOffKind::None)
+        properties[QStringLiteral("State")] = QStringLiteral("off");
     if (day.state == BalanceState::NoBalance)
         return properties;
     properties[QStringLiteral("WorkedToday")] = Minutes(day.worked);
@@ -162,14 +173,6 @@ QVariantMap CAutomationService::CurrentProperties() const
     // as the window then tells the overtime instead.
     if (day.left > 0)
         properties[QStringLiteral("GoHome")] = QString::fromStdString(FormatClock(day.goHome));
-    if (core.DaysOffMarks().Kind(today) != DayOffKind::None)
-        return properties;
-    // Read as the balance reads today, but on its own: the running balance
-    // leaves today out while "Balance since" is still to come.
-    const bool open =
-        MakeBalance(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now)
-            .todayOpen;
-    properties[QStringLiteral("State")] = open ? QStringLiteral("in") : QStringLiteral("out");
     return properties;
 }
 

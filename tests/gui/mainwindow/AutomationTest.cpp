@@ -245,8 +245,9 @@ void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
     m_fixture->WriteData(
         {{QStringLiteral("2024-03-12"), {QStringLiteral("08:00"), QStringLiteral("17:30")}}});
     Start(false);
-    QCOMPARE(GetAll(), QStringLiteral("({'Balance': <-390>, 'GoHome': <''>, 'LeftToday': <0>, "
-                                      "'State': <'off'>, 'WorkedToday': <0>},)"));
+    // The balance is the balance line's figure: up to yesterday.
+    QCOMPARE(GetAll(), QStringLiteral("({'Balance': <90>, 'GoHome': <''>, 'LeftToday': <0>, "
+                                      "'State': <'out'>, 'WorkedToday': <0>},)"));
     Client client(QStringLiteral("follower"));
     ChangeRecorder recorder(client.Bus());
 
@@ -262,11 +263,10 @@ void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
                 ->text()
                 .contains(QStringLiteral("17:00")));
 
-    // The clock goes on: worked, left and balance follow, nothing else.
+    // The clock goes on: worked and left follow, nothing else.
     m_fixture->Clock().Advance(61 * 60);
     const QVariantMap later{{QStringLiteral("WorkedToday"), 61},
-                            {QStringLiteral("LeftToday"), 419},
-                            {QStringLiteral("Balance"), -329}};
+                            {QStringLiteral("LeftToday"), 419}};
     QTRY_COMPARE(recorder.changes.size(), 2);
     QCOMPARE(recorder.changes.last(), later);
     QCOMPARE(Gdbus({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
@@ -314,9 +314,14 @@ void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
     QCOMPARE(m_service->State(), QStringLiteral("in"));
     Client client(QStringLiteral("follower"));
     ChangeRecorder recorder(client.Bus());
+    // Punched in counts first, as `clockmark status` counts it, also on a
+    // day off; punched out on a day off is "off".
     QVERIFY(m_window.Core().SetDayOff(m_window.Core().DayOnShow(), DayOffKind::Vacation));
-    QTRY_VERIFY(!recorder.changes.isEmpty());
-    QCOMPARE(recorder.changes.first().value(QStringLiteral("State")),
+    QCOMPARE(m_service->State(), QStringLiteral("in"));
+    QVERIFY(m_window.Core().Punch(m_fixture->Clock().Now()));
+    QTRY_VERIFY(!recorder.changes.isEmpty() &&
+                recorder.changes.last().contains(QStringLiteral("State")));
+    QCOMPARE(recorder.changes.last().value(QStringLiteral("State")),
              QVariant(QStringLiteral("off")));
     QCOMPARE(Gdbus({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
                     CAutomationService::kServiceName, QStringLiteral("State")}),
