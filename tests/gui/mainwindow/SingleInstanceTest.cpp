@@ -41,33 +41,46 @@ class XDisplay
 public:
     bool Start()
     {
-        for (int number = 250; number < 300; ++number) {
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
-                !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
-                m_name = QStringLiteral(":%1").arg(number);
-                break;
-            }
-        }
+        // Xvfb picks a free display itself and names it once it listens:
+        // a display chosen by looking at /tmp could be taken meanwhile.
         m_server.start(QStringLiteral("Xvfb"),
-                       {m_name, QStringLiteral("-screen"), QStringLiteral("0"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                         QStringLiteral("tcp")});
-        if (!m_server.waitForStarted() ||
-            !WaitForFile(QStringLiteral("/tmp/.X11-unix/X") + m_name.mid(1), 10'000))
+        if (!m_server.waitForStarted()) {
+            qWarning("Xvfb did not start");
             return false;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray number;
+        while (!number.endsWith('\n')) {
+            if (timer.elapsed() > 30'000 || m_server.state() == QProcess::NotRunning) {
+                qWarning("Xvfb named no display");
+                return false;
+            }
+            m_server.waitForReadyRead(100);
+            number += m_server.readAllStandardOutput();
+        }
+        m_name = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), m_name);
         m_windowManager.setProcessEnvironment(environment);
         m_windowManager.start(QStringLiteral("openbox"), {});
-        if (!m_windowManager.waitForStarted())
+        if (!m_windowManager.waitForStarted()) {
+            qWarning("openbox did not start");
             return false;
-        QElapsedTimer timer;
-        timer.start();
+        }
+        timer.restart();
         while (!Tool({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
                      QStringLiteral("xprop"))
                     .contains("window id")) {
-            if (timer.elapsed() > 10'000)
+            if (timer.elapsed() > 30'000 || m_windowManager.state() == QProcess::NotRunning) {
+                qWarning("openbox did not take %s: %s", qPrintable(m_name),
+                         m_windowManager.readAllStandardError().constData());
                 return false;
+            }
             QTest::qWait(50);
         }
         return true;
