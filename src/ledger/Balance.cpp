@@ -192,6 +192,7 @@ DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const 
     if (figures.entries == 0 || figures.unreadable)
         return result;
     result.isToday = date == today;
+    result.open = figures.open;
     result.worked = figures.worked;
     result.target = DayTarget(settings, date, daysOff.Kind(date));
     result.difference = result.worked - result.target;

@@ -29,6 +29,7 @@ struct DayBalanceResult
 {
     BalanceState state = BalanceState::NoBalance;
     bool isToday = false;
+    bool open = false;   // an IN without its OUT
     Duration worked = 0; // the reported total, whole minutes
     Duration target = 0;
     Duration difference = 0; // worked - target

@@ -73,7 +73,9 @@ CommandResult ReadStatus(const std::optional<QString>& dataPathOverride, TodaySt
         DayBalanceOf(*data.store, data.settings, data.daysOff, data.today, data.today, data.now);
     status.balance = MakeBalance(*data.store, data.settings, data.daysOff,
                                  data.settings.BalanceSinceDate(), data.today, data.now);
-    status.in = status.balance.todayOpen;
+    // From today alone: the balance leaves today out while "Balance since"
+    // is still to come.
+    status.in = status.day.open;
     std::vector<ClockNumbers> clocks;
     try {
         if (data.store->ReadClocks(FormatDayKey(data.now), clocks) && !clocks.empty())

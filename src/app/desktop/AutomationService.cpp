@@ -155,13 +155,8 @@ QVariantMap CAutomationService::CurrentProperties() const
     const BalanceSummary balance = core.RunningBalance();
     if (balance.valid)
         properties[QStringLiteral("Balance")] = Minutes(balance.balance);
-    // Read as the balance reads today, but on its own: the running balance
-    // leaves today out while "Balance since" is still to come. Punched in
-    // counts first, also on a day off; then a day off; else out.
-    const bool open =
-        MakeBalance(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now)
-            .todayOpen;
-    if (open)
+    // Punched in counts first, also on a day off; then a day off; else out.
+    if (day.open)
         properties[QStringLiteral("State")] = QStringLiteral("in");
     else if (core.DaysOffMarks().Kind(today) != DayOffKind::None)
         properties[QStringLiteral("State")] = QStringLiteral("off");

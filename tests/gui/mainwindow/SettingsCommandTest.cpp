@@ -18,14 +18,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 class SettingsCommandTest : public QObject
 {
@@ -243,21 +241,13 @@ void SettingsCommandTest::trayWithoutNotificationArea_isToldInTheSheetsOwnWords(
         Click(tray);
         Click(Find<QPushButton>(sheet, "okButton"));
     });
-    QStringList told;
-    QTimer answer;
-    answer.setInterval(5);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->text();
-            box->accept();
-        }
-    });
-    answer.start();
+    MessageBoxAnswerer answerer;
     Click(Find<QPushButton>(m_window.get(), "settingsButton"));
     QCOMPARE(m_window.Core().Settings().enableSystray, 1);
     QCOMPARE(label, QStringLiteral("Use taskbar notification icon"));
-    QCOMPARE(told, QStringList{QStringLiteral("This desktop has no notification area for the tray "
-                                              "icon, so \"%1\" in Settings > %2 has no effect: "
-                                              "Clockmark stays in the taskbar.")
-                                   .arg(label, page)});
+    QCOMPARE(answerer.texts,
+             QStringList{QStringLiteral("This desktop has no notification area for the tray "
+                                        "icon, so \"%1\" in Settings > %2 has no effect: "
+                                        "Clockmark stays in the taskbar.")
+                             .arg(label, page)});
 }
