@@ -57,6 +57,11 @@ start=$(date +%Y-%m-%dT08:00:00)
 TIMEWARRIORDB=$work/tw.snap timew start "$start" >/dev/null
 
 restore_cm() { echo "cp $work/$1 $work/data/ClockmarkData.xml"; }
+# As in daily use, the file was last written by clockmark itself (a copy is
+# a file written elsewhere, which is checked in full): today's first IN at
+# 08:00 is punched afresh, or today is removed again, before each run.
+own_open="$(restore_cm cm.xml) && $clockmark punch --at 08:00 >/dev/null"
+own_day="$own_open && $clockmark remove-last >/dev/null"
 restore_tw="rm -rf $work/tw.run && cp -a $work/tw.snap $work/tw.run"
 
 echo "== whole processes ($runs runs each, 3 warm-up runs; $(nproc) cpus, load $(cut -d' ' -f1-3 /proc/loadavg))"
@@ -64,9 +69,11 @@ hyperfine -N --runs "$runs" --warmup 3 --style basic --export-json "$work/cli.js
   -n "true (process start floor)" --prepare "true" "true" \
   -n "clockmark --version (Qt Core start floor)" --prepare "true" "$clockmark --version" \
   -n "timew stop" --prepare "bash -c '$restore_tw'" "timew stop" \
-  -n "clockmark punch (OUT)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark punch" \
-  -n "clockmark punch (first IN of the day)" --prepare "bash -c '$(restore_cm cm.xml)'" "$clockmark punch" \
-  -n "clockmark show" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark show" \
+  -n "clockmark punch (OUT)" --prepare "bash -c '$own_open'" "$clockmark punch" \
+  -n "clockmark punch (first IN of the day)" --prepare "bash -c '$own_day'" "$clockmark punch" \
+  -n "clockmark show" --prepare "bash -c '$own_open'" "$clockmark show" \
+  -n "clockmark punch (OUT, file written elsewhere)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark punch" \
+  -n "clockmark show (file written elsewhere)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark show" \
   >"$work/hyperfine.log" 2>&1 || { cat "$work/hyperfine.log"; exit 1; }
 
 echo "== a fresh process's first load ($runs runs each)"

@@ -6,6 +6,7 @@
 #include "DailyBackup.h"
 #include "DataDocument.h"
 #include "FileSnapshot.h"
+#include "OwnWrites.h"
 #include "Salvage.h"
 #include "SaveLock.h"
 #include "TimeText.h"
@@ -572,6 +573,8 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     }
     stamp = StatFile(dataPathBytes);
     content = writer.Content();
+    // Still under the lock: no other save can have replaced the file since.
+    OwnWrites::Record(stamp, content);
     fileUnreadable = false;
     lastSize = content.size;
     replaceWhole = false;

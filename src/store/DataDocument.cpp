@@ -10,8 +10,13 @@
 namespace {
 
 // No document type (refused before pugixml sees the bytes), so none is parsed.
-constexpr unsigned kParseFlags =
-    pugi::parse_default | pugi::parse_comments | pugi::parse_declaration | pugi::parse_pi;
+// Text that is an element's first child is kept in the element itself
+// (parse_embed_pcdata): every "Time" then costs one node instead of two,
+// which halves the tree of a long file. The text still counts where a text
+// node would, in document order; see ForEachDayText and NodeText.
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_comments |
+                                 pugi::parse_declaration | pugi::parse_pi |
+                                 pugi::parse_embed_pcdata;
 // The store adds no declaration, no indentation and no line breaks.
 constexpr unsigned kFormatFlags = pugi::format_raw | pugi::format_no_declaration;
 
@@ -66,9 +71,12 @@ std::optional<std::string> NodeText(pugi::xml_node node)
             return std::nullopt;
         return text;
     case pugi::node_element: {
+        // An element's own value is its first text (embedded), ahead of its children.
+        if (!AppendBounded(text, node.value()))
+            return std::nullopt;
         const bool fits = WalkBelow(node, [&text](pugi::xml_node inner, int) {
             const pugi::xml_node_type type = inner.type();
-            if (type == pugi::node_pcdata || type == pugi::node_cdata)
+            if (type == pugi::node_pcdata || type == pugi::node_cdata || type == pugi::node_element)
                 return AppendBounded(text, inner.value());
             return true;
         });
@@ -93,6 +101,22 @@ public:
 private:
     std::string& m_out;
 };
+
+// Calls `use(text)` for every text a day holds, in document order: text
+// written directly in the day (kept in the day element itself, being its
+// first child) and then each child's NodeText.
+template <class Use> void ForEachDayText(pugi::xml_node day, Use use)
+{
+    if (*day.value()) {
+        std::string text;
+        if (AppendBounded(text, day.value()))
+            use(std::move(text));
+    }
+    for (pugi::xml_node child = day.first_child(); child; child = child.next_sibling()) {
+        if (std::optional<std::string> text = NodeText(child))
+            use(std::move(*text));
+    }
+}
 
 bool IsDay(pugi::xml_node node)
 {
@@ -136,7 +160,7 @@ char* ParseBuffer::Release()
     return std::exchange(m_data, nullptr);
 }
 
-DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, std::string* reason)
+DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, std::string* reason, Origin origin)
 {
     Clear();
     const auto fail = [this, reason](LoadResult result, std::string why) {
@@ -148,11 +172,13 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, std::string* rea
     if (!buffer.IsValid())
         return fail(LoadResult::Refused, "out of memory");
     const std::size_t size = buffer.Size();
-    const XmlCheck check = CheckXml({buffer.Data(), size});
-    if (!check)
-        return fail(check.kind == XmlCheck::Kind::Refused ? LoadResult::Refused
-                                                          : LoadResult::Malformed,
-                    check.reason);
+    if (origin != Origin::OwnWrite) {
+        const XmlCheck check = CheckXml({buffer.Data(), size});
+        if (!check)
+            return fail(check.kind == XmlCheck::Kind::Refused ? LoadResult::Refused
+                                                              : LoadResult::Malformed,
+                        check.reason);
+    }
 
     // Parsed as UTF-8 whatever the declaration says: the bytes stay as they
     // are, nothing is converted on the way in or out, and a file in a
@@ -247,8 +273,22 @@ pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
 pugi::xml_node DataDocument::EmptiedDay(const std::string& key)
 {
     pugi::xml_node day = FindOrAddDay(key);
-    if (day)
-        day.remove_children();
+    if (!day)
+        return day;
+    if (*day.value()) {
+        // Text embedded in the day element has no node to remove: the day is
+        // made anew in its place, with its attributes.
+        pugi::xml_node fresh = m_dayList.insert_child_before(pugi::node_element, day);
+        if (!fresh || !fresh.set_name(day.name()))
+            return {};
+        for (const pugi::xml_attribute attribute : day.attributes())
+            fresh.append_copy(attribute);
+        m_firstDays.erase(key);
+        m_dayList.remove_child(day);
+        day = fresh;
+        m_firstDays.emplace(day.attribute("value").value(), day);
+    }
+    day.remove_children();
     return day;
 }
 
@@ -258,11 +298,10 @@ std::optional<std::vector<std::string>> DataDocument::ReadDay(const std::string&
     if (!day)
         return std::nullopt;
     std::vector<std::string> clocks;
-    for (pugi::xml_node child = day.first_child(); child; child = child.next_sibling()) {
-        std::optional<std::string> text = NodeText(child);
-        if (text && ScanClock(*text))
-            clocks.push_back(std::move(*text));
-    }
+    ForEachDayText(day, [&clocks](std::string text) {
+        if (ScanClock(text))
+            clocks.push_back(std::move(text));
+    });
     return clocks;
 }
 
@@ -302,13 +341,10 @@ bool DataDocument::ReadDayClocks(const std::string& key, std::vector<ClockNumber
     const pugi::xml_node day = FindDay(key);
     if (!day)
         return false;
-    for (pugi::xml_node child = day.first_child(); child; child = child.next_sibling()) {
-        const std::optional<std::string> text = NodeText(child);
-        if (!text)
-            continue;
-        if (const std::optional<ClockNumbers> clock = ReadClockText(*text))
+    ForEachDayText(day, [&clocks](const std::string& text) {
+        if (const std::optional<ClockNumbers> clock = ReadClockText(text))
             clocks.push_back(*clock);
-    }
+    });
     return true;
 }
 
@@ -377,6 +413,8 @@ bool DataDocument::CopyDay(const std::string& key, const DataDocument& source)
         return false;
     pugi::xml_node day = EmptiedDay(key);
     if (!day)
+        return false;
+    if (*from.value() && !day.append_child(pugi::node_pcdata).set_value(from.value()))
         return false;
     for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling())
         day.append_copy(child);

@@ -67,9 +67,20 @@ public:
     DataDocument(const DataDocument&) = delete;
     DataDocument& operator=(const DataDocument&) = delete;
 
+    // Where the bytes come from. Bytes this program serialised itself
+    // (OwnWrites) are well-formed by construction and skip the conforming
+    // parser's check; pugixml still builds the tree and the top level is
+    // still looked at.
+    enum class Origin
+    {
+        Unknown,
+        OwnWrite
+    };
+
     // Replaces the content; on any failure the document is left empty and
     // `reason` (when given) says what is wrong and where.
-    LoadResult Load(ParseBuffer buffer, std::string* reason = nullptr);
+    LoadResult Load(ParseBuffer buffer, std::string* reason = nullptr,
+                    Origin origin = Origin::Unknown);
     void Clear();
     // Gives an empty document its day list; a document with an element keeps
     // its content.

@@ -1,5 +1,6 @@
 #include "FileSnapshot.h"
 
+#include "OwnWrites.h"
 #include "PrefaultedMemory.h"
 
 #include <QFile>
@@ -102,8 +103,12 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
         snapshot.kind = FileSnapshot::Kind::Same;
         return snapshot;
     }
+    const DataDocument::Origin origin = OwnWrites::Knows(snapshot.stamp, snapshot.content)
+                                            ? DataDocument::Origin::OwnWrite
+                                            : DataDocument::Origin::Unknown;
     auto document = std::make_unique<DataDocument>();
-    if (document->Load(std::move(buffer), &snapshot.reason) != DataDocument::LoadResult::Ok) {
+    if (document->Load(std::move(buffer), &snapshot.reason, origin) !=
+        DataDocument::LoadResult::Ok) {
         snapshot.kind = FileSnapshot::Kind::Unparsable;
         return snapshot;
     }

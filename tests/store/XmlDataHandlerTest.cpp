@@ -1,9 +1,12 @@
 #include "CSettings.h"
+#include "DataDocument.h"
 #include "DayLedger.h"
+#include "OwnWrites.h"
 #include "PrefaultedMemory.h"
 #include "StoreTestSupport.h"
 
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 
@@ -212,6 +215,38 @@ TEST_F(XmlDataHandlerTest, commentHoldingATime_countsAsAnEntryUntilStored)
     EXPECT_EQ(Day(handler, "2009-02-16"), (Clocks{"08:00", "12:30", "13:00"}));
 }
 
+// Text written directly in a day, or split around other nodes, counts where it
+// stands; storing the day replaces it, and copying the day keeps it.
+TEST_F(XmlDataHandlerTest, textInsideDayAndMixedContent_readStoredAndCopied)
+{
+    const char* const bytes =
+        "<TimeList><Date value=\"2009-02-20\">07:00<Time>08:00</Time></Date>"
+        "<Date value=\"2009-02-21\" n=\"1\">7:15<!--x--><Time>12<b>:</b>00</Time>"
+        "</Date></TimeList>";
+    ASSERT_TRUE(WriteData(bytes));
+    CXmlDataHandler handler(m_folder.Path());
+    EXPECT_EQ(Day(handler, "2009-02-20"), (Clocks{"07:00", "08:00"}));
+    EXPECT_EQ(Day(handler, "2009-02-21"), (Clocks{"07:15", "12:00"}));
+    EXPECT_EQ(handler.SerializedDocument(), bytes);
+
+    DataDocument copy;
+    copy.CreateRoot();
+    ParseBuffer buffer = ParseBuffer::Copy(bytes, std::strlen(bytes));
+    DataDocument source;
+    ASSERT_EQ(source.Load(std::move(buffer)), DataDocument::LoadResult::Ok);
+    ASSERT_TRUE(copy.CopyDay("2009-02-21", source));
+    EXPECT_EQ(copy.ReadDay("2009-02-21"), source.ReadDay("2009-02-21"));
+
+    ASSERT_TRUE(handler.StoreDay("2009-02-21", Times({"09:00"})));
+    EXPECT_EQ(Day(handler, "2009-02-21"), Clocks{"09:00"});
+    EXPECT_EQ(handler.SerializedDocument(),
+              "<TimeList><Date value=\"2009-02-20\">07:00<Time>08:00</Time></Date>"
+              "<Date value=\"2009-02-21\" n=\"1\"><Time>09:00</Time></Date></TimeList>");
+    ASSERT_TRUE(handler.SaveFile());
+    CXmlDataHandler again(m_folder.Path());
+    EXPECT_EQ(Day(again, "2009-02-21"), Clocks{"09:00"});
+}
+
 // ---- Files and folders -----------------------------------------------------
 
 TEST_F(XmlDataHandlerTest, legacyFile_isReadUntilTheFirstSaveCreatesTheDataFile)
@@ -248,6 +283,46 @@ TEST_F(XmlDataHandlerTest, unreadableLegacyFile_isLeftAlone)
     EXPECT_EQ(m_folder.Read(QStringLiteral("data.xml")), "<TimeList><Date");
     EXPECT_TRUE(Leftovers().isEmpty());
     EXPECT_TRUE(saved.messages.isEmpty());
+}
+
+// A file the program wrote itself is not checked a second time; one changed
+// since in any way, even to the same size, is checked in full again.
+TEST_F(XmlDataHandlerTest, ownSave_isTrustedOnlyUntilTheFileChanges)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-tolerant.xml")));
+    const auto known = [this] {
+        const QByteArray bytes = DataBytes();
+        return OwnWrites::Knows(
+            StatFile(QFile::encodeName(DataFile())),
+            FingerprintOf(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    };
+    EXPECT_FALSE(known()); // written by someone else
+    {
+        CXmlDataHandler handler(m_folder.Path());
+        ASSERT_TRUE(handler.StoreDay("2009-02-17", Times({"08:00"})));
+        ASSERT_TRUE(handler.SaveFile());
+    }
+    ASSERT_TRUE(known());
+    const std::string saved = DataBytes().toStdString();
+    {
+        CXmlDataHandler handler(m_folder.Path());
+        EXPECT_TRUE(handler.LastLoad());
+        EXPECT_EQ(Day(handler, "2009-02-17"), Clocks{"08:00"});
+        EXPECT_EQ(handler.SerializedDocument(), saved);
+    }
+
+    // Broken in place, same size: the record no longer vouches for it.
+    QByteArray broken = DataBytes();
+    broken.replace("</Time>", "<!Time>");
+    ASSERT_EQ(broken.size(), static_cast<qsizetype>(saved.size()));
+    QFile file(DataFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(file.write(broken), broken.size());
+    file.close();
+    EXPECT_FALSE(known());
+    CXmlDataHandler handler(m_folder.Path());
+    EXPECT_FALSE(handler.LastLoad());
+    EXPECT_TRUE(handler.IsDataFileUnreadable());
 }
 
 TEST_F(XmlDataHandlerTest, loadFile_afterDeletionKeepsMemory_afterBreakageStartsEmpty)
