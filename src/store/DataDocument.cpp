@@ -217,8 +217,7 @@ DataDocument::LoadResult DataDocument::Load(ParseBuffer buffer, std::string* rea
 
 void DataDocument::Clear()
 {
-    m_firstDays.clear();
-    m_indexed = false;
+    m_index.reset();
     m_doc.reset();
     m_dayList = pugi::xml_node();
 }
@@ -227,8 +226,7 @@ void DataDocument::CreateRoot()
 {
     if (HasElement())
         return;
-    m_firstDays.clear();
-    m_indexed = false;
+    m_index.reset();
     m_dayList = m_doc.append_child("TimeList");
 }
 
@@ -241,19 +239,30 @@ pugi::xml_node DataDocument::FindDay(const std::string& key) const
 {
     if (!m_dayList)
         return {};
-    if (!m_indexed) {
-        m_firstDays.clear();
+    if (!m_index) {
+        m_index = std::make_unique<DayIndex>();
         for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
             if (!IsDay(node))
                 continue;
             // emplace keeps the day already there: the first of a key counts.
             if (const pugi::xml_attribute value = node.attribute("value"))
-                m_firstDays.emplace(value.value(), node);
+                m_index->firstDays.emplace(value.value(), node);
         }
-        m_indexed = true;
     }
-    const auto found = m_firstDays.find(key);
-    return found == m_firstDays.end() ? pugi::xml_node() : found->second;
+    const auto found = m_index->firstDays.find(key);
+    return found == m_index->firstDays.end() ? pugi::xml_node() : found->second;
+}
+
+void DataDocument::Index(std::string_view key, pugi::xml_node day)
+{
+    if (m_index)
+        m_index->firstDays.emplace(key, day);
+}
+
+void DataDocument::Unindex(std::string_view key)
+{
+    if (m_index)
+        m_index->firstDays.erase(key);
 }
 
 pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
@@ -266,7 +275,7 @@ pugi::xml_node DataDocument::FindOrAddDay(const std::string& key)
         m_dayList.remove_child(day);
         return {};
     }
-    m_firstDays.emplace(value.value(), day);
+    Index(value.value(), day);
     return day;
 }
 
@@ -283,10 +292,10 @@ pugi::xml_node DataDocument::EmptiedDay(const std::string& key)
             return {};
         for (const pugi::xml_attribute attribute : day.attributes())
             fresh.append_copy(attribute);
-        m_firstDays.erase(key);
+        Unindex(key);
         m_dayList.remove_child(day);
         day = fresh;
-        m_firstDays.emplace(day.attribute("value").value(), day);
+        Index(day.attribute("value").value(), day);
     }
     day.remove_children();
     return day;
@@ -392,11 +401,11 @@ bool DataDocument::DeleteDay(const std::string& key)
     if (!day)
         return false;
     // A later day of the same key, if any, is the first one from now on.
-    m_firstDays.erase(key);
+    Unindex(key);
     for (pugi::xml_node node = day.next_sibling(); node; node = node.next_sibling()) {
         const pugi::xml_attribute value = node.attribute("value");
         if (IsDay(node) && value && key == value.value()) {
-            m_firstDays.emplace(value.value(), node);
+            Index(value.value(), node);
             break;
         }
     }

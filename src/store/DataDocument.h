@@ -4,6 +4,8 @@
 #include "XmlCheck.h"
 
 #include <cstddef>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <pugixml.hpp>
 #include <span>
@@ -132,6 +134,15 @@ private:
     // The first day of each key, made at the first look-up: the main window
     // looks up many days, and a day list of twenty years has five thousand.
     // The keys point into the tree's own attribute values.
-    mutable std::unordered_map<std::string_view, pugi::xml_node> m_firstDays;
-    mutable bool m_indexed = false;
+    // Its entries come from one arena, freed at once: the index is made in
+    // one go and thrown away whole, and a node by node allocation and release
+    // cost more than the hashing.
+    struct DayIndex
+    {
+        std::pmr::monotonic_buffer_resource memory;
+        std::pmr::unordered_map<std::string_view, pugi::xml_node> firstDays{&memory};
+    };
+    mutable std::unique_ptr<DayIndex> m_index;
+    void Index(std::string_view key, pugi::xml_node day);
+    void Unindex(std::string_view key);
 };
