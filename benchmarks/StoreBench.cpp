@@ -11,6 +11,7 @@
 #include "ConflictCopies.h"
 #include "DataDocument.h"
 #include "Salvage.h"
+#include "StoreModules.h"
 #include "TimeText.h"
 #include "XmlCheck.h"
 
@@ -83,6 +84,10 @@ void BM_SalvageDamaged(benchmark::State& state)
         return;
     }
     file.close();
+    // The salvage module is built beside the executable; loading it is not
+    // what is measured.
+    SetStoreModuleFolder(QStringLiteral(CLOCKMARK_MODULE_DIR));
+    SalvageBytes({});
     std::size_t days = 0;
     for (auto _ : state) {
         const SalvageResult salvaged = SalvageDataFile(file.fileName());

@@ -1,12 +1,14 @@
 # The installed layout and the Debian package.
 #
 # The executable goes to bin; the modules it loads go to lib/clockmark, the
-# folder RunDesktop and the workbook loader look in beside ../bin. That path is
-# the program's own, not a library folder for the linker, so it stays
-# lib/clockmark rather than the multiarch CMAKE_INSTALL_LIBDIR.
+# folder RunDesktop and the workbook, calendar and salvage loaders look in
+# beside ../bin. That path is the program's own, not a library folder for the
+# linker, so it stays lib/clockmark rather than the multiarch
+# CMAKE_INSTALL_LIBDIR.
 set(CLOCKMARK_MODULE_DIR lib/clockmark)
 install(TARGETS clockmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS clockmark-workbook LIBRARY DESTINATION ${CLOCKMARK_MODULE_DIR})
+install(TARGETS clockmark-workbook clockmark-calendar clockmark-salvage
+  LIBRARY DESTINATION ${CLOCKMARK_MODULE_DIR})
 if(CLOCKMARK_GUI)
   # The desktop module loads the sound and report chart modules from its own folder.
   install(TARGETS clockmark-desktop clockmark-sound clockmark-report-chart
@@ -40,7 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CLOCKMARK_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CLOCKMARK_MAKER_URL}")
 # dpkg-shlibdeps reads every ELF file of the package, the modules included, so
-# the Qt Widgets, Multimedia and libxlsxwriter they need are listed too.
+# the Qt Widgets, Multimedia, libxlsxwriter, libical and libxml2 they need are
+# listed too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
 # The icons are drawn by Qt's SVG icon plug-in, loaded at run time where

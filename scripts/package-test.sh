@@ -54,6 +54,17 @@ out=$(clockmark --data-path "$work/data" show | head -n1)
 clockmark --data-path "$work/data" export --from "$today" --to "$today" --format xlsx \
   --output "$work/week.xlsx"
 [ -s "$work/week.xlsx" ] || fail "no workbook written"
+# So are the holiday calendar reader and the salvaging parser.
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:New Year\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+  >"$work/holidays.ics"
+out=$(clockmark --data-path "$work/data" holidays --import "$work/holidays.ics") ||
+  fail "holidays --import failed"
+case "$out" in *"New Year"*) ;; *) fail "holidays --import printed: $out" ;; esac
+mkdir -p "$work/damaged"
+printf '<TimeList><Date value="2024-05-31"><Time>08:00</Time><Time>16:00</Time></Date><Date value="2024-06-03"><Time>08:0' \
+  >"$work/damaged/ClockmarkData.xml"
+out=$(clockmark --data-path "$work/damaged" salvage 2>/dev/null) || fail "salvage failed"
+case "$out" in "1 of 2 days recovered; 2024-06-03 was cut short"*) ;; *) fail "salvage printed: $out" ;; esac
 
 # The desktop program ends gracefully, with status 0, on SIGTERM. In a session
 # of its own, so that a copy running in the user's session does not count.

@@ -60,8 +60,13 @@ void OfferSalvage(AppCore& core, QWidget* owner)
     CXmlDataHandler* store = core.DataHandler();
     if (!store || !store->IsDataFileUnreadable())
         return;
-    const QString reason = store->LastLoad().messages.join(QLatin1Char('\n'));
+    QString reason = store->LastLoad().messages.join(QLatin1Char('\n'));
     const SalvageResult salvaged = SalvageDataFile(store->DataFilePath());
+    // Nothing recovered because salvaging could not even start (its module
+    // is missing): the user is told why.
+    if (!salvaged.readable)
+        reason += QLatin1Char('\n') + DamagedFileMessage::tr("It cannot be salvaged: %1.")
+                                          .arg(QString::fromStdString(salvaged.reason));
     const std::size_t recovered = salvaged.Recovered();
     std::optional<DailyBackupCopy> backup = LatestReadableBackup(DailyBackupFolder());
     // Read a second time for its days: a backup that no longer reads counts

@@ -19,4 +19,6 @@ struct HolidayCalendar
     std::vector<Day> days; // in date order, each date once
 };
 
+// Read with libical, in the calendar module; when it cannot be loaded, the
+// error says so.
 HolidayCalendar ReadHolidayCalendar(const QString& icsPath, QDate from, QDate to);

@@ -30,10 +30,11 @@ struct SalvageResult
     std::string Summary() const;
 };
 
-// Reads the data file at `path` with libxml2's recovering parser. A "Date" of
-// the first "TimeList" counts only when its end tag was read with no error
-// reported between its start and its end, and every clock text in it reads.
-// Writes nothing.
+// Reads the data file at `path` with libxml2's recovering parser, in the
+// salvage module. A "Date" of the first "TimeList" counts only when its end
+// tag was read with no error reported between its start and its end, and
+// every clock text in it reads. Not readable, with the reason, when the module
+// cannot be loaded. Writes nothing.
 SalvageResult SalvageDataFile(const QString& path);
 // The same on bytes already read.
 SalvageResult SalvageBytes(const std::string& bytes);

@@ -48,7 +48,8 @@ std::string ReadAll(const std::string& path)
 
 CliRun RunClockmark(const std::vector<std::string>& arguments,
                     const std::map<std::string, std::string>& environment,
-                    const std::string& scratchFolder, const CliInput& input)
+                    const std::string& scratchFolder, const CliInput& input,
+                    const std::string& executable)
 {
     std::map<std::string, std::string> variables = environment;
     for (const char* passed : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
@@ -63,7 +64,7 @@ CliRun RunClockmark(const std::vector<std::string>& arguments,
         envp.push_back(text.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argText{CLOCKMARK_EXE};
+    std::vector<std::string> argText{executable.empty() ? CLOCKMARK_EXE : executable};
     argText.insert(argText.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argText)

@@ -19,11 +19,13 @@ struct CliInput
     bool terminal = false;
 };
 
-// Runs the built `clockmark` with exactly the given environment (plus the
-// sanitizer options of this process) and collects what it printed.
+// Runs the built `clockmark` (or a copy of it at `executable`) with exactly
+// the given environment (plus the sanitizer options of this process) and
+// collects what it printed.
 CliRun RunClockmark(const std::vector<std::string>& arguments,
                     const std::map<std::string, std::string>& environment,
-                    const std::string& scratchFolder, const CliInput& input = {});
+                    const std::string& scratchFolder, const CliInput& input = {},
+                    const std::string& executable = {});
 
 // A `clockmark` left running, its standard output read through a pipe.
 class CliChild

@@ -1012,6 +1012,44 @@ TEST_F(CliTest, holidaysAreImportedWithoutOverwritingTheUsersOwnMarks)
     EXPECT_FALSE(m_root.Read(QStringLiteral("data/ClockmarkDaysOff.xml")).contains("2024-12-26"));
 }
 
+// A copy of the program with no modules beside it, as an installation that
+// lost them: importing holidays and salvaging say which module is missing,
+// and change nothing.
+TEST_F(CliTest, holidaysAndSalvageWithoutTheirModulesSayWhatIsMissing)
+{
+    const QString copy = Scratch() + QStringLiteral("/bin/clockmark");
+    ASSERT_TRUE(QDir().mkpath(Scratch() + QStringLiteral("/bin")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(CLOCKMARK_EXE), copy));
+    const std::string damaged = "<TimeList><Date value=\"2024-05-31\"><Time>08:00</Time>"
+                                "<Time>16:00</Time></Date><Date value=\"2024-06-03\"><Time>08:0";
+    WriteData(damaged);
+    ASSERT_TRUE(m_root.Write(QStringLiteral("scratch/holidays.ics"),
+                             "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20241225\r\n"
+                             "SUMMARY:Christmas\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+    const std::string ics = Scratch().toStdString() + "/holidays.ics";
+    const auto runCopy = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--data-path", DataPath()});
+        return RunClockmark(arguments, Environment(), Scratch().toStdString(), {},
+                            copy.toStdString());
+    };
+
+    CliRun run = runCopy({"holidays", "--import", ics});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "clockmark: cannot read calendars: libclockmark-calendar.so was not found\n");
+
+    run = runCopy({"salvage", "--write"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("clockmark: cannot salvage " + ReadDataPath() +
+                           ": no day can be recovered: libclockmark-salvage.so was not found\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadData(), damaged);
+    EXPECT_EQ(DataFolderEntries(), QStringList{QStringLiteral("ClockmarkData.xml")});
+}
+
 // Bad input is refused with status 2, a refusal of a file with status 1, and
 // neither writes anything.
 TEST_F(CliTest, reportDayoffAndHolidaysRefuseBadInputAndChangeNothing)

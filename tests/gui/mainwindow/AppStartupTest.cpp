@@ -7,6 +7,7 @@
 #include "ProgramIcons.h"
 #include "QuestionDlg.h"
 #include "Registry.h"
+#include "StoreModules.h"
 #include "TrayIcon.h"
 
 #include <QDir>
@@ -571,6 +572,8 @@ void AppStartupTest::damagedDataFile_preselectsTheChoiceThatKeepsTheMostDays()
 int main(int argc, char** argv)
 {
     CClockmarkApp app(argc, argv);
+    // A damaged file is salvaged by the module built beside the executable.
+    SetStoreModuleFolder(QStringLiteral(CLOCKMARK_STORE_MODULE_DIR));
     AppStartupTest test;
     return QTest::qExec(&test, argc, argv);
 }
