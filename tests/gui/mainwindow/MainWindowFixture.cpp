@@ -100,6 +100,7 @@ RunningWindow MainWindowFixture::StartWindow(bool show)
     periods.fileWatch = std::chrono::milliseconds(20);
     DesktopOptions options;
     options.reminderPoll = std::chrono::milliseconds(10);
+    options.trayPoll = std::chrono::milliseconds(10);
     auto core = std::make_unique<AppCore>(periods);
     auto desktop = std::make_unique<CDesktop>(*core, options);
     desktop->Start();
