@@ -335,6 +335,11 @@ void CReminders::CloseSettledNotices()
         m_notices->Close(Kind::In);
         StartInWait(InPhase::Resting, kInRest, Clock::Current().Now());
     }
+    // Yesterday mended in the window: its OUT added, or its IN removed.
+    if (m_forgottenDay.isValid() && OpenYesterday() != m_forgottenDay) {
+        m_forgottenDay = QDate();
+        m_notices->Close(Kind::ForgottenOut);
+    }
 }
 
 Moment CReminders::ProposedLeavingTime(QDate day) const

@@ -116,7 +116,7 @@ private slots:
 
     void goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches();
     void inReminder_answeredOrSettledInTheWindow();
-    void forgottenOut_fixOpensTheTimeDialog();
+    void forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt();
     void noActionsNoServerOrSettingOff_askInTheQuestionWindow();
 
 private:
@@ -260,35 +260,43 @@ void NotificationTest::inReminder_answeredOrSettledInTheWindow()
     }
 }
 
-void NotificationTest::forgottenOut_fixOpensTheTimeDialog()
+void NotificationTest::forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt()
 {
     MainWindowFixture::SetSetting("Out Reminder", 1);
     const QString yesterday = QStringLiteral("2024-03-12");
-    m_fixture->WriteData({{yesterday, {QStringLiteral("08:00")}}});
-    Start(kWithActions);
-    QTRY_COMPARE(m_server->notified.size(), 1);
-    const TestNotificationServer::Notified notice = m_server->notified.front();
-    QCOMPARE(notice.body,
-             QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?"));
-    QCOMPARE(notice.actions, (QStringList{QStringLiteral("fix"), QStringLiteral("Fix…")}));
-    // The check runs again with the settings: the notice is replaced.
-    m_window.Desktop().ApplySettings();
-    QTRY_COMPARE(m_server->notified.size(), 2);
-    QCOMPARE(m_server->notified[1].replacesId, notice.id);
+    for (const bool inTheWindow : {false, true}) {
+        m_fixture->WriteData({{yesterday, {QStringLiteral("08:00")}}});
+        Start(kWithActions);
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        const TestNotificationServer::Notified notice = m_server->notified.front();
+        QCOMPARE(notice.body,
+                 QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?"));
+        QCOMPARE(notice.actions, (QStringList{QStringLiteral("fix"), QStringLiteral("Fix…")}));
+        // The check runs again with the settings: the notice is replaced.
+        m_window.Desktop().ApplySettings();
+        QTRY_COMPARE(m_server->notified.size(), 2);
+        QCOMPARE(m_server->notified[1].replacesId, notice.id);
 
-    bool asked = false;
-    CTimeDlg::SetShownHook([&asked](CTimeDlg* dialog) {
-        asked = true;
-        auto* edit = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"));
-        edit->setTime(QTime(17, 0));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
-                          Qt::LeftButton);
-    });
-    m_server->Press(notice.id, QStringLiteral("fix"));
-    QTRY_VERIFY(asked);
-    QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 13));
-    QVERIFY(m_questions.isEmpty());
+        if (inTheWindow) {
+            m_window.Core().ShowDay(QDate(2024, 3, 12));
+            m_window->Punch(MakeMoment(2024, 3, 12, 17, 0, 0));
+            QTRY_COMPARE(m_server->closed, QList<uint>{notice.id});
+        } else {
+            CTimeDlg::SetShownHook([](CTimeDlg* dialog) {
+                dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->setTime(QTime(17, 0));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
+                                  Qt::LeftButton);
+            });
+            m_server->Press(notice.id, QStringLiteral("fix"));
+            QTRY_COMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
+            QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 13));
+        }
+        QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
+        QVERIFY(m_questions.isEmpty());
+        m_notices.reset();
+        m_window.reset();
+        m_server.reset();
+    }
 }
 
 void NotificationTest::noActionsNoServerOrSettingOff_askInTheQuestionWindow()
