@@ -47,6 +47,18 @@ void CReminders::SetNotices(CReminderNotices* notices)
 {
     if (m_notices)
         disconnect(m_notices, nullptr, this, nullptr);
+    // Notices left with the old one will never be answered: the reminders
+    // carry on as after a snooze.
+    if (m_goHomeNotice) {
+        m_goHomeNotice = false;
+        m_goHomeOpen = false;
+        AnswerGoHome(false);
+    }
+    if (m_inNotice) {
+        m_inNotice = false;
+        AnswerIn(false);
+    }
+    m_forgottenDay = QDate();
     m_notices = notices;
     if (!notices)
         return;
