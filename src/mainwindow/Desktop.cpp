@@ -21,6 +21,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+// How long a notification area missing at start-up is waited for.
+constexpr Duration kTrayWait = 60;
+
+} // namespace
+
 CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent)
     : QObject(parent), m_core(core), m_actions(std::make_unique<CCommandActions>()),
       m_window(std::make_unique<CClockmarkDlg>(core, *m_actions)),
@@ -28,6 +35,8 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
       m_reminders(std::make_unique<CReminders>(core, *m_window, options.reminderPoll))
 {
     m_reminders->SetCanHideAgain([this] { return m_tray->IsShown(); });
+    m_trayPoll.setInterval(options.trayPoll);
+    connect(&m_trayPoll, &QTimer::timeout, this, &CDesktop::OnTrayPoll);
     connect(&m_core, &AppCore::TodayChanged, this, &CDesktop::OnNewDay);
     // `clockmark settings` or a second copy changed the settings file: they
     // apply as after the settings sheet.
@@ -134,21 +143,16 @@ void CDesktop::EditSettings()
 void CDesktop::ApplyTray()
 {
     const bool wanted = m_core.Settings().enableSystray != 0;
-    if (wanted && !CTrayIcon::IsAvailable() && !m_noTrayTold) {
-        // Without a notification area the window would hide with nothing to
-        // bring it back; it stays on the taskbar instead, and the user learns
-        // why once.
-        m_noTrayTold = true;
-        // The setting named as the sheet shows it, in the page's own words,
-        // so that a translation of the page carries over to the message.
-        const QString label =
-            QCoreApplication::translate("CViewSettingsPage", "Use taskbar notification icon");
-        const QString page = QCoreApplication::translate("CViewSettingsPage", "View Settings");
-        QMessageBox::information(
-            m_window->isVisible() ? m_window.get() : nullptr, ProgramName(),
-            tr("This desktop has no notification area for the tray icon, so \"%1\" in Settings > "
-               "%2 has no effect: Clockmark stays in the taskbar.")
-                .arg(label, page));
+    if (!wanted || CTrayIcon::IsAvailable()) {
+        m_trayPoll.stop();
+    } else if (!m_started && !m_noTrayTold) {
+        // Started with the session, before its panel: the icon comes up when
+        // a notification area does. Meanwhile the window stays reachable in
+        // the taskbar, as without the tray icon.
+        m_trayAwaitedSince = Clock::Current().Now();
+        m_trayPoll.start();
+    } else if (!m_trayPoll.isActive() && !m_noTrayTold) {
+        TellNoTray();
     }
     m_window->SetHidesToTray(UsesTray());
     if (UsesTray()) {
@@ -162,6 +166,42 @@ void CDesktop::ApplyTray()
         if (m_started)
             m_window->ShowRestored();
     }
+}
+
+void CDesktop::OnTrayPoll()
+{
+    if (CTrayIcon::IsAvailable()) {
+        m_trayPoll.stop();
+        ApplyTray();
+        ShowTodayInTrayTip();
+        // Started minimized, the window goes where it would have gone.
+        if (m_core.Settings().startupMinimized != 0 && m_window->isMinimized())
+            m_window->MinimizeToTray();
+        return;
+    }
+    if (Clock::Current().Now() - m_trayAwaitedSince < kTrayWait)
+        return;
+    m_trayPoll.stop();
+    if (!m_noTrayTold)
+        TellNoTray();
+}
+
+void CDesktop::TellNoTray()
+{
+    // Without a notification area the window would hide with nothing to
+    // bring it back; it stays on the taskbar instead, and the user learns
+    // why once.
+    m_noTrayTold = true;
+    // The setting named as the sheet shows it, in the page's own words, so
+    // that a translation of the page carries over to the message.
+    const QString label =
+        QCoreApplication::translate("CViewSettingsPage", "Use taskbar notification icon");
+    const QString page = QCoreApplication::translate("CViewSettingsPage", "View Settings");
+    QMessageBox::information(
+        m_window->isVisible() ? m_window.get() : nullptr, ProgramName(),
+        tr("This desktop has no notification area for the tray icon, so \"%1\" in Settings > "
+           "%2 has no effect: Clockmark stays in the taskbar.")
+            .arg(label, page));
 }
 
 void CDesktop::ShowTodayInTrayTip()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Clock.h"
 #include "CommandActions.h"
 #include "DataPreload.h"
 
 #include <QObject>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,6 +19,8 @@ struct DesktopOptions
 {
     // How often the IN reminder looks at the clock.
     std::chrono::milliseconds reminderPoll{1'000};
+    // How often a notification area is looked for while it is awaited.
+    std::chrono::milliseconds trayPoll{2'000};
 };
 
 // The desktop program's views of one core put together: the shared command
@@ -68,6 +72,8 @@ private:
     void OnNewDay();
     void OnWindowFinished();
     void ApplyTray();
+    void OnTrayPoll();
+    void TellNoTray();
     void ShowTodayInTrayTip();
 
     AppCore& m_core;
@@ -77,6 +83,10 @@ private:
     std::unique_ptr<CReminders> m_reminders;
     bool m_started = false;
     bool m_noTrayTold = false;
+    // At logon the panel with the notification area may come after the
+    // program: the icon is kept in mind for a while before the user is told.
+    QTimer m_trayPoll;
+    Moment m_trayAwaitedSince = 0;
     bool m_ended = false;
     // The tip holds the today line (and follows the balance), not the first
     // "Clockmark" of an icon just added.

@@ -20,6 +20,17 @@ namespace {
 constexpr Duration kInSnooze = 9 * 60;
 constexpr Duration kInRest = 60;
 
+QDate Today()
+{
+    return QDate::fromString(QString::fromStdString(FormatDayKey(Clock::Current().Now())),
+                             Qt::ISODate);
+}
+
+const QString kPunch = QStringLiteral("punch");
+const QString kSnooze = QStringLiteral("snooze");
+const QString kDismiss = QStringLiteral("dismiss");
+const QString kFix = QStringLiteral("fix");
+
 } // namespace
 
 CReminders::CReminders(AppCore& core, CClockmarkDlg& window, std::chrono::milliseconds poll,
@@ -29,10 +40,51 @@ CReminders::CReminders(AppCore& core, CClockmarkDlg& window, std::chrono::millis
     m_inPoll.setInterval(poll);
     connect(&m_inPoll, &QTimer::timeout, this, &CReminders::OnInPoll);
     connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, &CReminders::OnBalanceTick);
+    connect(&m_core, &AppCore::DayChanged, this, &CReminders::CloseSettledNotices);
+}
+
+void CReminders::SetNotices(CReminderNotices* notices)
+{
+    if (m_notices)
+        disconnect(m_notices, nullptr, this, nullptr);
+    // Notices left with the old one will never be answered: the reminders
+    // carry on as after a snooze.
+    if (m_goHomeNotice) {
+        m_goHomeNotice = false;
+        m_goHomeOpen = false;
+        AnswerGoHome(false);
+    }
+    if (m_inNotice) {
+        m_inNotice = false;
+        AnswerIn(false);
+    }
+    m_forgottenDay = QDate();
+    m_notices = notices;
+    if (!notices)
+        return;
+    connect(notices, &CReminderNotices::Answered, this, &CReminders::OnNoticeAnswered);
+    connect(notices, &CReminderNotices::Unavailable, this, &CReminders::OnNoticeUnavailable);
+}
+
+bool CReminders::UseNotices() const
+{
+    return m_notices && m_core.Settings().remindersAsNotifications != 0;
 }
 
 void CReminders::StartNewDay()
 {
+    // Yesterday's notices no longer apply; today's come as their times come.
+    if (m_goHomeNotice) {
+        m_goHomeNotice = false;
+        m_goHomeOpen = false;
+        m_notices->Close(Kind::GoHome);
+    }
+    if (m_inNotice) {
+        m_inNotice = false;
+        m_inAsking = false;
+        m_notices->Close(Kind::In);
+        StartInWait(InPhase::Resting, kInRest, Clock::Current().Now());
+    }
     m_inAcknowledged = false;
     m_snoozeActive = false;
     m_goHomeArmed = true;
@@ -60,27 +112,51 @@ void CReminders::OnBalanceTick()
     const BalanceState state = balance.state;
     if (state == BalanceState::NoBalance || m_goHomeOpen)
         return;
-    m_goHomeOpen = true;
     // A snooze of 0 minutes counts below zero and never ends that day.
     if (m_snoozeActive && --m_snoozeLeft == 0)
         m_snoozeActive = false;
     const CSettings& settings = m_core.Settings();
-    if (state == BalanceState::GoHomeDue && settings.enableCountdown != 0 && !m_snoozeActive &&
-        m_goHomeArmed) {
-        const bool wasOutOfSight = ShowForQuestion();
-        // The day's own target, in whole hours as the text has always said.
-        if (AskQuestion(WorkedHoursText(static_cast<int>(balance.target / 3600)),
-                        LoadString(IDS_TIME_TO_GO_HOME), IDI_REMINDER, QuestionKind::OkSnooze)) {
-            m_goHomeArmed = false;
-            m_snoozeActive = false;
-        } else {
-            m_snoozeActive = true;
-            m_snoozeLeft = m_core.Settings().snoozeTime;
-        }
-        if (m_goHomeArmed)
-            HideAgain(wasOutOfSight);
+    if (state != BalanceState::GoHomeDue || settings.enableCountdown == 0 || m_snoozeActive ||
+        !m_goHomeArmed)
+        return;
+    if (!UseNotices()) {
+        AskGoHome(balance.target);
+        return;
     }
+    // Open until answered, as the question would be.
+    m_goHomeOpen = true;
+    m_goHomeNotice = true;
+    const int snooze = settings.snoozeTime;
+    m_notices->Show({Kind::GoHome,
+                     LoadString(IDS_TIME_TO_GO_HOME),
+                     WorkedHoursText(static_cast<int>(balance.target / 3600)),
+                     {{kPunch, LoadString(IDS_PUNCH_OUT)},
+                      {kSnooze, snooze > 0 ? tr("Snooze %n min", nullptr, snooze) : tr("Snooze")},
+                      {kDismiss, tr("Dismiss for today")}}});
+}
+
+void CReminders::AskGoHome(Duration target)
+{
+    m_goHomeOpen = true;
+    const bool wasOutOfSight = ShowForQuestion();
+    // The day's own target, in whole hours as the text has always said.
+    AnswerGoHome(AskQuestion(WorkedHoursText(static_cast<int>(target / 3600)),
+                             LoadString(IDS_TIME_TO_GO_HOME), IDI_REMINDER,
+                             QuestionKind::OkSnooze));
+    if (m_goHomeArmed)
+        HideAgain(wasOutOfSight);
     m_goHomeOpen = false;
+}
+
+void CReminders::AnswerGoHome(bool confirmed)
+{
+    if (confirmed) {
+        m_goHomeArmed = false;
+        m_snoozeActive = false;
+    } else {
+        m_snoozeActive = true;
+        m_snoozeLeft = m_core.Settings().snoozeTime;
+    }
 }
 
 void CReminders::SetInReminderRunning()
@@ -142,10 +218,28 @@ void CReminders::OnInPoll()
 void CReminders::AskIn()
 {
     m_inAsking = true;
+    if (!UseNotices()) {
+        AskInInWindow();
+        return;
+    }
+    m_inNotice = true;
+    m_notices->Show({Kind::In,
+                     LoadString(IDS_PUNCH_IN_QUESTION),
+                     LoadString(IDS_NOT_PUNCHED_IN),
+                     {{kPunch, LoadString(IDS_PUNCH_IN)},
+                      {kSnooze, tr("Snooze")},
+                      {kDismiss, tr("Dismiss for today")}}});
+}
+
+void CReminders::AskInInWindow()
+{
     ShowForQuestion();
-    const bool confirmed =
-        AskQuestion(LoadString(IDS_NOT_PUNCHED_IN), LoadString(IDS_PUNCH_IN_QUESTION),
-                    IDI_WARNING_SIGN, QuestionKind::OkSnooze);
+    AnswerIn(AskQuestion(LoadString(IDS_NOT_PUNCHED_IN), LoadString(IDS_PUNCH_IN_QUESTION),
+                         IDI_WARNING_SIGN, QuestionKind::OkSnooze));
+}
+
+void CReminders::AnswerIn(bool confirmed)
+{
     m_inAsking = false;
     if (confirmed) {
         // Confirming does not punch; it only stops the reminder for today.
@@ -154,6 +248,109 @@ void CReminders::AskIn()
         SetInReminderRunning();
     } else {
         StartInWait(InPhase::Snoozed, kInSnooze, Clock::Current().Now());
+    }
+}
+
+void CReminders::PunchToday(bool wantIn)
+{
+    // The reminders speak of today, whatever day is on show.
+    const Moment now = Clock::Current().Now();
+    m_core.ShowDay(Today());
+    if ((m_core.Ledger().Count() % 2 == 0) == wantIn)
+        m_window.Punch(now);
+}
+
+void CReminders::OnNoticeAnswered(Kind kind, const QString& action)
+{
+    // A notice that went away unanswered counts as a snooze, as anything
+    // but OK does in the question window.
+    switch (kind) {
+    case Kind::GoHome:
+        if (!m_goHomeNotice)
+            return;
+        m_goHomeNotice = false;
+        m_goHomeOpen = false;
+        AnswerGoHome(action == kDismiss);
+        if (action == kPunch) {
+            // Punched OUT, the reminder is silent until the user punches IN
+            // again, as after a punch in the window.
+            m_snoozeActive = false;
+            PunchToday(false);
+        }
+        break;
+    case Kind::In:
+        if (!m_inNotice)
+            return;
+        m_inNotice = false;
+        AnswerIn(action == kDismiss || action == kPunch);
+        if (action == kPunch)
+            PunchToday(true);
+        break;
+    case Kind::ForgottenOut: {
+        const QDate day = m_forgottenDay;
+        m_forgottenDay = QDate();
+        // Mended meanwhile (here or by another program): nothing to fix.
+        if (action == kFix && day.isValid() && OpenYesterday() == day) {
+            ShowForQuestion();
+            RepairForgottenOut(day);
+        }
+        break;
+    }
+    }
+}
+
+void CReminders::OnNoticeUnavailable(Kind kind)
+{
+    switch (kind) {
+    case Kind::GoHome: {
+        if (!m_goHomeNotice)
+            return;
+        m_goHomeNotice = false;
+        m_goHomeOpen = false;
+        const DayBalanceResult balance = m_core.Balance();
+        if (balance.state == BalanceState::GoHomeDue)
+            AskGoHome(balance.target);
+        break;
+    }
+    case Kind::In:
+        if (!m_inNotice)
+            return;
+        m_inNotice = false;
+        AskInInWindow();
+        break;
+    case Kind::ForgottenOut: {
+        const QDate day = m_forgottenDay;
+        m_forgottenDay = QDate();
+        if (day.isValid() && OpenYesterday() == day)
+            AskForgottenOut(day);
+        break;
+    }
+    }
+}
+
+void CReminders::CloseSettledNotices()
+{
+    if (!m_notices)
+        return;
+    // Punched OUT in the window: the go-home notice has had its answer; it
+    // comes back if the user punches IN again, as the question would.
+    if (m_goHomeNotice && m_core.Balance().state != BalanceState::GoHomeDue) {
+        m_goHomeNotice = false;
+        m_goHomeOpen = false;
+        m_notices->Close(Kind::GoHome);
+    }
+    // Punched IN: the IN notice goes, and the reminder rests as after a
+    // look at a day with entries.
+    if (m_inNotice && m_core.DayOnShow() == Today() && m_core.Ledger().Count() > 0) {
+        m_inNotice = false;
+        m_inAsking = false;
+        m_notices->Close(Kind::In);
+        StartInWait(InPhase::Resting, kInRest, Clock::Current().Now());
+    }
+    // Yesterday mended in the window: its OUT added, or its IN removed.
+    if (m_forgottenDay.isValid() && OpenYesterday() != m_forgottenDay) {
+        m_forgottenDay = QDate();
+        m_notices->Close(Kind::ForgottenOut);
     }
 }
 
@@ -174,14 +371,12 @@ Moment CReminders::ProposedLeavingTime(QDate day) const
     return std::min(inMoment + atIn.left, lastMinute);
 }
 
-void CReminders::CheckForgottenOut()
+QDate CReminders::OpenYesterday() const
 {
     CXmlDataHandler* data = m_core.DataHandler();
     if (!data)
-        return;
-    const QDate today = QDate::fromString(
-        QString::fromStdString(FormatDayKey(Clock::Current().Now())), Qt::ISODate);
-    const QDate yesterday = today.addDays(-1);
+        return {};
+    const QDate yesterday = Today().addDays(-1);
     const std::string key = yesterday.toString(Qt::ISODate).toStdString();
     int count = 0;
     try {
@@ -193,15 +388,39 @@ void CReminders::CheckForgottenOut()
         }
     } catch (const TimeError&) {
         // A day that cannot be read is never changed.
+        return {};
+    }
+    return count % 2 == 1 ? yesterday : QDate();
+}
+
+void CReminders::CheckForgottenOut()
+{
+    const QDate yesterday = OpenYesterday();
+    if (!yesterday.isValid())
+        return;
+    if (!UseNotices()) {
+        AskForgottenOut(yesterday);
         return;
     }
-    if (count == 0 || count % 2 == 0)
-        return;
+    // The repair needs a time, so the notice only offers to open it.
+    m_forgottenDay = yesterday;
+    m_notices->Show({Kind::ForgottenOut,
+                     LoadString(IDS_WARNING),
+                     LoadString(IDS_FORGOT_OUT),
+                     {{kFix, tr("Fix…")}}});
+}
 
+void CReminders::AskForgottenOut(QDate yesterday)
+{
     ShowForQuestion();
-    if (!AskQuestion(LoadString(IDS_FORGOT_OUT), LoadString(IDS_WARNING), IDI_QUESTION,
-                     QuestionKind::YesNo))
-        return;
+    if (AskQuestion(LoadString(IDS_FORGOT_OUT), LoadString(IDS_WARNING), IDI_QUESTION,
+                    QuestionKind::YesNo))
+        RepairForgottenOut(yesterday);
+}
+
+void CReminders::RepairForgottenOut(QDate yesterday)
+{
+    const QDate today = Today();
     m_core.ShowDay(yesterday);
     Moment chosen = ProposedLeavingTime(yesterday);
     CTimeDlg dialog(chosen);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Clock.h"
+#include "ReminderNotices.h"
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -15,7 +17,9 @@ class CClockmarkDlg;
 // tick, the IN reminder while the day on show stays empty, and the check
 // for an OUT forgotten yesterday. Everything runs on the GUI thread: the
 // waits are measured on the program's clock, looked at by a timer, so tests
-// move the clock instead of waiting.
+// move the clock instead of waiting. With "Reminders as notifications" and a
+// desktop that shows them, each reminder is a notice with buttons that keeps
+// its place until answered; otherwise a question window asks.
 class CReminders final : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,8 @@ public:
     // Whether a window hidden for a question may be hidden again afterwards:
     // only while something (the tray icon) can bring it back.
     void SetCanHideAgain(std::function<bool()> canHide) { m_canHideAgain = std::move(canHide); }
+    // Where reminders go as notifications; nullptr asks in windows only.
+    void SetNotices(CReminderNotices* notices);
 
     // A new calendar day: every reminder is armed again.
     void StartNewDay();
@@ -53,10 +59,28 @@ private:
         Resting  // one minute, then round again
     };
 
+    using Kind = CReminderNotices::Kind;
+
     void OnBalanceTick();
     void OnInPoll();
     void StartInWait(InPhase phase, Duration seconds, Moment from);
     void AskIn();
+    void AskInInWindow();
+    void AnswerIn(bool confirmed);
+    void AskGoHome(Duration target);
+    void AnswerGoHome(bool confirmed);
+    // Yesterday when its last entry is an IN; an invalid date otherwise.
+    QDate OpenYesterday() const;
+    void AskForgottenOut(QDate yesterday);
+    // The time dialog for `day`'s OUT; the view returns to today after it.
+    void RepairForgottenOut(QDate day);
+    bool UseNotices() const;
+    void OnNoticeAnswered(Kind kind, const QString& action);
+    void OnNoticeUnavailable(Kind kind);
+    // A notice the day's entries have made pointless is taken away.
+    void CloseSettledNotices();
+    // Punches today, when today's next entry is the one wanted.
+    void PunchToday(bool wantIn);
     // Shows the window for a question; true when it was out of sight.
     bool ShowForQuestion();
     void HideAgain(bool wasOutOfSight);
@@ -72,6 +96,12 @@ private:
     int m_snoozeLeft = 0;
     // Taken while the go-home question is open, so that it never stacks.
     bool m_goHomeOpen = false;
+
+    QPointer<CReminderNotices> m_notices;
+    // Which reminders wait as notices for an answer.
+    bool m_goHomeNotice = false;
+    bool m_inNotice = false;
+    QDate m_forgottenDay;
 
     bool m_inAcknowledged = false;
     bool m_inStarted = false;

@@ -55,6 +55,7 @@ constexpr CSettings::Field kFields[] = {
     // its own and may last a full hour.
     {"Work time 2", &CSettings::workTime2, K::Signed, 0, 0, 59},
     {"Snooze time", &CSettings::snoozeTime, K::Signed, 9, 0, 60},
+    {"Reminders as notifications", &CSettings::remindersAsNotifications, K::Flag, 1, 0, 1},
 };
 
 QString ProgramFolder()

@@ -56,7 +56,7 @@ public:
 
     bool operator==(const CSettings&) const = default;
 
-    // The eighteen integer settings in load and save order.
+    // The nineteen integer settings in load and save order.
     static std::span<const Field> Fields();
     static const Field* FindField(const char* name);
 
@@ -82,6 +82,8 @@ public:
     std::int32_t workTime = 8;
     std::int32_t workTime2 = 0;
     std::int32_t snoozeTime = 9;
+    // The reminders as the desktop's notifications, where it offers them.
+    std::int32_t remindersAsNotifications = 1;
     QString dataPath;
 
     // Each weekday's working time in minutes, Monday first ("Target Monday"

@@ -281,6 +281,7 @@ TEST_F(CliTest, settingsListGetAndSet)
                                  "Disable Sound = 0\n"
                                  "Enable Lunch = 0\n"
                                  "In Reminder = 0\n"
+                                 "Reminders as notifications = 1\n"
                                  "Lunch Time = 0\n"
                                  "In Reminder Time = 0\n"
                                  "Work time = 8\n"

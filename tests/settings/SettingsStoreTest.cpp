@@ -227,7 +227,7 @@ TEST_F(SettingsStoreTest, everyValueSavedReadsBackIntoAFreshRecord)
     for (const CSettings::Field& field : CSettings::Fields()) {
         std::int32_t& value = settings.*field.member;
         if (field.kind == CSettings::Kind::Flag)
-            value = 1;
+            value = 1 - field.defaultValue;
         else if (field.minimum < 0)
             value = -15; // kept as a signed 32-bit number
         else

@@ -28,6 +28,7 @@ constexpr const char* kListOrder[] = {
     "Disable Sound",
     "Enable Lunch",
     "In Reminder",
+    "Reminders as notifications",
     "Lunch Time",
     "In Reminder Time",
     "Work time",

@@ -3,6 +3,7 @@
 #include "AppCore.h"
 #include "AutomationService.h"
 #include "Desktop.h"
+#include "DesktopNotifications.h"
 #include "InstanceLock.h"
 #include "ProgramIcons.h"
 #include "SessionEnd.h"
@@ -66,6 +67,8 @@ bool CClockmarkApp::InitInstance()
     {
         AppCore core(m_periods);
         CDesktop desktop(core, m_desktopOptions);
+        // Touches the bus only when the first reminder comes.
+        CDesktopNotifications notifications(desktop);
         CSessionEnd sessionEnd([&desktop] { desktop.EndSession(); });
 
         QEventLoop loop;

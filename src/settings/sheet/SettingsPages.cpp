@@ -64,6 +64,7 @@ CEntrySettingsPage::CEntrySettingsPage(QWidget* parent)
     BindFlag(m_ui->autoInCheck, "Auto IN Entry");
     BindFlag(m_ui->autoOutCheck, "Auto OUT Entry");
     BindFlag(m_ui->outReminderCheck, "Out Reminder");
+    BindFlag(m_ui->notificationsCheck, "Reminders as notifications");
     BindNumber(m_ui->inReminderEdit, "In Reminder Time", OverRange::Range, "In Reminder");
 }
 

@@ -60,7 +60,7 @@ private slots:
 
     void windowPaths_withAndWithoutTheTray();
     void trayMenu_hasTheCommands_andBringsTheWindowBack();
-    void noNotificationArea_trayBehavesAsOff_andTheUserIsToldOnce();
+    void noNotificationArea_atStart_iconWaitsAMinute_thenTheUserIsToldOnce();
     void autoOutEntry_atExit_closesOnlyTodaysOpenDay();
     void goHome_snoozeCountsBalanceTicks();
     void goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt();
@@ -178,29 +178,44 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
     QVERIFY(!m_window->isMinimized());
 }
 
-void DesktopTest::noNotificationArea_trayBehavesAsOff_andTheUserIsToldOnce()
+void DesktopTest::noNotificationArea_atStart_iconWaitsAMinute_thenTheUserIsToldOnce()
 {
-    CTrayIcon::SetAvailableForTesting(0);
     MainWindowFixture::SetSetting("Enable Systray", 1);
-    QStringList told;
-    QTimer answer;
-    answer.setInterval(5);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            told << box->text();
-            box->accept();
+    // The panel comes (or not) so many seconds after the program started.
+    const struct
+    {
+        int panelAfter;
+        bool told;
+    } cases[] = {{30, false}, {59, false}, {-1, true}};
+    for (const auto& c : cases) {
+        CTrayIcon::SetAvailableForTesting(0);
+        m_fixture->Clock().Set(OnTestDay(9, 0));
+        MessageBoxAnswerer answerer;
+        Start();
+        CDesktop& desktop = m_window.Desktop();
+        // Meanwhile the window stays in the taskbar.
+        QVERIFY(!desktop.Tray().IsShown());
+        QVERIFY(answerer.texts.isEmpty());
+        for (const int second : {10, 30, 59, 60, 90}) {
+            m_fixture->Clock().Set(OnTestDay(9, 0) + second);
+            if (second == c.panelAfter)
+                CTrayIcon::SetAvailableForTesting(1);
+            Poll();
+            desktop.ApplySettings();
+            const bool toldByNow = c.told && second >= 60;
+            QCOMPARE(answerer.texts.size(), toldByNow ? 1 : 0);
+            QCOMPARE(desktop.Tray().IsShown(), c.panelAfter >= 0 && second >= c.panelAfter);
         }
-    });
-    answer.start();
-    Start();
-    m_window.Desktop().ApplySettings();
-    QCOMPARE(told.size(), 1);
-    QVERIFY(told.front().contains(QStringLiteral("no notification area")));
-    QVERIFY(!m_window.Desktop().Tray().IsShown());
-
-    QSignalSpy finished(&m_window.Desktop(), &CDesktop::Finished);
-    m_window->close();
-    QCOMPARE(finished.size(), 1);
+        if (c.told)
+            QVERIFY(answerer.texts.front().contains(QStringLiteral("no notification area")));
+        else
+            QCOMPARE(desktop.Tray().Tip(), QStringLiteral("Today is: Wednesday, 2024-03-13"));
+        // Closing ends the program only while no icon can bring it back.
+        QSignalSpy finished(&desktop, &CDesktop::Finished);
+        m_window->close();
+        QCOMPARE(finished.size(), c.told ? 1 : 0);
+        m_window.reset();
+    }
 }
 
 void DesktopTest::autoOutEntry_atExit_closesOnlyTodaysOpenDay()

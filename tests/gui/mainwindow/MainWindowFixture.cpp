@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 MainWindowFixture::MainWindowFixture() : m_clock(std::make_unique<FakeClock>(OnTestDay(9, 0)))
@@ -91,7 +91,8 @@ void RunningWindow::reset()
     m_core.reset();
 }
 
-RunningWindow MainWindowFixture::StartWindow(bool show)
+RunningWindow MainWindowFixture::StartWindow(bool show,
+                                             const std::function<void(CDesktop&)>& beforeStart)
 {
     CMainTimers::Periods periods;
     periods.clock = std::chrono::milliseconds(20);
@@ -100,8 +101,11 @@ RunningWindow MainWindowFixture::StartWindow(bool show)
     periods.fileWatch = std::chrono::milliseconds(20);
     DesktopOptions options;
     options.reminderPoll = std::chrono::milliseconds(10);
+    options.trayPoll = std::chrono::milliseconds(10);
     auto core = std::make_unique<AppCore>(periods);
     auto desktop = std::make_unique<CDesktop>(*core, options);
+    if (beforeStart)
+        beforeStart(*desktop);
     desktop->Start();
     RunningWindow running(std::move(core), std::move(desktop));
     if (!show)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class AppCore;
@@ -61,7 +62,9 @@ public:
 
     // The program through its start-up, the window shown and active, with
     // fast timers. With `show` false the first showing is left to the test.
-    RunningWindow StartWindow(bool show = true);
+    // `beforeStart` sees the views made but not yet started.
+    RunningWindow StartWindow(bool show = true,
+                              const std::function<void(CDesktop&)>& beforeStart = {});
 
 private:
     TempFolder m_data;

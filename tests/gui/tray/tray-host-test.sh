@@ -4,8 +4,8 @@
 # program. The icon appears on the tray's bar and the window starts hidden
 # ("Startup Minimized" with "Enable Systray"); a double-click on the icon brings
 # the window back; the icon's menu punches; a second start in the same session
-# (which has no bus) ends and says so. Without a tray host the program
-# says why the tray icon cannot be used and stays on the taskbar.
+# (which has no bus) ends and says so. A tray host that comes after the
+# program still gets the icon, and the window waits in the taskbar until then.
 # Then, on a session bus of its own, with no window manager and with openbox,
 # the window is put in the tray and brought back twenty times in a row each
 # way a user has: a double-click on the icon, a second start, and a bare
@@ -251,15 +251,27 @@ for setup in "no window manager" "openbox"; do
 done
 unset DBUS_SESSION_BUS_ADDRESS
 
-# --- Without a tray host -----------------------------------------------------
+# --- The tray host after the program ------------------------------------------
+# At logon the panel may come after the program: the window waits in the
+# taskbar with no word yet, and once the tray host is there the icon shows and
+# the window, started minimized, goes into the tray. (That the user is told
+# after a minute without one is DesktopTest's, on a clock of its own.)
 kill -TERM "$trayer"
 wait "$trayer" 2>/dev/null || true
 "$exe" >"$work/program2.log" 2>&1 &
 program=$!
 pids+=($program)
-wait_for xdotool search --onlyvisible --name '^Clockmark$' ||
-  fail "no word that the tray icon cannot be used"
-echo "without a tray host the user is told"
+wait_for main_window_shown || fail "without a tray host the window is not in the taskbar"
+sleep 2
+xdotool search --onlyvisible --name '^Clockmark$' >/dev/null &&
+  fail "told at once that the tray icon cannot be used, before the panel had a chance"
+trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
+  >/dev/null 2>&1 &
+pids+=($!)
+wait_for find_icon || fail "no tray icon once the tray host came"
+main_window_hidden() { ! main_window_shown; }
+wait_for main_window_hidden || fail "the window started minimized did not go into the late tray"
+echo "a tray host that came after the program got the icon and the window"
 kill -TERM "$program"
 wait "$program" || true
 echo "tray host test passed"

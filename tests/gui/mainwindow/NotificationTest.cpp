@@ -1,0 +1,335 @@
+#define QTEST_QPA_MOUSE_HANDLING
+#include "AppCore.h"
+#include "CClockmarkDlg.h"
+#include "Desktop.h"
+#include "DesktopNotifications.h"
+#include "MainWindowFixture.h"
+#include "QuestionDlg.h"
+#include "Reminders.h"
+#include "TimeDlg.h"
+#include "TimeText.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+// A stand-in notification server on the test's private session bus, on a
+// connection of its own: it records what it is asked and answers with the
+// buttons a user would press.
+class TestNotificationServer final : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Notified
+    {
+        uint id;
+        uint replacesId;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+    };
+
+    explicit TestNotificationServer(const QStringList& capabilities)
+        : m_capabilities(capabilities),
+          m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                              QStringLiteral("notification-server")))
+    {
+        m_bus.registerObject(kPath, this, QDBusConnection::ExportAllSlots);
+        if (!m_bus.registerService(CDesktopNotifications::kServiceName))
+            qWarning("notification server: name not had");
+    }
+    ~TestNotificationServer() override
+    {
+        m_bus.unregisterService(CDesktopNotifications::kServiceName);
+        m_bus.unregisterObject(kPath);
+        QDBusConnection::disconnectFromBus(QStringLiteral("notification-server"));
+    }
+
+    // A button pressed; the server then closes the notice, as servers do.
+    void Press(uint id, const QString& action)
+    {
+        Emit(QStringLiteral("ActionInvoked"), {id, action});
+        Emit(QStringLiteral("NotificationClosed"), {id, 2U});
+    }
+
+    QList<Notified> notified;
+    QList<uint> closed;
+
+public slots:
+    QStringList GetCapabilities() { return m_capabilities; }
+    uint Notify(const QString& /*appName*/, uint replacesId, const QString& /*appIcon*/,
+                const QString& summary, const QString& body, const QStringList& actions,
+                const QVariantMap& hints, int /*expireTimeout*/)
+    {
+        const uint id = replacesId != 0 ? replacesId : ++m_lastId;
+        notified.append({id, replacesId, summary, body, actions, hints});
+        return id;
+    }
+    void CloseNotification(uint id)
+    {
+        closed.append(id);
+        Emit(QStringLiteral("NotificationClosed"), {id, 3U});
+    }
+
+private:
+    void Emit(const QString& name, const QVariantList& arguments)
+    {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(kPath, CDesktopNotifications::kServiceName, name);
+        signal.setArguments(arguments);
+        m_bus.send(signal);
+    }
+
+    inline static const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+    QStringList m_capabilities;
+    QDBusConnection m_bus;
+    uint m_lastId = 0;
+};
+
+const QStringList kWithActions{QStringLiteral("body"), QStringLiteral("actions")};
+const QString kGoHome = QStringLiteral("You have worked for 8 hours!\nTime to go home?");
+
+QStringList Strings(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+} // namespace
+
+class NotificationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches();
+    void inReminder_answeredOrSettledInTheWindow();
+    void forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt();
+    void noActionsNoServerOrSettingOff_askInTheQuestionWindow();
+
+private:
+    void Start(const QStringList& capabilities, bool withServer = true)
+    {
+        if (withServer)
+            m_server = std::make_unique<TestNotificationServer>(capabilities);
+        m_window = m_fixture->StartWindow(true, [this](CDesktop& desktop) {
+            m_notices = std::make_unique<CDesktopNotifications>(desktop);
+        });
+        m_window.Core().StopTimers();
+    }
+    void BalanceTick() { emit m_window.Core().Timers().BalanceTick(); }
+    // Lets the IN reminder look at the clock and the bus deliver.
+    void Poll() { QTest::qWait(30); }
+    QStringList Stored() const { return m_fixture->StoredTimes(kTestDay); }
+
+    std::unique_ptr<MainWindowFixture> m_fixture;
+    std::unique_ptr<TestNotificationServer> m_server;
+    RunningWindow m_window;
+    std::unique_ptr<CDesktopNotifications> m_notices;
+    QStringList m_questions;
+};
+
+void NotificationTest::init()
+{
+    m_fixture = std::make_unique<MainWindowFixture>();
+    m_questions.clear();
+    // Any question window is declined and noted.
+    CQuestionDlg::SetShownHook([this](CQuestionDlg* dialog) {
+        m_questions << dialog->Message();
+        QTest::mouseClick(dialog->Button(CQuestionDlg::IDCANCEL), Qt::LeftButton);
+    });
+}
+
+void NotificationTest::cleanup()
+{
+    CQuestionDlg::SetShownHook(nullptr);
+    CTimeDlg::SetShownHook(nullptr);
+    m_notices.reset();
+    m_window.reset();
+    m_server.reset();
+    m_fixture.reset();
+}
+
+void NotificationTest::goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches()
+{
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    MainWindowFixture::SetSetting("Snooze time", 9);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(16, 0));
+    Start(kWithActions);
+    CReminders& reminders = m_window.Desktop().Reminders();
+
+    BalanceTick();
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    const TestNotificationServer::Notified first = m_server->notified.front();
+    QCOMPARE(first.replacesId, 0U);
+    QCOMPARE(first.summary, QStringLiteral("Time to go home?"));
+    QCOMPARE(first.body, kGoHome);
+    QCOMPARE(first.actions, Strings({"punch", "Punch OUT", "snooze", "Snooze 9 min", "dismiss",
+                                     "Dismiss for today"}));
+    QCOMPARE(first.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("clockmark"));
+    QVERIFY(first.hints.contains(QStringLiteral("image-path")));
+    // Unanswered, it is not shown again.
+    BalanceTick();
+    Poll();
+    QCOMPARE(m_server->notified.size(), 1);
+
+    m_server->Press(first.id, QStringLiteral("snooze"));
+    QTRY_VERIFY(reminders.SnoozeActive());
+    for (int tick = 1; tick < 9; ++tick)
+        BalanceTick();
+    Poll();
+    QCOMPARE(m_server->notified.size(), 1);
+    BalanceTick();
+    QTRY_COMPARE(m_server->notified.size(), 2);
+    QCOMPARE(m_server->notified[1].replacesId, first.id);
+
+    m_fixture->Clock().Set(OnTestDay(16, 9));
+    m_server->Press(first.id, QStringLiteral("punch"));
+    QTRY_COMPARE(Stored(), Strings({"08:00", "16:09"}));
+    QVERIFY(reminders.GoHomeArmed());
+    QVERIFY(m_questions.isEmpty());
+}
+
+void NotificationTest::inReminder_answeredOrSettledInTheWindow()
+{
+    MainWindowFixture::SetSetting("In Reminder", 1);
+    MainWindowFixture::SetSetting("In Reminder Time", 30);
+    enum class Do
+    {
+        PressPunch,
+        PressDismiss,
+        PunchInTheWindow
+    };
+    const struct
+    {
+        Do what;
+        bool acknowledged;
+        bool closedByUs;
+    } cases[] = {
+        {Do::PressPunch, true, false},
+        {Do::PressDismiss, true, false},
+        {Do::PunchInTheWindow, false, true},
+    };
+    for (const auto& c : cases) {
+        m_fixture->WriteData({});
+        m_fixture->Clock().Set(OnTestDay(7, 0));
+        Start(kWithActions);
+        CReminders& reminders = m_window.Desktop().Reminders();
+        m_fixture->Clock().Set(OnTestDay(7, 30));
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        const TestNotificationServer::Notified notice = m_server->notified.front();
+        QCOMPARE(notice.summary, QStringLiteral("Punch in?"));
+        QCOMPARE(notice.actions, Strings({"punch", "Punch IN", "snooze", "Snooze", "dismiss",
+                                          "Dismiss for today"}));
+        switch (c.what) {
+        case Do::PressPunch:
+            m_server->Press(notice.id, QStringLiteral("punch"));
+            break;
+        case Do::PressDismiss:
+            m_server->Press(notice.id, QStringLiteral("dismiss"));
+            break;
+        case Do::PunchInTheWindow:
+            m_window->Punch(OnTestDay(7, 30));
+            break;
+        }
+        QTRY_COMPARE(reminders.InReminderAcknowledged(), c.acknowledged);
+        QTRY_COMPARE(m_server->closed, c.closedByUs ? QList<uint>{notice.id} : QList<uint>{});
+        QCOMPARE(Stored(), c.what == Do::PressDismiss ? QStringList() : Strings({"07:30"}));
+        // Nothing more to remind of today.
+        m_fixture->Clock().Set(OnTestDay(9, 0));
+        Poll();
+        QCOMPARE(m_server->notified.size(), 1);
+        QVERIFY(m_questions.isEmpty());
+        m_notices.reset();
+        m_window.reset();
+        m_server.reset();
+    }
+}
+
+void NotificationTest::forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt()
+{
+    MainWindowFixture::SetSetting("Out Reminder", 1);
+    const QString yesterday = QStringLiteral("2024-03-12");
+    for (const bool inTheWindow : {false, true}) {
+        m_fixture->WriteData({{yesterday, {QStringLiteral("08:00")}}});
+        Start(kWithActions);
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        const TestNotificationServer::Notified notice = m_server->notified.front();
+        QCOMPARE(notice.body,
+                 QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?"));
+        QCOMPARE(notice.actions, (QStringList{QStringLiteral("fix"), QStringLiteral("Fix…")}));
+        // The check runs again with the settings: the notice is replaced.
+        m_window.Desktop().ApplySettings();
+        QTRY_COMPARE(m_server->notified.size(), 2);
+        QCOMPARE(m_server->notified[1].replacesId, notice.id);
+
+        if (inTheWindow) {
+            m_window.Core().ShowDay(QDate(2024, 3, 12));
+            m_window->Punch(MakeMoment(2024, 3, 12, 17, 0, 0));
+            QTRY_COMPARE(m_server->closed, QList<uint>{notice.id});
+        } else {
+            CTimeDlg::SetShownHook([](CTimeDlg* dialog) {
+                dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->setTime(QTime(17, 0));
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
+                                  Qt::LeftButton);
+            });
+            m_server->Press(notice.id, QStringLiteral("fix"));
+            QTRY_COMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
+            QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 13));
+        }
+        QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
+        QVERIFY(m_questions.isEmpty());
+        m_notices.reset();
+        m_window.reset();
+        m_server.reset();
+    }
+}
+
+void NotificationTest::noActionsNoServerOrSettingOff_askInTheQuestionWindow()
+{
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    const struct
+    {
+        const char* what;
+        bool server;
+        QStringList capabilities;
+        int asNotifications;
+    } cases[] = {
+        {"no buttons", true, {QStringLiteral("body")}, 1},
+        {"no server", false, {}, 1},
+        {"setting off", true, kWithActions, 0},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture::SetSetting("Reminders as notifications", c.asNotifications);
+        m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+        m_fixture->Clock().Set(OnTestDay(16, 0));
+        m_questions.clear();
+        Start(c.capabilities, c.server);
+        BalanceTick();
+        QTRY_VERIFY2(m_questions == QStringList{kGoHome}, c.what);
+        if (m_server)
+            QVERIFY2(m_server->notified.isEmpty(), c.what);
+        // Snoozed in the window: the snooze counts as before.
+        QVERIFY2(m_window.Desktop().Reminders().SnoozeActive(), c.what);
+        m_notices.reset();
+        m_window.reset();
+        m_server.reset();
+    }
+}
+
+QTEST_MAIN(NotificationTest)
+#include "NotificationTest.moc"
