@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Set up (missing packages only), build with AddressSanitizer and UBSan, and run
-# every test headless; then build the core once more without the GUI and run
-# its tests, which proves that nothing below the GUI needs Qt Widgets. Extra
-# arguments go to ctest, e.g. `scripts/test.sh -R Ledger`.
+# Set up (missing packages only), then prove three things, each once:
+#   1. every test, headless, in a build with AddressSanitizer and UBSan;
+#   2. the core (ledger, store, settings, export writers, command line) builds
+#      and links with Qt Widgets switched off, which no test can show: only
+#      its targets are built, and its tests, the same as in 1, do not run again;
+#   3. the Debian package: built, validated, installed, run and removed.
+# Extra arguments go to ctest, e.g. `scripts/test.sh -R Ledger`.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-# Both builds compile the same core sources: let them share the cache.
+# The three trees compile many of the same sources: let them share the cache.
 export CCACHE_BASEDIR="$root"
 # Debug information names the build folder; without hashing it, a clone in
 # another folder (CI's) still finds what this one compiled.
@@ -15,16 +18,25 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 
+started=$SECONDS
+step() { echo "== $1 (at $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)"; }
+
+step "sanitizer build and every test"
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLOCKMARK_SANITIZE=ON >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 "$@"
 
-core="$root/build/test-nogui"
-cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLOCKMARK_SANITIZE=ON \
-  -DCLOCKMARK_GUI=OFF >/dev/null
-cmake --build "$core"
-ctest --test-dir "$core" --output-on-failure --timeout 300 -j2 "$@"
-
-# Last, the Debian package: built, validated, installed, run and removed.
+# Built after the package's release tree and with its flags, so that the core
+# sources the two share come out of the cache.
+step "Debian package"
 "$root/scripts/package-test.sh"
+
+step "the core without Qt Widgets"
+core="$root/build/test-nogui"
+cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_GUI=OFF \
+  -DCLOCKMARK_SANITIZE=OFF -DCLOCKMARK_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$core"
+"$core/clockmark" --version
+
+step "done"
