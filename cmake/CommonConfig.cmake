@@ -14,3 +14,14 @@ if(CLOCKMARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Most of a source's compile time goes into the Qt and standard headers it
+# reads and the inline code they bring: compiled in batches of several
+# sources at once, each batch reads and emits them once. A source still
+# includes everything it uses. Sources whose file-local names clash with
+# another's of the same target are compiled on their own (CLOCKMARK_UNITY_SKIP).
+option(CLOCKMARK_UNITY "Compile the sources of a target in batches" ON)
+if(CLOCKMARK_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
