@@ -9,3 +9,9 @@ add_executable(gui_report_bench gui-report-bench.cpp)
 target_link_libraries(gui_report_bench PRIVATE clockmark_mainwindow clockmark_report
   clockmark_settings Qt6::Widgets clockmark_common)
 add_dependencies(gui_report_bench clockmark-report-chart)
+
+# The start-up floor: the main window's form in a bare Qt program.
+add_executable(bare_dialog bare-dialog.cpp ${PROJECT_SOURCE_DIR}/resources/forms/ClockmarkDlg.ui)
+set_target_properties(bare_dialog PROPERTIES AUTOUIC ON
+  AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources/forms)
+target_link_libraries(bare_dialog PRIVATE Qt6::Widgets clockmark_common)

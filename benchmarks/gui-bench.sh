@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the desktop program on twenty years of punches, in one run:
 #   - cold start to the mapped main window and its resident memory, beside
+#     its floor, a bare Qt program showing the same form (bare_dialog), and
 #     Debian's gtimelog holding the same punches (benchmarks/gui-start.sh, a
-#     private Xvfb; gtimelog gets a session bus of its own, as on a desktop);
+#     private Xvfb; each gets a session bus of its own, as on a desktop);
 #   - a click on the punch button until the day is saved, beside the floor of
 #     writing the same bytes with write + fsync + rename (gui_punch_bench);
 #   - the Report command until the report window is painted with a month
@@ -31,7 +32,7 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_BENCHMARKS=ON \
   -DCLOCKMARK_TESTS=OFF >/dev/null
 cmake --build "$build" --target clockmark clockmark-desktop clockmark-sound clockmark-report-chart \
-  gui_punch_bench gui_report_bench
+  gui_punch_bench gui_report_bench bare_dialog
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/clockmark-gui-bench.XXXXXX")
 [[ ${KEEP:-0} == 1 ]] || trap 'rm -rf "$work"' EXIT
@@ -59,6 +60,8 @@ for bus in 0 1; do
     GUI_PREPARE="cp '$work/cm.xml' '$cm/data/ClockmarkData.xml'" \
     "$root/benchmarks/gui-start.sh" "$build/clockmark" "^Clockmark Application\$" "$runs"
 done
+HOME=$cm XDG_CONFIG_HOME=$cm/.config XDG_RUNTIME_DIR=$cm/runtime GUI_DBUS=1 \
+  "$root/benchmarks/gui-start.sh" "$build/benchmarks/bare_dialog" "^Bare Dialog\$" "$runs"
 HOME=$gt XDG_CONFIG_HOME=$gt/.config XDG_DATA_HOME=$gt/.local/share XDG_CACHE_HOME=$gt/.cache \
   XDG_RUNTIME_DIR=$gt/runtime GUI_DBUS=1 \
   GUI_PREPARE="cp '$work/timelog.txt' '$gt/.local/share/gtimelog/timelog.txt'" \
