@@ -19,7 +19,8 @@ endif()
 # reads and the inline code they bring: compiled in batches of several
 # sources at once, each batch reads and emits them once. A source still
 # includes everything it uses. Sources whose file-local names clash with
-# another's of the same target are compiled on their own (CLOCKMARK_UNITY_SKIP).
+# another's of the same target are compiled on their own
+# (SKIP_UNITY_BUILD_INCLUSION where the target is made).
 option(CLOCKMARK_UNITY "Compile the sources of a target in batches" ON)
 if(CLOCKMARK_UNITY)
   set(CMAKE_UNITY_BUILD ON)
