@@ -15,6 +15,8 @@ build="$root/build/package"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_TESTS=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build "$build"
+# scripts/test.sh builds the tree ahead, beside the tests.
+[[ ${PACKAGE_BUILD_ONLY:-0} == 1 ]] && exit 0
 rm -f "$build"/package/clockmark_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/package/clockmark_*_amd64.deb)

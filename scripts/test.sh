@@ -21,17 +21,37 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 started=$SECONDS
 step() { echo "== $1 (at $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)"; }
 
-step "sanitizer build and every test"
+step "sanitizer build"
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCLOCKMARK_SANITIZE=ON >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 "$@"
+
+# The tests spend much of their time waiting on windows, buses and child
+# processes: the package's release tree compiles meanwhile, at the lowest
+# priority, so that it takes only what the tests leave.
+mkdir -p "$root/build"
+package_log="$root/build/package-build.log"
+# A session of its own, so that an interrupted run stops the whole build.
+PACKAGE_BUILD_ONLY=1 setsid nice -n 19 "$root/scripts/package-test.sh" >"$package_log" 2>&1 &
+package_build=$!
+trap 'kill -- -"$package_build" 2>/dev/null || true' EXIT
+step "every test"
+tests=0
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 "$@" || tests=$?
+step "Debian package"
+package=0
+wait "$package_build" || package=$?
+trap - EXIT
+if ((package != 0)); then
+  cat "$package_log" >&2
+  echo "the package's release tree did not build" >&2
+  exit 1
+fi
+((tests == 0)) || exit "$tests"
+"$root/scripts/package-test.sh"
 
 # Built after the package's release tree and with its flags, so that the core
 # sources the two share come out of the cache.
-step "Debian package"
-"$root/scripts/package-test.sh"
-
 step "the core without Qt Widgets"
 core="$root/build/test-nogui"
 cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCLOCKMARK_GUI=OFF \
