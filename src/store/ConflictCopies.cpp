@@ -212,8 +212,9 @@ void ConflictCopies::Scan()
     m_folderStamp = StatFile(QFile::encodeName(m_folder));
     std::set<QString> present;
     if (m_folderStamp.exists) {
-        const QStringList names =
-            QDir(m_folder).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden);
+        // No name filter: Qt makes one a regular expression, which costs
+        // every start the pattern library; ConflictCopyOf looks at the names.
+        const QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : names) {
             if (ConflictCopyOf(name) == m_dataName)
                 present.insert(m_folder + QLatin1Char('/') + name);

@@ -107,8 +107,10 @@ FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known)
                                             ? DataDocument::Origin::OwnWrite
                                             : DataDocument::Origin::Unknown;
     auto document = std::make_unique<DataDocument>();
-    if (document->Load(std::move(buffer), &snapshot.reason, origin) !=
-        DataDocument::LoadResult::Ok) {
+    const DataDocument::LoadResult loaded =
+        document->Load(std::move(buffer), &snapshot.reason, origin);
+    PrefaultedMemory::Trim();
+    if (loaded != DataDocument::LoadResult::Ok) {
         snapshot.kind = FileSnapshot::Kind::Unparsable;
         return snapshot;
     }

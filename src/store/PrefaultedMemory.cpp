@@ -114,6 +114,22 @@ void Expect(std::size_t bytes)
     }
 }
 
+void Trim()
+{
+    // Room for a few of pugixml's pages: the day a punch changes.
+    constexpr std::size_t kRoom = std::size_t{128} << 10;
+    const std::lock_guard lock(g_mutex);
+    g_expected = 0;
+    if (!g_current)
+        return;
+    const std::size_t keep = RoundUp(g_current->used + kRoom, std::size_t{4096});
+    if (keep >= g_current->size)
+        return;
+    ::munmap(reinterpret_cast<char*>(g_current) + keep, g_current->size - keep);
+    g_mapped -= g_current->size - keep;
+    g_current->size = keep;
+}
+
 std::size_t MappedBytes()
 {
     const std::lock_guard lock(g_mutex);

@@ -16,6 +16,11 @@ namespace PrefaultedMemory {
 // it before it reads a file, with what the file and its tree will take.
 void Expect(std::size_t bytes);
 
+// Gives back the part of the current chunk no block has used yet, but for a
+// little room for what comes next: Expect asks for what the largest files
+// take, and a page mapped in advance stays resident until it is unmapped.
+void Trim();
+
 // Bytes mapped at the moment, for tests.
 std::size_t MappedBytes();
 
