@@ -10,6 +10,7 @@
 #include "CXmlDataHandler.h"
 #include "ConflictCopies.h"
 #include "DataDocument.h"
+#include "PrefaultedMemory.h"
 #include "Salvage.h"
 #include "StoreModules.h"
 #include "TimeText.h"
@@ -243,6 +244,7 @@ void BM_LoadedDocumentMemory(benchmark::State& state)
     DataFolder folder;
     std::size_t heap = 0;
     std::size_t resident = 0;
+    std::size_t tree = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const std::size_t heapBefore = HeapInUse();
@@ -251,10 +253,13 @@ void BM_LoadedDocumentMemory(benchmark::State& state)
         heap = std::max(heap, HeapInUse() - heapBefore);
         // Only the first load takes pages from the system; later ones reuse them.
         resident = std::max(resident, ResidentBytes() - residentBefore);
+        // The tree and the file's bytes live in pugixml's mapped chunks.
+        tree = std::max(tree, PrefaultedMemory::MappedBytes());
         benchmark::DoNotOptimize(store.get());
     }
     state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
     state.counters["rss_growth_MB"] = static_cast<double>(resident) / 1e6;
+    state.counters["document_MB"] = static_cast<double>(tree + heap) / 1e6;
     state.counters["file_MB"] = static_cast<double>(folder.FileSize()) / 1e6;
 }
 BENCHMARK(BM_LoadedDocumentMemory)->Iterations(5)->Unit(benchmark::kMillisecond);

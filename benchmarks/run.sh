@@ -45,22 +45,26 @@ clockmark=$build/clockmark
 python3 "$root/benchmarks/gen_data.py" "$years" "$work/cm.xml"
 "$clockmark" settings "Data Path" "$work/data"
 cp "$work/cm.xml" "$work/data/ClockmarkData.xml"
-"$clockmark" punch --at 08:00 >/dev/null
+# 08:00, or ten minutes ago when that is earlier in the day: an OUT before
+# its IN would be refused.
+at=08:00
+[[ 10#$(date +%H) -ge 9 ]] || at=$(date -d '-10 min' +%H:%M)
+"$clockmark" punch --at "$at" >/dev/null
 cp "$work/data/ClockmarkData.xml" "$work/cm-open.xml"
 
 # timewarrior: the same closed pairs, and an interval open since 08:00 today
 # (or ten minutes ago, when that is earlier in the day).
 python3 "$root/benchmarks/to_timew.py" "$work/cm.xml" "$work/tw.snap"
 TIMEWARRIORDB=$work/tw.snap timew >/dev/null 2>&1 || true
-start=$(date +%Y-%m-%dT08:00:00)
-[[ 10#$(date +%H) -ge 9 ]] || start=$(date -d '-10 min' +%Y-%m-%dT%H:%M:%S)
+start=$(date +%Y-%m-%dT$at:00)
 TIMEWARRIORDB=$work/tw.snap timew start "$start" >/dev/null
 
 restore_cm() { echo "cp $work/$1 $work/data/ClockmarkData.xml"; }
 # As in daily use, the file was last written by clockmark itself (a copy is
-# a file written elsewhere, which is checked in full): today's first IN at
-# 08:00 is punched afresh, or today is removed again, before each run.
-own_open="$(restore_cm cm.xml) && $clockmark punch --at 08:00 >/dev/null"
+# a file written elsewhere, which is checked in full): today's first IN is
+# punched afresh, or today is removed again, before each punch; `show` reads
+# the file the last of those punches left.
+own_open="$(restore_cm cm.xml) && $clockmark punch --at $at >/dev/null"
 own_day="$own_open && $clockmark remove-last >/dev/null"
 restore_tw="rm -rf $work/tw.run && cp -a $work/tw.snap $work/tw.run"
 
@@ -71,7 +75,7 @@ hyperfine -N --runs "$runs" --warmup 3 --style basic --export-json "$work/cli.js
   -n "timew stop" --prepare "bash -c '$restore_tw'" "timew stop" \
   -n "clockmark punch (OUT)" --prepare "bash -c '$own_open'" "$clockmark punch" \
   -n "clockmark punch (first IN of the day)" --prepare "bash -c '$own_day'" "$clockmark punch" \
-  -n "clockmark show" --prepare "bash -c '$own_open'" "$clockmark show" \
+  -n "clockmark show" --prepare "true" "$clockmark show" \
   -n "clockmark punch (OUT, file written elsewhere)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark punch" \
   -n "clockmark show (file written elsewhere)" --prepare "bash -c '$(restore_cm cm-open.xml)'" "$clockmark show" \
   >"$work/hyperfine.log" 2>&1 || { cat "$work/hyperfine.log"; exit 1; }
@@ -130,7 +134,7 @@ rows = [
      ms(store, "BM_LoadFile") < 15),
     ("  the same with memory kept by the allocator", ms(warm, "BM_LoadFile"), 15,
      ms(warm, "BM_LoadFile") < 15),
-    ("loaded document < 10 MB (resident growth)", memory["rss_growth_MB"], 10, memory["rss_growth_MB"] < 10),
+    ("loaded document < 10 MB (tree, bytes and heap)", memory["document_MB"], 10, memory["document_MB"] < 10),
 ]
 print()
 print("%-46s %10s %10s  %s" % ("target", "ours", "reference", "met"))

@@ -25,4 +25,9 @@ option(CLOCKMARK_UNITY "Compile the sources of a target in batches" ON)
 if(CLOCKMARK_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # Included into a batch, a source counts as a header to GCC, which then
+  # warns about every class of it that uses a file-local type.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
 endif()

@@ -114,8 +114,8 @@ void SaveLock::Release()
 
 bool SaveLock::Acquire(std::chrono::milliseconds timeout)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + timeout;
+    using SteadyClock = std::chrono::steady_clock;
+    const SteadyClock::time_point deadline = SteadyClock::now() + timeout;
     m_busy = false;
     if (!m_inProcess.try_lock_until(deadline)) {
         m_busy = true;
@@ -130,13 +130,13 @@ bool SaveLock::Acquire(std::chrono::milliseconds timeout)
             m_locked = true;
             return true;
         }
-        const Clock::time_point now = Clock::now();
+        const SteadyClock::time_point now = SteadyClock::now();
         if (!busy || now >= deadline) {
             m_busy = busy;
             Release();
             return false;
         }
-        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+        std::this_thread::sleep_for(std::min<SteadyClock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(50));
     }
 }
