@@ -5,12 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,12 +19,6 @@ namespace {
 constexpr std::size_t kKept = 8;
 // A line is seven numbers; anything much longer is not one of ours.
 constexpr std::size_t kMaxRecordSize = kKept * 160;
-
-QString& PathOverride()
-{
-    static QString path;
-    return path;
-}
 
 struct Entry
 {
@@ -79,22 +71,15 @@ std::vector<Entry> ReadEntries(const QByteArray& path)
     return entries;
 }
 
-} // namespace
-
 QString RecordPath()
 {
-    if (!PathOverride().isEmpty())
-        return PathOverride();
     QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (!QDir::isAbsolutePath(cache))
         cache = QDir::homePath() + QStringLiteral("/.cache");
     return cache + QStringLiteral("/Clockmark/own-writes");
 }
 
-void SetRecordPath(const QString& path)
-{
-    PathOverride() = path;
-}
+} // namespace
 
 bool Knows(const FileStamp& stamp, const Fingerprint& content)
 {

@@ -3,8 +3,6 @@
 #include "FileSnapshot.h"
 #include "Fingerprint.h"
 
-#include <QString>
-
 // The data files this program wrote itself, as stat saw each right after its
 // rename and with the fingerprint of the bytes written. A file that still
 // matches both (same device, inode, size, modification and change time, and
@@ -21,9 +19,5 @@ namespace OwnWrites {
 // Remembers a file just written; keeps the last few, newest first.
 void Record(const FileStamp& stamp, const Fingerprint& content);
 bool Knows(const FileStamp& stamp, const Fingerprint& content);
-
-// Where the record lives; tests point it elsewhere.
-QString RecordPath();
-void SetRecordPath(const QString& path);
 
 } // namespace OwnWrites

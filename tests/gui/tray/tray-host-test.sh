@@ -66,11 +66,17 @@ mkdir -p "$HOME" "$work/data"
 
 main_window_shown() { xdotool search --onlyvisible --name '^Clockmark Application$'; }
 
+# Starts the tray host, as a dock for the window manager or not ($1: true or
+# false); its pid is in $trayer.
+start_trayer() {
+  trayer --edge top --align right --widthtype request --height 24 --SetDockType "$1" \
+    >/dev/null 2>&1 &
+  trayer=$!
+  pids+=($trayer)
+}
+
 # --- With a tray host --------------------------------------------------------
-trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
-  >/dev/null 2>&1 &
-trayer=$!
-pids+=($trayer)
+start_trayer false
 wait_for xdotool search --class trayer || fail "trayer did not come up"
 
 "$exe" >"$work/program.log" 2>&1 &
@@ -202,10 +208,7 @@ for setup in "no window manager" "openbox"; do
     # desktop as a panel's tray is.
     kill -TERM "$trayer"
     wait "$trayer" 2>/dev/null || true
-    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-      >/dev/null 2>&1 &
-    trayer=$!
-    pids+=($trayer)
+    start_trayer true
     wait_for xdotool search --class trayer || fail "trayer did not come up ($setup)"
   fi
   "$exe" >"$work/program3.log" 2>&1 &
@@ -265,9 +268,7 @@ wait_for main_window_shown || fail "without a tray host the window is not in the
 sleep 2
 xdotool search --onlyvisible --name '^Clockmark$' >/dev/null &&
   fail "told at once that the tray icon cannot be used, before the panel had a chance"
-trayer --edge top --align right --widthtype request --height 24 --SetDockType false \
-  >/dev/null 2>&1 &
-pids+=($!)
+start_trayer false
 wait_for find_icon || fail "no tray icon once the tray host came"
 main_window_hidden() { ! main_window_shown; }
 wait_for main_window_hidden || fail "the window started minimized did not go into the late tray"
