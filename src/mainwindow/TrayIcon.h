@@ -38,6 +38,11 @@ public:
     QMenu* Menu() const { return m_menu.get(); }
     // What a double-click on the icon does.
     void Activate();
+    // Whether the host's single activation brings the window back too. A
+    // StatusNotifierItem host (KDE's panel, most bars) sends one on a plain
+    // click and never a double-click; an XEmbed tray reports both, and there
+    // a single click stays without effect.
+    void SetHostActivates(bool activates) { m_hostActivates = activates; }
 
 private:
     void Create();
@@ -46,4 +51,5 @@ private:
     CCommandActions& m_actions;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
+    bool m_hostActivates = false;
 };

@@ -8,7 +8,10 @@
 #include "ProgramIcons.h"
 #include "SessionEnd.h"
 #include "SoundModule.h"
+#include "TrayIcon.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
@@ -21,6 +24,12 @@ bool IsSwitch(const QString& argument, QLatin1StringView name)
     if (!argument.startsWith(u'/') && !argument.startsWith(u'-'))
         return false;
     return QStringView(argument).mid(1).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool StatusNotifierWatcherPresent()
+{
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
 }
 
 } // namespace
@@ -89,6 +98,9 @@ bool CClockmarkApp::InitInstance()
                 automation =
                     std::make_unique<CAutomationService>(desktop, RunEmbedded() || RunAutomated());
                 automation->Register();
+                // Qt speaks StatusNotifierItem instead of XEmbed when a
+                // watcher is on the bus, and on Wayland there is nothing else.
+                desktop.Tray().SetHostActivates(StatusNotifierWatcherPresent());
             });
             if (m_runningHook)
                 QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });

@@ -10,11 +10,15 @@
 # the window is put in the tray and brought back twenty times in a row each
 # way a user has: a double-click on the icon, a second start, and a bare
 # D-Bus call; each time it must be mapped, active and on the current desktop.
-# Usage: tray-host-test.sh PATH_TO_CLOCKMARK. Exit 77 (skipped) without Xvfb,
-# trayer, xdotool, openbox or dbus-daemon.
+# Last, a StatusNotifierItem host (a stand-in watcher on a bus of its own, as
+# KDE's panel and most bars are): the icon registers there instead, a click
+# brings the window back, and every command is in its menu.
+# Usage: tray-host-test.sh PATH_TO_CLOCKMARK PATH_TO_SNI_WATCHER. Exit 77
+# (skipped) without Xvfb, trayer, xdotool, openbox, dbus-daemon or gdbus.
 set -euo pipefail
 exe=$1
-for tool in Xvfb trayer xdotool xwininfo openbox dbus-daemon dbus-send; do
+watcher=$2
+for tool in Xvfb trayer xdotool xwininfo openbox dbus-daemon dbus-send gdbus; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
 done
 
@@ -275,4 +279,54 @@ wait_for main_window_hidden || fail "the window started minimized did not go int
 echo "a tray host that came after the program got the icon and the window"
 kill -TERM "$program"
 wait "$program" || true
+
+# --- A StatusNotifierItem host ------------------------------------------------
+# No XEmbed tray this time: only the watcher on the session bus.
+kill -TERM "$trayer"
+wait "$trayer" 2>/dev/null || true
+bus_address=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$work/bus2.pid")
+pids+=($(cat "$work/bus2.pid"))
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+"$watcher" >"$work/watcher.out" 2>"$work/watcher.log" &
+pids+=($!)
+wait_for grep -q '^ready' "$work/watcher.out" || fail "the StatusNotifierItem watcher did not come up"
+punches() { grep -o '<Time>' "$work/data/ClockmarkData.xml" | wc -l; }
+before=$(punches)
+"$exe" >"$work/program4.log" 2>&1 &
+program=$!
+pids+=($program)
+wait_for grep -q '^item ' "$work/watcher.out" || fail "the tray icon did not register with the watcher"
+item=$(awk '/^item / {print $2; exit}' "$work/watcher.out")
+echo "the tray icon registered as a StatusNotifierItem: $item"
+sni() { gdbus call --session --dest "$item" "$@"; }
+find_icon && fail "an XEmbed icon although a StatusNotifierItem host is there"
+sleep 1
+main_window_shown && fail "the window shows although it should start in the tray"
+# Hosts send a plain click as the item's Activate.
+sni --object-path /StatusNotifierItem --method org.kde.StatusNotifierItem.Activate 10 10 >/dev/null
+wait_for main_window_shown || fail "a click on the StatusNotifierItem did not bring the window back"
+echo "a click on the item brought the window back"
+menu=$(sni --object-path /StatusNotifierItem --method org.freedesktop.DBus.Properties.Get \
+  org.kde.StatusNotifierItem Menu | sed -n "s/.*objectpath '\([^']*\)'.*/\1/p")
+[[ -n $menu ]] || fail "the StatusNotifierItem has no menu"
+layout=$(sni --object-path "$menu" --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
+# Some hosts never send clicks: the menu holds every command.
+id_of() { grep -oE "\(([0-9]+), \{[^}]*'label': <'$1'>" <<<"$layout" | grep -oE '^\([0-9]+' | tr -d '('; }
+for label in "View Clockmark Window" "Add new IN/OUT entry" "Settings..." "Export..." "Report..." \
+  "About..." "Exit"; do
+  [[ -n $(id_of "$label") ]] || fail "the StatusNotifierItem's menu lacks \"$label\": $layout"
+done
+sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of 'Add new IN/OUT entry')" \
+  clicked '<0>' 0 >/dev/null
+punched() { (($(punches) > before)); }
+wait_for punched || fail "the StatusNotifierItem menu's \"Add new IN/OUT entry\" did not punch"
+echo "the StatusNotifierItem menu punched"
+sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of 'Exit')" clicked '<0>' 0 \
+  >/dev/null
+status=0
+timeout 30 tail --pid="$program" -f /dev/null || fail "the menu's Exit did not end the program"
+wait "$program" || status=$?
+[[ $status == 0 ]] || fail "the program ended with $status after the menu's Exit"
+echo "the StatusNotifierItem menu's Exit ended the program"
+unset DBUS_SESSION_BUS_ADDRESS
 echo "tray host test passed"
