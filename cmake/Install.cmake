@@ -46,8 +46,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CLOCKMARK_MAKER_URL}")
 # listed too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR})
-# The icons are drawn by Qt's SVG icon plug-in, loaded at run time where
-# dpkg-shlibdeps cannot see it; xdg-open shows the help and opens exports.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# The icons are drawn by Qt's SVG icon plug-in and a Wayland session is
+# spoken to by Qt's Wayland platform plug-in, both loaded at run time where
+# dpkg-shlibdeps cannot see them (without the latter the program would run
+# through XWayland); xdg-open shows the help and opens exports.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, bash-completion")
 include(CPack)

@@ -23,6 +23,10 @@ debs=("$build"/package/clockmark_*_amd64.deb)
 deb=${debs[0]}
 echo "Package: $deb"
 dpkg-deb -f "$deb" Version Depends Recommends
+# Run-time plug-ins that dpkg-shlibdeps cannot see.
+for plugin in libqt6svg6 qt6-wayland; do
+  dpkg-deb -f "$deb" Depends | grep -qw "$plugin" || { echo "the package lacks $plugin"; exit 1; }
+done
 
 work=$(mktemp -d)
 cleanup() {

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool trayer openbox imagemagick dbus python3 python3-openpyxl syncthing
+  qt6-wayland weston # the program runs natively on Wayland; weston proves it headless
   desktop-file-utils appstream dpkg-dev file
   xdg-utils # the export sheet asks xdg-mime and opens workbooks with xdg-open
 )

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDBusInterface>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QTimer>
 
 const QString CAutomationService::kServiceName = QStringLiteral("Clockmark.Application");
@@ -98,6 +99,16 @@ void CAutomationService::Release()
 void CAutomationService::ShowWindow()
 {
     m_desktop.Window().ShowRestored();
+}
+
+void CAutomationService::Activate(const QVariantMap& platformData)
+{
+    // Qt's Wayland shell reads the token from the environment at the next
+    // activation and then drops it, as it does with its own start's token.
+    const QByteArray token = platformData.value(QStringLiteral("activation-token")).toByteArray();
+    if (!token.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+    ShowWindow();
 }
 
 void CAutomationService::Punch()
@@ -210,8 +221,13 @@ bool CAutomationService::AskRunningCopyToShow(const QDBusConnection& bus)
 {
     if (!bus.isConnected())
         return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, kServiceName,
-                                                       QStringLiteral("ShowWindow"));
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kServiceName, kObjectPath, kServiceName,
+        token.isEmpty() ? QStringLiteral("ShowWindow") : QStringLiteral("Activate"));
+    if (!token.isEmpty())
+        call.setArguments(
+            {QVariantMap{{QStringLiteral("activation-token"), QString::fromUtf8(token)}}});
     // A copy that owns the name is running already; it must not be started.
     call.setAutoStartService(false);
     return bus.call(call, QDBus::BlockWithGui, 2'000).type() == QDBusMessage::ReplyMessage;

@@ -63,6 +63,11 @@ public slots:
     Q_SCRIPTABLE void Bind();
     Q_SCRIPTABLE void Release();
     Q_SCRIPTABLE void ShowWindow();
+    // ShowWindow with what the desktop gave the caller to bring a window
+    // forward, in org.freedesktop.Application's words: "activation-token"
+    // (Wayland's xdg-activation). A second start passes its own on, since a
+    // Wayland compositor lets only the program it was meant for take focus.
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
     Q_SCRIPTABLE void Punch();
 
 private:

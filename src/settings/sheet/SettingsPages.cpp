@@ -7,6 +7,7 @@
 #include "ui_ViewSettingsPage.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 CGeneralSettingsPage::CGeneralSettingsPage(QWidget* parent)
     : CSettingsPage(parent), m_ui(std::make_unique<Ui::CGeneralSettingsPage>())
@@ -39,6 +40,10 @@ CViewSettingsPage::CViewSettingsPage(QWidget* parent)
         if (checked)
             m_ui->trayRadio->setChecked(true);
     });
+    // Wayland gives the desktop alone the say over stacking: the setting is
+    // kept (an X11 session still honours it), but the page does not pretend.
+    m_ui->onTopNote->setVisible(
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
     BindFlag(m_ui->onTopCheck, "OnTop");
     BindFlag(m_ui->startupMinimizedCheck, "Startup Minimized");
     BindFlag(m_ui->trayRadio, "Enable Systray");

@@ -210,6 +210,15 @@ void AutomationTest::secondStart_showsTheRunningWindow()
     QVERIFY(m_window->isVisible());
     QVERIFY(!m_window->isMinimized());
 
+    // Started by a Wayland launcher, the second start hands its activation
+    // token on.
+    m_window->MinimizeToTray();
+    qputenv("XDG_ACTIVATION_TOKEN", "token-of-the-launcher");
+    const bool asked = CAutomationService::AskRunningCopyToShow(second.Bus());
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    QVERIFY(asked);
+    QVERIFY(m_window->isVisible());
+
     // dbus-send without --print-reply sends a signal, not a call.
     m_window->MinimizeToTray();
     QVERIFY(second.Bus().send(QDBusMessage::createTargetedSignal(

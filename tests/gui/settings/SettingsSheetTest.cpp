@@ -45,6 +45,7 @@ private slots:
     void noPageSpeaksOfWindowsOnlyMatters();
     void okReadsTheControlsBack_lunchOffKeepsTheLunchTime();
     void startupMinimizedProposesTheTray_theUserMayStillTurnItDown();
+    void onTop_saysWhereTheDesktopDecides();
     void inputChecks_reportAndCorrect_data();
     void inputChecks_reportAndCorrect();
     void storedValueOutOfRange_isReportedAtOpen_andTheBoundAfterOk();
@@ -323,6 +324,23 @@ void SettingsSheetTest::startupMinimizedProposesTheTray_theUserMayStillTurnItDow
     const CSettings result = m_sheet->Result();
     QCOMPARE(result.startupMinimized, 1);
     QCOMPARE(result.enableSystray, 0);
+}
+
+// Offscreen and on X11 the note stays away; the Wayland test runs this
+// function again on a real Wayland compositor, where it must show in full.
+void SettingsSheetTest::onTop_saysWhereTheDesktopDecides()
+{
+    Open(m_settings);
+    Find<QTabWidget>("pages")->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
+    const auto* note = Find<QLabel>("onTopNote");
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    QCOMPARE(note->isVisible(), wayland);
+    QVERIFY(Find<QCheckBox>("onTopCheck")->isEnabled());
+    if (wayland) {
+        QVERIFY(note->text().contains(QLatin1String("Wayland")));
+        QVERIFY2(note->height() >= note->heightForWidth(note->width()), "the note is cut short");
+    }
 }
 
 void SettingsSheetTest::inputChecks_reportAndCorrect_data()
