@@ -122,7 +122,7 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 x() { DISPLAY=$display "$@"; }
 wait_for x xdotool getmouselocation || fail "Xvfb did not come up"
-x weston --backend=x11-backend.so --socket=clockmark-nested --idle-time=0 --use-pixman \
+DISPLAY=$display weston --backend=x11-backend.so --socket=clockmark-nested --idle-time=0 --use-pixman \
   --width=1024 --height=768 >"$work/weston-nested.log" 2>&1 &
 pids+=($!)
 wait_for test -S "$XDG_RUNTIME_DIR/clockmark-nested" || fail "nested weston did not come up"
