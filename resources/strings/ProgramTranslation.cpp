@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 QString FindTranslationFolder(const QString& programFolder)
@@ -33,6 +34,20 @@ bool InstallProgramTranslation(const QString& programFolder, const QLocale& loca
     // Owned by the application, so it lives as long as texts are translated.
     auto* translator = new QTranslator(app);
     if (!translator->load(locale, QStringLiteral("clockmark"), QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+bool InstallQtTranslation(const QLocale& locale)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app || locale.language() == QLocale::C || locale.language() == QLocale::English)
+        return false;
+    auto* translator = new QTranslator(app);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }

@@ -14,3 +14,8 @@ QString FindTranslationFolder(const QString& programFolder);
 // nothing.
 bool InstallProgramTranslation(const QString& programFolder,
                                const QLocale& locale = QLocale::system());
+
+// Installs Qt's own translation (qtbase_<language>.qm, Debian's
+// qt6-translations-l10n) for the words Qt draws itself: the Yes, No and
+// Cancel of message boxes and button boxes, the context menus of text boxes.
+bool InstallQtTranslation(const QLocale& locale = QLocale::system());

@@ -37,11 +37,10 @@ constexpr Entry kStrings[] = {
     {IDS_APPLICATION_SETTINGS, QT_TRANSLATE_NOOP("Clockmark", "Application Settings")},
     {IDS_EXPORT_TITLE, QT_TRANSLATE_NOOP("Clockmark", "Export Clockmarks")},
     {IDS_TIME_LEFT,
-     QT_TRANSLATE_NOOP("Clockmark", "There is %1 hour(s) and %2 minute(s) left of this day - Go "
-                                    "Home %3:%4!")},
+     QT_TRANSLATE_NOOP("Clockmark", "There is %1 and %2 left of this day - Go Home %3:%4!")},
     {IDS_WORKED_HOURS,
      QT_TRANSLATE_NOOP("Clockmark", "You have worked for %1 hours!\nTime to go home?")},
-    {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %1 hour(s) and %2 minute(s)")},
+    {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %1 and %2")},
     {IDS_TIME_TO_GO_HOME, QT_TRANSLATE_NOOP("Clockmark", "Time to go home?")},
     {IDS_NOT_PUNCHED_IN, QT_TRANSLATE_NOOP("Clockmark", "You have not punched in today!")},
     {IDS_PUNCH_IN_QUESTION, QT_TRANSLATE_NOOP("Clockmark", "Punch in?")},

@@ -39,19 +39,20 @@ QString WeekdayText(QDate date)
     return QLocale::c().dayName(date.dayOfWeek(), QLocale::ShortFormat);
 }
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct ReportWritersText
 {
-    return QCoreApplication::translate("ReportWriters", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ReportWriters)
+};
 
 // What the day's figures need said beside them.
 QString NoteText(const ReportDay& day)
 {
     QStringList notes;
     if (day.unreadable)
-        notes << Tr("a stored time cannot be read; not counted");
+        notes << ReportWritersText::tr("a stored time cannot be read; not counted");
     else if (day.open)
-        notes << Tr("open");
+        notes << ReportWritersText::tr("open");
     return notes.join(QStringLiteral("; "));
 }
 
@@ -117,11 +118,13 @@ QString ReportTable(const BalanceReport& report)
             line.chop(1);
         lines << line;
     };
-    lines << Tr("Report %1 to %2")
+    lines << ReportWritersText::tr("Report %1 to %2")
                  .arg(report.from.toString(Qt::ISODate), report.to.toString(Qt::ISODate));
-    lines << Tr("Brought forward: %1").arg(SignedText(report.broughtForward));
-    row({Tr("Date"), Tr("Day"), Tr("Worked"), Tr("Target"), Tr("Diff."), Tr("Balance"),
-         Tr("Day off / note")});
+    lines << ReportWritersText::tr("Brought forward: %1").arg(SignedText(report.broughtForward));
+    row({ReportWritersText::tr("Date"), ReportWritersText::tr("Day"),
+         ReportWritersText::tr("Worked"), ReportWritersText::tr("Target"),
+         ReportWritersText::tr("Diff."), ReportWritersText::tr("Balance"),
+         ReportWritersText::tr("Day off / note")});
     for (const ReportDay& day : report.days) {
         QStringList notes;
         if (day.dayOff != DayOffKind::None)
@@ -132,8 +135,9 @@ QString ReportTable(const BalanceReport& report)
              TargetText(day), DifferenceText(day), BalanceText(day),
              notes.join(QStringLiteral(", "))});
     }
-    row({Tr("Total"), QString(), DurationText(report.worked), DurationText(report.target),
-         SignedText(report.difference), SignedText(FinalBalance(report)), QString()});
+    row({ReportWritersText::tr("Total"), QString(), DurationText(report.worked),
+         DurationText(report.target), SignedText(report.difference),
+         SignedText(FinalBalance(report)), QString()});
     if (report.unreadableDays > 0)
         lines << QCoreApplication::translate(
             "ReportWriters", "%n day(s) with a stored time that cannot be read were not counted.",

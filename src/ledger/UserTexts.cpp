@@ -51,12 +51,31 @@ QString DayBalanceText(const DayBalanceResult& balance)
             .arg(SignedDurationText(balance.difference), UnsignedDurationText(balance.target));
     if (balance.left > 0)
         return LoadString(IDS_TIME_LEFT)
-            .arg(Number(DurationHoursPart(balance.left)), Number(DurationMinutesPart(balance.left)),
+            .arg(DayLineHoursText(balance.left), DayLineMinutesText(balance.left),
                  TwoDigits(ClockField(balance.goHome, "%H")),
                  TwoDigits(ClockField(balance.goHome, "%M")));
     return LoadString(IDS_OVERTIME)
-        .arg(Number(DurationHoursPart(balance.overtime)),
-             Number(DurationMinutesPart(balance.overtime)));
+        .arg(DayLineHoursText(balance.overtime), DayLineMinutesText(balance.overtime));
+}
+
+// The day line's two figures, each a plural of its own. English keeps the
+// line's long-standing "hour(s)"; other languages say it properly.
+QString DayLineHoursText(Duration duration)
+{
+    const int hours = static_cast<int>(DurationHoursPart(duration));
+    return QCoreApplication::translate("Clockmark", "%n hour(s)", "day line", hours);
+}
+
+QString DayLineMinutesText(Duration duration)
+{
+    const int minutes = static_cast<int>(DurationMinutesPart(duration));
+    return QCoreApplication::translate("Clockmark", "%n minute(s)", "day line", minutes);
+}
+
+QString EntryTypeUserText(EntryType type)
+{
+    return type == EntryType::In ? QCoreApplication::translate("Clockmark", "IN", "entry type")
+                                 : QCoreApplication::translate("Clockmark", "OUT", "entry type");
 }
 
 QString TodayText(const QString& weekdayName, const std::string& dayKey)
@@ -72,7 +91,7 @@ QString CurrentTimeText(Moment now)
 QString DeleteQuestionText(const TimeEntry& entry)
 {
     return LoadString(IDS_DELETE_QUESTION)
-        .arg(QLatin1String(EntryTypeText(entry.type)), QString::fromStdString(entry.clock));
+        .arg(EntryTypeUserText(entry.type), QString::fromStdString(entry.clock));
 }
 
 QString OutOfOrderText(const TimeEntry& entry, const TimeEntry& neighbour, bool neighbourIsBefore)
@@ -83,9 +102,8 @@ QString OutOfOrderText(const TimeEntry& entry, const TimeEntry& neighbour, bool 
                                           "%1 %2 would come before %3 %4, the entry before it")
             : QCoreApplication::translate("Clockmark",
                                           "%1 %2 would come after %3 %4, the entry after it");
-    return text.arg(QLatin1String(EntryTypeText(entry.type)), QString::fromStdString(entry.clock),
-                    QLatin1String(EntryTypeText(neighbour.type)),
-                    QString::fromStdString(neighbour.clock));
+    return text.arg(EntryTypeUserText(entry.type), QString::fromStdString(entry.clock),
+                    EntryTypeUserText(neighbour.type), QString::fromStdString(neighbour.clock));
 }
 
 QString OutOfOrderText(const DayLedger& ledger, int index, Moment moment)

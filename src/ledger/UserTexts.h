@@ -9,6 +9,7 @@ struct BalanceSummary;
 struct DayBalanceResult;
 struct ReportedTotalResult;
 struct TimeEntry;
+enum class EntryType;
 class DayLedger;
 
 // The user texts that carry figures, filled in here and nowhere else. The
@@ -20,6 +21,12 @@ class DayLedger;
 QString ReportedTotalText(const ReportedTotalResult& total);
 // The time left with the time to go home, or the overtime; empty for NoBalance.
 QString DayBalanceText(const DayBalanceResult& balance);
+// "%n hour(s)" and "%n minute(s)" of a duration's hours and minutes part.
+QString DayLineHoursText(Duration duration);
+QString DayLineMinutesText(Duration duration);
+// "IN" or "OUT" as people read it; the command line's lines and the files
+// keep the untranslated EntryTypeText.
+QString EntryTypeUserText(EntryType type);
 // "Today is: <weekday>, <YYYY-MM-DD>".
 QString TodayText(const QString& weekdayName, const std::string& dayKey);
 // "Current time: HH:MM".

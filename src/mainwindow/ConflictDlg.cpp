@@ -3,6 +3,7 @@
 #include "AppCore.h"
 #include "DayLedger.h"
 #include "ProgramName.h"
+#include "UserTexts.h"
 #include "ui_ConflictDlg.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@ void Fill(QListWidget* list, const std::vector<std::string>& clocks)
     list->clear();
     for (std::size_t i = 0; i < clocks.size(); ++i)
         list->addItem(QString::fromStdString(clocks[i]) + QStringLiteral("  ") +
-                      QLatin1String(EntryTypeText(i % 2 == 0 ? EntryType::In : EntryType::Out)));
+                      EntryTypeUserText(i % 2 == 0 ? EntryType::In : EntryType::Out));
 }
 
 QString Entries(const std::vector<std::string>& clocks)
@@ -26,7 +27,7 @@ QString Entries(const std::vector<std::string>& clocks)
     QStringList texts;
     for (std::size_t i = 0; i < clocks.size(); ++i)
         texts << QString::fromStdString(clocks[i]) + QLatin1Char(' ') +
-                     QLatin1String(EntryTypeText(i % 2 == 0 ? EntryType::In : EntryType::Out));
+                     EntryTypeUserText(i % 2 == 0 ? EntryType::In : EntryType::Out);
     return texts.join(QStringLiteral(", "));
 }
 

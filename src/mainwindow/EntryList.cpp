@@ -3,6 +3,7 @@
 #include "CommandActions.h"
 #include "CommandIds.h"
 #include "ProgramIcons.h"
+#include "UserTexts.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -61,7 +62,7 @@ void CEntryList::Show(const std::vector<TimeEntry>& entries)
             item = new QTreeWidgetItem(m_list);
         const TimeEntry& entry = entries[static_cast<std::size_t>(row)];
         item->setText(0, QString::fromStdString(entry.clock));
-        item->setText(1, QString::fromLatin1(EntryTypeText(entry.type)));
+        item->setText(1, EntryTypeUserText(entry.type));
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setTextAlignment(1, Qt::AlignCenter);
         item->setIcon(0, ProgramIcon(EntryIcon(entry.type)));

@@ -44,10 +44,11 @@ const QRegularExpression& DropboxLayer()
     return pattern;
 }
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct ConflictCopiesText
 {
-    return QCoreApplication::translate("ConflictCopies", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ConflictCopies)
+};
 
 // "HH:MM" for a text that holds a clock time the store can read; nullopt
 // otherwise.
@@ -237,12 +238,13 @@ void ConflictCopies::Scan()
         copy->stamp = snapshot.stamp;
         ReadDone(*copy);
         if (snapshot.kind != FileSnapshot::Kind::Parsed) {
-            copy->reason = snapshot.reason.empty() ? Tr("it is not a file that can be read")
-                                                   : QString::fromStdString(snapshot.reason);
+            copy->reason = snapshot.reason.empty()
+                               ? ConflictCopiesText::tr("it is not a file that can be read")
+                               : QString::fromStdString(snapshot.reason);
             continue;
         }
         if (!snapshot.document->HasDayList()) {
-            copy->reason = Tr("it holds no \"TimeList\"");
+            copy->reason = ConflictCopiesText::tr("it holds no \"TimeList\"");
             continue;
         }
         // Read whole or not at all: a copy with one time that cannot be
@@ -251,9 +253,10 @@ void ConflictCopies::Scan()
             for (const std::string& text :
                  snapshot.document->ReadDay(key).value_or(std::vector<std::string>{})) {
                 if (!NormalClock(text) && copy->reason.isEmpty())
-                    copy->reason = Tr("the time \"%1\" stored for %2 cannot be read")
-                                       .arg(QString::fromStdString(text).trimmed().left(64),
-                                            QString::fromStdString(key));
+                    copy->reason =
+                        ConflictCopiesText::tr("the time \"%1\" stored for %2 cannot be read")
+                            .arg(QString::fromStdString(text).trimmed().left(64),
+                                 QString::fromStdString(key));
             }
         }
         if (copy->reason.isEmpty())
@@ -324,8 +327,9 @@ QStringList ConflictCopies::Finish()
         }
         if (copy.conflicts.empty()) {
             if (!QDir(m_folder).mkpath(MergedFolderName()) || !MoveInto(copy.path, mergedFolder)) {
-                problems << Tr("The conflict copy \"%1\" is merged but could not be moved into "
-                               "\"%2\".")
+                problems << ConflictCopiesText::tr(
+                                "The conflict copy \"%1\" is merged but could not be moved into "
+                                "\"%2\".")
                                 .arg(QDir::toNativeSeparators(copy.path),
                                      QDir::toNativeSeparators(mergedFolder));
                 copy.stuck = true;
@@ -345,7 +349,7 @@ QStringList ConflictCopies::Finish()
             copy.doneWritten = AtomicFile::Write(copy.DonePath(), text, &error);
             copy.stuck = !copy.doneWritten;
             if (!copy.doneWritten)
-                problems << Tr("Could not note the merged days of \"%1\": %2")
+                problems << ConflictCopiesText::tr("Could not note the merged days of \"%1\": %2")
                                 .arg(QDir::toNativeSeparators(copy.path), error);
         }
         ++it;

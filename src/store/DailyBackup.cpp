@@ -25,10 +25,11 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct DailyBackupText
 {
-    return QCoreApplication::translate("DailyBackup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DailyBackup)
+};
 
 // A copy dated by its name; an invalid date for any other file.
 QDate DateOfName(const QString& name)
@@ -63,9 +64,9 @@ QString ReadBack(const QString& path, const Fingerprint& known)
     case FileSnapshot::Kind::Parsed:
         if (snapshot.document->HasDayList())
             return {};
-        return Tr("it holds no time list");
+        return DailyBackupText::tr("it holds no time list");
     case FileSnapshot::Kind::Missing:
-        return Tr("it is missing");
+        return DailyBackupText::tr("it is missing");
     case FileSnapshot::Kind::Unopenable:
     case FileSnapshot::Kind::Unparsable:
         break;
@@ -104,18 +105,20 @@ QStringList KeepDailyBackup(const QString& dataPath, const Fingerprint& known, c
     if (QFileInfo::exists(target))
         return messages;
     if (!QDir().mkpath(folder)) {
-        messages << Tr("The daily backup \"%1\" could not be written: the folder cannot be made.")
+        messages << DailyBackupText::tr(
+                        "The daily backup \"%1\" could not be written: the folder cannot be made.")
                         .arg(Native(target));
         return messages;
     }
     if (const QString failed = Keep(dataPath, target); !failed.isEmpty()) {
-        messages
-            << Tr("The daily backup \"%1\" could not be written: %2").arg(Native(target), failed);
+        messages << DailyBackupText::tr("The daily backup \"%1\" could not be written: %2")
+                        .arg(Native(target), failed);
         return messages;
     }
     if (const QString unreadable = ReadBack(target, known); !unreadable.isEmpty()) {
         QFile::remove(target);
-        messages << Tr("The daily backup \"%1\" does not read back (%2) and was removed.")
+        messages << DailyBackupText::tr(
+                        "The daily backup \"%1\" does not read back (%2) and was removed.")
                         .arg(Native(target), unreadable);
         return messages;
     }
@@ -173,7 +176,8 @@ QStringList PruneDailyBackups(const QString& folder, const QDate& today)
             continue;
         const QString path = DailyBackupPath(folder, date);
         if (!QFile::remove(path))
-            messages << Tr("The old daily backup \"%1\" could not be removed.").arg(Native(path));
+            messages << DailyBackupText::tr("The old daily backup \"%1\" could not be removed.")
+                            .arg(Native(path));
     }
     return messages;
 }
@@ -196,7 +200,7 @@ DailyBackupCopy ReadCopy(const QDir& dir, const QString& name, QDate date)
         }
     } else {
         copy.reason = snapshot.kind == FileSnapshot::Kind::Parsed
-                          ? Tr("it holds no time list")
+                          ? DailyBackupText::tr("it holds no time list")
                           : QString::fromStdString(snapshot.reason);
     }
     return copy;

@@ -21,10 +21,11 @@
 
 namespace {
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct DataOperationsText
 {
-    return QCoreApplication::translate("DataOperations", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DataOperations)
+};
 
 QString Native(const QString& path)
 {
@@ -35,8 +36,8 @@ QString Native(const QString& path)
 // kept aside and started afresh by a merging save: neither is what was asked.
 StoreResult RefuseUnreadable(const CXmlDataHandler& store, const QString& nothingDone)
 {
-    return StoreResult::Failure(
-        Tr("the data file %1 cannot be read; %2").arg(Native(store.DataFilePath()), nothingDone));
+    return StoreResult::Failure(DataOperationsText::tr("the data file %1 cannot be read; %2")
+                                    .arg(Native(store.DataFilePath()), nothingDone));
 }
 
 // A moment whose local clock reads hour:minute. Only the clock text is
@@ -88,7 +89,7 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
 {
     const QString name = key + QStringLiteral(".dat");
     if (!ParseDayKey(key.toStdString())) {
-        result.skipped << Tr("%1: not a date (YYYY-MM-DD)").arg(name);
+        result.skipped << DataOperationsText::tr("%1: not a date (YYYY-MM-DD)").arg(name);
         return false;
     }
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
@@ -112,14 +113,15 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
             clock ? MomentAtClock(clock->hour, clock->minute) : std::nullopt;
         if (!moment || !store.AddTime(dayKey, *moment)) {
             ++result.linesSkipped;
-            result.skipped << Tr("%1, line %2").arg(name).arg(lineNumber);
+            result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(lineNumber);
             continue;
         }
         ++result.entriesImported;
         added = true;
     }
     if (std::ferror(file.get()))
-        result.skipped << Tr("%1: read error after line %2").arg(name).arg(lineNumber);
+        result.skipped
+            << DataOperationsText::tr("%1: read error after line %2").arg(name).arg(lineNumber);
     return added;
 }
 
@@ -135,15 +137,16 @@ StoreResult BackupData(const QString& dataFolder, const QString& target)
 {
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
-        return RefuseUnreadable(store, Tr("no backup was written"));
+        return RefuseUnreadable(store, DataOperationsText::tr("no backup was written"));
     // The data file itself would be written past the lock that every save takes.
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(store.DataFilePath()).absoluteFilePath())
         return StoreResult::Failure(
-            Tr("%1 is the data file itself; choose another file for the backup")
+            DataOperationsText::tr("%1 is the data file itself; choose another file for the backup")
                 .arg(Native(target)));
     QString error;
     if (!AtomicFile::Write(target, store.SerializedDocument(), &error))
-        return StoreResult::Failure(Tr("cannot write %1: %2").arg(Native(target), error));
+        return StoreResult::Failure(
+            DataOperationsText::tr("cannot write %1: %2").arg(Native(target), error));
     return {};
 }
 
@@ -156,11 +159,12 @@ StoreResult ReadIncoming(const QString& source, FileSnapshot& snapshot)
     snapshot = TakeSnapshot(QFile::encodeName(source));
     switch (snapshot.kind) {
     case FileSnapshot::Kind::Missing:
-        return StoreResult::Failure(Tr("the file %1 does not exist").arg(Native(source)));
+        return StoreResult::Failure(
+            DataOperationsText::tr("the file %1 does not exist").arg(Native(source)));
     case FileSnapshot::Kind::Unopenable:
     case FileSnapshot::Kind::Unparsable:
         return StoreResult::Failure(
-            Tr("%1 cannot be read: %2")
+            DataOperationsText::tr("%1 cannot be read: %2")
                 .arg(Native(source), QString::fromStdString(snapshot.reason)));
     case FileSnapshot::Kind::Same:
     case FileSnapshot::Kind::Parsed:
@@ -168,7 +172,8 @@ StoreResult ReadIncoming(const QString& source, FileSnapshot& snapshot)
     }
     if (!snapshot.document || !snapshot.document->HasDayList())
         return StoreResult::Failure(
-            Tr("%1 holds no \"TimeList\": it is not a Clockmark backup").arg(Native(source)));
+            DataOperationsText::tr("%1 holds no \"TimeList\": it is not a Clockmark backup")
+                .arg(Native(source)));
     return {};
 }
 
@@ -193,13 +198,15 @@ QString RestoreFigures::Text(const QString& incoming) const
     QString text;
     switch (current) {
     case Current::Missing:
-        text = Tr("There is no data file yet; %1 holds %2.").arg(file, holds);
+        text = DataOperationsText::tr("There is no data file yet; %1 holds %2.").arg(file, holds);
         break;
     case Current::Readable:
-        text = Tr("The data file holds %1; %2 holds %3.").arg(held, file, holds);
+        text =
+            DataOperationsText::tr("The data file holds %1; %2 holds %3.").arg(held, file, holds);
         break;
     case Current::Damaged:
-        text = Tr("The data file cannot be read, and %1 can be recovered from it; %2 holds %3.")
+        text = DataOperationsText::tr(
+                   "The data file cannot be read, and %1 can be recovered from it; %2 holds %3.")
                    .arg(held, file, holds);
         break;
     }
@@ -208,16 +215,17 @@ QString RestoreFigures::Text(const QString& incoming) const
     const QString lacks = DayCount(static_cast<std::size_t>(missing));
     text += QLatin1Char(' ');
     if (missing > 0 && otherTimes > 0)
-        text += Tr("It lacks %1 of the data file and holds %2 with other times.")
-                    .arg(lacks)
-                    .arg(otherTimes);
+        text +=
+            DataOperationsText::tr("It lacks %1 of the data file and holds %2 with other times.")
+                .arg(lacks)
+                .arg(otherTimes);
     else if (missing > 0)
-        text += Tr("It lacks %1 of the data file.").arg(lacks);
+        text += DataOperationsText::tr("It lacks %1 of the data file.").arg(lacks);
     else if (otherTimes > 0)
-        text += Tr("It holds %1 of the data file with other times.")
+        text += DataOperationsText::tr("It holds %1 of the data file with other times.")
                     .arg(DayCount(static_cast<std::size_t>(otherTimes)));
     else
-        text += Tr("It holds every day of the data file as it is.");
+        text += DataOperationsText::tr("It holds every day of the data file as it is.");
     return text;
 }
 
@@ -271,7 +279,8 @@ StoreResult ReplaceData(const QString& dataFolder, const QString& source, QStrin
         return refused;
     CXmlDataHandler store(dataFolder);
     if (!store.ImportFile(source))
-        return StoreResult::Failure(Tr("%1 cannot be read").arg(Native(source)));
+        return StoreResult::Failure(
+            DataOperationsText::tr("%1 cannot be read").arg(Native(source)));
     return store.SaveReplacing(QStringLiteral("before-restore"), keptAs);
 }
 
@@ -282,9 +291,10 @@ StoreResult RestoreData(const QString& dataFolder, const QString& source)
     if (!saved)
         return saved;
     StoreResult result;
-    result.messages << Tr("Data successfully imported!");
+    result.messages << DataOperationsText::tr("Data successfully imported!");
     if (!keptAs.isEmpty())
-        result.messages << Tr("The data file it replaced was kept as %1.").arg(Native(keptAs));
+        result.messages << DataOperationsText::tr("The data file it replaced was kept as %1.")
+                               .arg(Native(keptAs));
     result.messages << saved.messages;
     return result;
 }
@@ -320,7 +330,7 @@ LegacyImport ImportLegacyData(const QString& folder, const QString& dataFolder)
         return result;
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable()) {
-        result.saved = RefuseUnreadable(store, Tr("nothing was imported"));
+        result.saved = RefuseUnreadable(store, DataOperationsText::tr("nothing was imported"));
         return result;
     }
     QSet<QString> daysAdded;

@@ -23,14 +23,15 @@ namespace {
 
 constexpr std::chrono::milliseconds kLockTimeout{10'000};
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct DaysOffFileText
 {
-    return QCoreApplication::translate("DaysOffFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DaysOffFile)
+};
 
 QString UnreadableText(const QString& path, const QString& reason)
 {
-    return Tr("The days-off file \"%1\" cannot be read: %2")
+    return DaysOffFileText::tr("The days-off file \"%1\" cannot be read: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -46,7 +47,8 @@ StoreResult ReadFile(const QString& path, DaysOff& marks)
     if (!file.open(QIODevice::ReadOnly))
         return StoreResult::Failure(UnreadableText(path, file.errorString()));
     if (file.size() > static_cast<qint64>(XmlCheck::kMaxFileSize))
-        return StoreResult::Failure(UnreadableText(path, Tr("the file is too large")));
+        return StoreResult::Failure(
+            UnreadableText(path, DaysOffFileText::tr("the file is too large")));
     const QByteArray bytes = file.read(static_cast<qint64>(XmlCheck::kMaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError)
         return StoreResult::Failure(UnreadableText(path, file.errorString()));
@@ -62,17 +64,18 @@ StoreResult ReadFile(const QString& path, DaysOff& marks)
         return StoreResult::Failure(UnreadableText(path, QString::fromUtf8(parsed.description())));
     const pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "DaysOff") != 0)
-        return StoreResult::Failure(UnreadableText(path, Tr("it has no \"DaysOff\" element")));
+        return StoreResult::Failure(
+            UnreadableText(path, DaysOffFileText::tr("it has no \"DaysOff\" element")));
     for (const pugi::xml_node day : root.children("Day")) {
         const QString dateText = QString::fromUtf8(day.attribute("date").value());
         const QDate date = QDate::fromString(dateText, Qt::ISODate);
         const std::optional<DayOffKind> kind = ParseDayOffKind(day.attribute("kind").value());
         if (dateText.size() != 10 || !date.isValid())
-            return StoreResult::Failure(
-                UnreadableText(path, Tr("\"%1\" is not a date (YYYY-MM-DD)").arg(dateText)));
+            return StoreResult::Failure(UnreadableText(
+                path, DaysOffFileText::tr("\"%1\" is not a date (YYYY-MM-DD)").arg(dateText)));
         if (!kind)
             return StoreResult::Failure(
-                UnreadableText(path, Tr("\"%1\" is not a kind of day off")
+                UnreadableText(path, DaysOffFileText::tr("\"%1\" is not a kind of day off")
                                          .arg(QString::fromUtf8(day.attribute("kind").value()))));
         marks.Set(date, *kind);
     }
@@ -124,8 +127,8 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
                           std::span<const std::pair<QDate, DayOffKind>> changes, DaysOff& marks)
 {
     const QString path = DaysOffFilePath(dataFolder);
-    const QString failure =
-        Tr("The days off could not be saved to \"%1\".").arg(QDir::toNativeSeparators(path));
+    const QString failure = DaysOffFileText::tr("The days off could not be saved to \"%1\".")
+                                .arg(QDir::toNativeSeparators(path));
     if (dataFolder.isEmpty())
         return StoreResult::Failure(failure);
     SaveLock lock(path);
@@ -137,7 +140,8 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
     // What another program saved meanwhile is the base; only these dates change.
     DaysOff stored;
     if (StoreResult read = ReadFile(path, stored); !read) {
-        read.messages << Tr("Nothing was changed; repair or remove the file to mark days off.");
+        read.messages << DaysOffFileText::tr(
+            "Nothing was changed; repair or remove the file to mark days off.");
         return read;
     }
     DaysOff changed = stored;

@@ -10,10 +10,11 @@ namespace {
 // A rule that never ends, or one for every second, is stopped here.
 constexpr int kMaxOccurrences = 100'000;
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct HolidayCalendarReaderText
 {
-    return QCoreApplication::translate("HolidayCalendar", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HolidayCalendar)
+};
 
 QDate DateOf(const icaltimetype& time)
 {
@@ -116,10 +117,10 @@ bool ReadHolidayEvents(const QByteArray& bytes, QDate from, QDate to,
     const std::unique_ptr<icalcomponent, ComponentDeleter> root(
         icalparser_parse_string(bytes.constData()));
     if (!root)
-        return fail(Tr("it is not an iCalendar file"));
+        return fail(HolidayCalendarReaderText::tr("it is not an iCalendar file"));
     const icalcomponent_kind kind = icalcomponent_isa(root.get());
     if (kind != ICAL_VCALENDAR_COMPONENT && kind != ICAL_VEVENT_COMPONENT)
-        return fail(Tr("it is not an iCalendar file"));
+        return fail(HolidayCalendarReaderText::tr("it is not an iCalendar file"));
 
     Collector collected(from, to);
     int events = 0;
@@ -129,19 +130,21 @@ bool ReadHolidayEvents(const QByteArray& bytes, QDate from, QDate to,
     };
     if (kind == ICAL_VEVENT_COMPONENT) {
         if (!add(root.get()))
-            return fail(Tr("an event has no start date that can be read"));
+            return fail(
+                HolidayCalendarReaderText::tr("an event has no start date that can be read"));
     }
     for (icalcomponent* event =
              icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
         if (!add(event)) {
             const char* summary = icalcomponent_get_summary(event);
-            return fail(Tr("the event \"%1\" has no start date that can be read")
-                            .arg(QString::fromUtf8(summary ? summary : "")));
+            return fail(
+                HolidayCalendarReaderText::tr("the event \"%1\" has no start date that can be read")
+                    .arg(QString::fromUtf8(summary ? summary : "")));
         }
     }
     if (events == 0)
-        return fail(Tr("it holds no events"));
+        return fail(HolidayCalendarReaderText::tr("it holds no events"));
     days = collected.Days();
     return true;
 }

@@ -17,13 +17,17 @@ CommandResult CmdBackups(const QString& folder, std::ostream& out)
     }
     for (const DailyBackupCopy& copy : copies) {
         const QString date = copy.date.toString(Qt::ISODate);
+        const int days = static_cast<int>(copy.days);
+        const int punches = static_cast<int>(copy.punches);
         const QString line =
-            copy.readable ? QCoreApplication::translate("CmdBackups", "%1  %2 day(s)  %3 punch(es)")
-                                .arg(date)
-                                .arg(copy.days)
-                                .arg(copy.punches)
-                          : QCoreApplication::translate("CmdBackups", "%1  cannot be read: %2")
-                                .arg(date, copy.reason);
+            copy.readable
+                ? QCoreApplication::translate("CmdBackups", "%1  %2  %3")
+                      .arg(date,
+                           QCoreApplication::translate("CmdBackups", "%n day(s)", nullptr, days),
+                           QCoreApplication::translate("CmdBackups", "%n punch(es)", nullptr,
+                                                       punches))
+                : QCoreApplication::translate("CmdBackups", "%1  cannot be read: %2")
+                      .arg(date, copy.reason);
         out << line.toStdString() << '\n';
     }
     return CommandResult::Success();

@@ -66,9 +66,9 @@ CommandResult CmdHolidays(const QString& icsPath, const QString& dataFolder, std
     }
     for (const QString& line : lines)
         out << line.toStdString() << '\n';
-    out << CommandLineText::tr("Marked %1 day(s) from %2 to %3 as public holidays; %4 already "
-                               "marked, %5 kept as marked before.")
-               .arg(changes.size())
+    out << CommandLineText::tr("Marked %n day(s) from %1 to %2 as public holidays; %3 already "
+                               "marked, %4 kept as marked before.",
+                               nullptr, static_cast<int>(changes.size()))
                .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate))
                .arg(already)
                .arg(kept)

@@ -48,14 +48,15 @@ CommandResult CmdImportDat(const QString& folder, const QString& dataFolder, boo
     const LegacyImport imported = ImportLegacyData(folder, dataFolder);
     if (!imported.saved)
         return CommandResult::DataError(imported.saved.messages.join(QLatin1Char(' ')));
-    out << CommandLineText::tr("Imported %1 entry(ies) into %2 day(s).")
-               .arg(imported.entriesImported)
-               .arg(imported.daysImported)
+    // Each count is a plural of its own, so that every language can say it.
+    out << CommandLineText::tr("Imported %1 into %2.")
+               .arg(CommandLineText::tr("%n entry(ies)", nullptr, imported.entriesImported),
+                    CommandLineText::tr("%n day(s)", nullptr, imported.daysImported))
                .toStdString()
         << '\n';
     if (imported.linesSkipped > 0)
-        out << CommandLineText::tr("Skipped %1 line(s) that hold no clock time.")
-                   .arg(imported.linesSkipped)
+        out << CommandLineText::tr("Skipped %n line(s) that hold no clock time.", nullptr,
+                                   imported.linesSkipped)
                    .toStdString()
             << '\n';
     for (const QString& skipped : imported.skipped)

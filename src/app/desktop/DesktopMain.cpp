@@ -33,6 +33,7 @@ extern "C" __attribute__((visibility("default"))) int ClockmarkDesktopMain(int a
     CDataPreload preload = StartDataPreload();
     CClockmarkApp app(argc, argv);
     InstallProgramTranslation(QCoreApplication::applicationDirPath());
+    InstallQtTranslation();
     app.SetDataPreload(std::move(preload));
     app.InitInstance();
     return 0;
