@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool trayer openbox imagemagick dbus python3 python3-openpyxl syncthing
   qt6-wayland weston # the program runs natively on Wayland; weston proves it headless
+  qt6-l10n-tools qt6-translations-l10n locales # lupdate, lrelease, Qt's own words, de/fr locales
   desktop-file-utils appstream dpkg-dev file
   xdg-utils # the export sheet asks xdg-mime and opens workbooks with xdg-open
 )
@@ -29,4 +30,14 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The German and French locales, for running the program in those languages
+# (the translation tests run under them).
+if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8' || ! locale -a 2>/dev/null | grep -qx 'fr_FR.utf8'; then
+  echo "Generating the de_DE.UTF-8 and fr_FR.UTF-8 locales"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo sed -i -E 's/^# *(de_DE\.UTF-8 UTF-8|fr_FR\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+  $sudo locale-gen >/dev/null
 fi
