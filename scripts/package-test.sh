@@ -56,6 +56,9 @@ out=$(clockmark --data-path "$work/data" punch --at 08:00)
 [ "$out" = "$today 08:00 IN" ] || fail "punch printed: $out"
 out=$(clockmark --data-path "$work/data" show | head -n1)
 [ "$out" = $'08:00\tIN' ] || fail "show printed: $out"
+# The translations are installed where the program looks for them.
+case "$(LANG=de_DE.UTF-8 LC_ALL= clockmark --help)" in *"Befehle:"*) ;; *) fail "no German help" ;; esac
+case "$(LANG=fr_FR.UTF-8 LC_ALL= clockmark --help)" in *"Commandes"*) ;; *) fail "no French help" ;; esac
 # The workbook writer is a module of its own in /usr/lib/clockmark.
 clockmark --data-path "$work/data" export --from "$today" --to "$today" --format xlsx \
   --output "$work/week.xlsx"

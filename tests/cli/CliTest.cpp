@@ -813,6 +813,63 @@ TEST_F(CliTest, exportWritesTextCsvAndWorkbookOfTheWholeDays)
     EXPECT_EQ(ReadData(), data);
 }
 
+// The same day punched and exported in English, German and French: the
+// command line speaks the user's language, while the data file and the
+// exports, which other programs read, are the same byte for byte.
+TEST_F(CliTest, speaksTheUsersLanguage_whileTheFilesStayTheSame)
+{
+    struct Language
+    {
+        const char* lang;
+        const char* helpWord;    // a word of the translated help
+        const char* dayLine;  // the day's overtime, with its plurals
+    };
+    const Language languages[] = {
+        {"C", "Commands:", "Overtime: 0 hour(s) and 35 minute(s)\n"},
+        {"de_DE.UTF-8", "Befehle:", "Überstunden: 0 Stunden und 35 Minuten\n"},
+        {"fr_FR.UTF-8", "Commandes", "Heures supplémentaires\u00a0: 0 heure et 35 minutes\n"},
+    };
+    std::vector<std::string> dataFiles, texts, csvs;
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.lang);
+        const std::string folder =
+            m_root.File(QStringLiteral("data-%1").arg(QLatin1String(language.lang))).toStdString();
+        QDir().mkpath(QString::fromStdString(folder));
+        const auto run = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), {"--data-path", folder});
+            return Run(arguments, {{"LANG", language.lang}});
+        };
+        for (const char* at : {"08:00", "12:00", "12:30", "17:05"})
+            ASSERT_EQ(run({"punch", "--day", kWeekday, "--at", at}).status, 0);
+        for (const char* format : {"text", "csv"})
+            ASSERT_EQ(run({"export", "--from", kWeekday, "--to", kWeekday, "--format", format,
+                           "--output", folder + "/export." + format})
+                          .status,
+                      0);
+        const auto read = [](const std::string& path) {
+            QFile file(QString::fromStdString(path));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+        };
+        dataFiles.push_back(read(folder + "/ClockmarkData.xml"));
+        texts.push_back(read(folder + "/export.text"));
+        csvs.push_back(read(folder + "/export.csv"));
+
+        const CliRun help = run({"--help"});
+        EXPECT_NE(help.out.find(language.helpWord), std::string::npos) << help.out;
+        const CliRun show = run({"show", "--day", kWeekday});
+        EXPECT_EQ(show.status, 0);
+        EXPECT_NE(show.out.find(language.dayLine), std::string::npos) << show.out;
+        // The entries stay as scripts read them.
+        EXPECT_NE(show.out.find("08:00\tIN\n"), std::string::npos) << show.out;
+    }
+    for (std::size_t i = 1; i < std::size(languages); ++i) {
+        EXPECT_EQ(dataFiles[i], dataFiles[0]) << languages[i].lang;
+        EXPECT_EQ(texts[i], texts[0]) << languages[i].lang;
+        EXPECT_EQ(csvs[i], csvs[0]) << languages[i].lang;
+    }
+    EXPECT_NE(dataFiles[0].find("<Time>17:05</Time>"), std::string::npos);
+}
+
 TEST_F(CliTest, exportRefusesBadInputWithStatusTwoAndAnUnwritableFileWithOne)
 {
     WriteData("<TimeList><Date value='2009-03-02'><Time>25:00</Time></Date></TimeList>");
