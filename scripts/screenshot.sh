@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png, docs/report-screenshot.png,
-# docs/report-year-screenshot.png and docs/settings-screenshot.png: the
+# docs/report-year-screenshot.png, docs/settings-screenshot.png and
+# docs/screenshot-de.png: the
 # desktop program's main window, its report window at its default size
 # (opened from the Clockmark menu with the keyboard, on the month; then
 # switched to the year) and the settings sheet at its default size (File >
 # Settings...) under a private Xvfb,
-# with three sample weeks of punches and a working day in progress.
+# with three sample weeks of punches and a working day in progress; the last
+# is the main window again, in German.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default build/release, built here)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -140,3 +142,19 @@ sheet=$(window_named '"Application Settings"') ||
 sleep 1
 import -window "$sheet" "$settings_out"
 echo "screenshot: wrote $settings_out"
+
+# The main window in German, on the same data.
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$build/clockmark" >"$work/log-de.txt" 2>&1 &
+app_pid=$!
+german=""
+for _ in $(seq 100); do
+  german=$(xdotool search --pid "$app_pid" --onlyvisible --name '^Clockmark$' 2>/dev/null | head -1) || true
+  [[ -n $german ]] && break
+  sleep 0.1
+done
+[[ -n $german ]] || { echo "screenshot: no German main window appeared" >&2; cat "$work/log-de.txt" >&2; exit 1; }
+sleep 1
+import -window "$german" "$root/docs/screenshot-de.png"
+echo "screenshot: wrote $root/docs/screenshot-de.png"
