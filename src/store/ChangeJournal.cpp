@@ -271,12 +271,14 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
         return {};
     const QString path = FilePath(dataFolder, records.front().time);
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return Tr("\"%1\": %2")
+            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
     QByteArray bytes;
     // A line cut short by a crash stays as it is, and is skipped by readers;
-    // what follows begins on a line of its own.
+    // what follows begins on a line of its own. (Opened for reading too, so
+    // that its last byte can be looked at.)
     struct stat status
     {};
     char last = '\n';
