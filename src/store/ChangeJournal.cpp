@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <numeric>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -315,7 +316,13 @@ QString UnwrittenText(const QString& reason)
     return Tr("The change was saved, but the change history could not be written: %1").arg(reason);
 }
 
-std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine)
+namespace {
+
+// `keep` tells from a file's name whether to read it, and from a line's
+// bytes whether to parse it.
+std::vector<Record> ReadFiles(const QString& dataFolder,
+                              const std::function<bool(const QString&)>& keepFile,
+                              const std::function<bool(const QByteArray&)>& keepLine)
 {
     std::vector<Record> records;
     if (dataFolder.isEmpty())
@@ -323,9 +330,8 @@ std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine)
     const QDir dir(dataFolder);
     // Listed without a name filter: Qt would make a regular expression of it.
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    const QString ownPrefix = kPrefix + machine + QLatin1Char('-');
     for (const QString& name : names) {
-        if (!IsJournalFileName(name) || (!machine.isEmpty() && !name.startsWith(ownPrefix)))
+        if (!IsJournalFileName(name) || !keepFile(name))
             continue;
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
@@ -337,12 +343,70 @@ std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine)
             // A last line without its end was cut short: never a record.
             if (end < 0)
                 break;
-            if (std::optional<Record> record = FromJsonLine(content.mid(start, end - start)))
-                records.push_back(std::move(*record));
+            const QByteArray line = content.mid(start, end - start);
+            if (keepLine(line)) {
+                if (std::optional<Record> record = FromJsonLine(line))
+                    records.push_back(std::move(*record));
+            }
             start = end + 1;
         }
     }
     return records;
+}
+
+} // namespace
+
+std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine)
+{
+    const QString ownPrefix = kPrefix + machine + QLatin1Char('-');
+    return ReadFiles(
+        dataFolder,
+        [&](const QString& name) { return machine.isEmpty() || name.startsWith(ownPrefix); },
+        [](const QByteArray&) { return true; });
+}
+
+std::vector<Record> ReadDay(const QString& dataFolder, const std::string& day)
+{
+    const QString year = QString::fromStdString(day.substr(0, 4));
+    const QByteArray field = "\"day\":\"" + QByteArray::fromStdString(day) + '"';
+    std::vector<Record> records = ReadFiles(
+        dataFolder,
+        [&](const QString& name) { return name.mid(name.size() - kSuffix.size() - 4, 4) >= year; },
+        [&](const QByteArray& line) { return line.contains(field); });
+    std::erase_if(records, [&day](const Record& record) { return record.day != day; });
+    return records;
+}
+
+std::vector<LateChange> LateChanges(const std::vector<Record>& dayRecords,
+                                    const std::vector<std::string>& clocks)
+{
+    std::vector<LateChange> late;
+    if (dayRecords.empty())
+        return late;
+    const QDate day =
+        QDate::fromString(QString::fromStdString(dayRecords.front().day), Qt::ISODate);
+    for (const Record& record : NewestFirst(dayRecords)) {
+        if (record.IsDayOff() || !record.after ||
+            QDateTime::fromSecsSinceEpoch(record.time).date() <= day)
+            continue;
+        const std::vector<std::string> before = record.before.value_or(std::vector<std::string>{});
+        const std::vector<std::string>& after = *record.after;
+        for (std::size_t row = 0; row < after.size() && row < clocks.size(); ++row) {
+            const bool set = row >= before.size() || before[row] != after[row];
+            if (!set || after[row] != clocks[row])
+                continue;
+            const auto known = std::find_if(late.begin(), late.end(), [row](const LateChange& c) {
+                return c.row == static_cast<int>(row);
+            });
+            if (known != late.end())
+                continue;
+            late.push_back({static_cast<int>(row), record.time,
+                            row < before.size() ? QString::fromStdString(before[row]) : QString()});
+        }
+    }
+    std::sort(late.begin(), late.end(),
+              [](const LateChange& a, const LateChange& b) { return a.row < b.row; });
+    return late;
 }
 
 std::vector<Record> NewestFirst(std::vector<Record> records)

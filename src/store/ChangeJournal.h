@@ -128,6 +128,25 @@ struct UndoStacks
 };
 UndoStacks StacksOf(const std::vector<Record>& records);
 
+// The records of one day only, of every machine, in the order written per
+// file. Only the years from the day's on are read: a day is never changed
+// before it, and lines of other days are skipped before they are parsed.
+std::vector<Record> ReadDay(const QString& dataFolder, const std::string& day);
+
+// An entry of a day that a change made after the day was over set: which
+// row (0 the first), when, and what the row held before ("" for a row the
+// change added).
+struct LateChange
+{
+    int row = 0;
+    Moment time = 0;
+    QString was;
+};
+// The rows of `clocks` (what the day holds now) that still hold what a
+// change made after the day set there, each with the newest such change.
+std::vector<LateChange> LateChanges(const std::vector<Record>& dayRecords,
+                                    const std::vector<std::string>& clocks);
+
 // "Remove 12:00 on 15 Dec", "Punch 08:00 on 15 Dec", "Day off on 15 Dec".
 QString Describe(const Record& record);
 // Why an undo or redo of `day` is refused: it expected the day to hold
