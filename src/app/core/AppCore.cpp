@@ -360,8 +360,15 @@ BalanceReport AppCore::Report(QDate from, QDate to) const
 
 void AppCore::KeepForUndo(std::vector<ChangeJournal::Record> records)
 {
+    // What the user did in this run; a merge, a restore, an import or a
+    // salvage happens to the data file as a whole and is undone, if at all,
+    // with `clockmark undo`.
     std::erase_if(records, [](const ChangeJournal::Record& record) {
-        return record.path == QLatin1String("sync-merge");
+        for (const char* whole : {"merge", "restore", "import", "salvage"}) {
+            if (record.action == QLatin1String(whole))
+                return true;
+        }
+        return false;
     });
     if (records.empty())
         return;

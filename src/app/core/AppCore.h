@@ -100,10 +100,10 @@ public:
     bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
 
     // Undo and redo over the changes made in this run of the program (from
-    // any of its views; sync merges are not among them). The names say
-    // what the change was: "Remove 12:00 on 15 Dec". An undo shows the day
-    // it changed; one refused because the day changed since (told in the
-    // result) is dropped, as it can never apply again.
+    // any of its views; merges, restores, imports and salvage are not among
+    // them). The names say what the change was: "Remove 12:00 on 15 Dec".
+    // An undo shows the day it changed; one refused because the day changed
+    // since (told in the result) is dropped, as it can never apply again.
     QString UndoName() const;
     QString RedoName() const;
     StoreResult Undo();
