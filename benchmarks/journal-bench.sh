@@ -55,7 +55,7 @@ with open(sys.argv[1], "w") as out:
 PY
 wc -lc "$work/after/ClockmarkHistory-bench-2026.jsonl"
 
-hyperfine -N --runs "$runs" --warmup 3 --style basic \
+hyperfine -N --runs "$runs" --warmup 3 --style basic --export-json "${EXPORT:-$work/punch.json}" \
   -n "clockmark punch, before (no journal)" \
   --prepare "cp $work/cm-open.xml $work/before/ClockmarkData.xml" \
   "$before --data-path $work/before punch" \
