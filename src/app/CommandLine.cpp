@@ -2,6 +2,7 @@
 
 #include "CSettings.h"
 #include "CXmlDataHandler.h"
+#include "ChangeJournal.h"
 #include "Clock.h"
 #include "DailyBackup.h"
 #include "DayLedger.h"
@@ -62,7 +63,10 @@ enum class Command
     Balance,
     DayOff,
     Holidays,
-    Status
+    Status,
+    Undo,
+    Redo,
+    History
 };
 
 struct CommandSpec
@@ -105,6 +109,9 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"dayoff", Command::DayOff, {"--day", "--kind"}, {"--day", "--kind"}},
         {"holidays", Command::Holidays, {"--import"}, {"--import"}},
         {"status", Command::Status, {"--format", "--follow"}, {}},
+        {"undo", Command::Undo, {}, {}},
+        {"redo", Command::Redo, {}, {}},
+        {"history", Command::History, {"--day", "--from", "--to", "--format"}, {}},
     };
     return specs;
 }
@@ -339,6 +346,9 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::DayOff:
     case Command::Holidays:
     case Command::Status:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::History:
         break;
     }
     return result;
@@ -392,6 +402,9 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::DayOff:
     case Command::Holidays:
     case Command::Status:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::History:
         break;
     }
     return CommandResult::Success();
@@ -416,6 +429,32 @@ CommandResult RunResolve(const Invocation& invocation, std::ostream& out)
     }
     return CommandResult::UsageError(
         CommandLineText::tr("--take takes main, copy or both, not %1").arg(Quoted(take)));
+}
+
+CommandResult RunHistory(const Invocation& invocation, std::ostream& out)
+{
+    std::string bounds[2];
+    const char* names[2] = {"--from", "--to"};
+    if (const std::optional<std::string> day = Option(invocation, "--day")) {
+        if (Option(invocation, "--from") || Option(invocation, "--to"))
+            return CommandResult::UsageError(
+                CommandLineText::tr("--day cannot be given with --from or --to"));
+        names[0] = names[1] = "--day";
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (const std::optional<std::string> text = Option(invocation, names[i])) {
+            const std::optional<std::string> day = ParseDayArgument(*text);
+            if (!day)
+                return CommandResult::UsageError(
+                    CommandLineText::tr("%1 is not a date (YYYY-MM-DD)").arg(Quoted(*text)));
+            bounds[i] = *day;
+        }
+    }
+    const std::string format = Option(invocation, "--format").value_or("text");
+    if (format != "text" && format != "json")
+        return CommandResult::UsageError(
+            CommandLineText::tr("%1 is not a history format (text or json)").arg(Quoted(format)));
+    return CmdHistory(DataFolderOf(invocation), bounds[0], bounds[1], format == "json", out);
 }
 
 CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
@@ -471,6 +510,10 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
     if (spec->command == Command::Holidays)
         return CmdHolidays(QString::fromStdString(invocation.options.at("--import")),
                            DataFolderOf(invocation), out);
+    if (spec->command == Command::Undo || spec->command == Command::Redo)
+        return CmdUndo(DataFolderOf(invocation), spec->command == Command::Redo, out);
+    if (spec->command == Command::History)
+        return RunHistory(invocation, out);
     if (spec->command == Command::Status)
         return CmdStatus(invocation.options, invocation.dataPath, out);
     if (spec->operand)
@@ -505,6 +548,8 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err)
         Clock::SetCurrent(&*fakeClock);
     }
 
+    // Every change this run makes is journalled as made on the command line.
+    const ChangeJournal::PathScope path(ChangeJournal::Path::CommandLine);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandResult result;
     try {

@@ -8,6 +8,7 @@
 #include "DaysOff.h"
 #include "DialogOwner.h"
 #include "EntryList.h"
+#include "HistoryDlg.h"
 #include "ProgramIcons.h"
 #include "ProgramName.h"
 #include "QuestionDlg.h"
@@ -118,6 +119,7 @@ void CClockmarkDlg::ConnectCommands()
 
     const std::pair<QMenu*, std::vector<C>> menus[] = {
         {m_ui->menuFile, {C::Settings, C::Export, C::Exit}},
+        {m_ui->menuEdit, {C::Undo, C::Redo, C::History}},
         {m_ui->menuClockmark,
          {C::Punch, C::Edit, C::Remove, C::DayOff, C::Report, C::ResolveConflicts}},
         {m_ui->menuWindow, {C::Minimize}},
@@ -125,13 +127,13 @@ void CClockmarkDlg::ConnectCommands()
     };
     for (const auto& [menu, commands] : menus) {
         for (C command : commands) {
-            if (command == C::About || command == C::DayOff)
+            if (command == C::About || command == C::DayOff || command == C::History)
                 menu->addSeparator();
             menu->addAction(action(command));
         }
     }
     // Shortcuts of the menu bar's actions count in this window only.
-    for (C command : {C::Edit, C::Remove, C::Help})
+    for (C command : {C::Edit, C::Remove, C::Help, C::Undo, C::Redo})
         addAction(action(command));
 
     const std::tuple<QPushButton*, C, bool> buttons[] = {
@@ -156,6 +158,9 @@ void CClockmarkDlg::ConnectCommands()
     connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
     connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
     connect(action(C::DayOff), &QAction::triggered, this, &CClockmarkDlg::MarkDayOff);
+    connect(action(C::Undo), &QAction::triggered, this, [this] { UndoChange(false); });
+    connect(action(C::Redo), &QAction::triggered, this, [this] { UndoChange(true); });
+    connect(action(C::History), &QAction::triggered, this, &CClockmarkDlg::ShowHistory);
     connect(action(C::PreviousDay), &QAction::triggered, this, [this] { StepDay(-1); });
     connect(action(C::NextDay), &QAction::triggered, this, [this] { StepDay(1); });
     connect(action(C::Minimize), &QAction::triggered, this, &CClockmarkDlg::MinimizeToTray);
@@ -198,6 +203,7 @@ void CClockmarkDlg::ConnectCore()
         box->show();
     });
     connect(&m_core, &AppCore::ConflictsChanged, this, &CClockmarkDlg::ShowSyncNotice);
+    connect(&m_core, &AppCore::UndoChanged, this, &CClockmarkDlg::RefreshUndo);
     connect(m_ui->syncNotice, &QLabel::linkActivated, this,
             [this] { m_actions.Action(CCommandActions::Command::ResolveConflicts)->trigger(); });
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
@@ -360,6 +366,14 @@ void CClockmarkDlg::ShowDayOnShow()
         m_ui->datePicker->setDate(m_core.DayOnShow());
     }
     m_list->Show(m_core.Ledger().Entries());
+    // Only a day already over can have been changed after it; today's view,
+    // shown at every punch, reads no journal.
+    if (m_core.DayOnShow().toString(Qt::ISODate).toStdString() < m_core.TodayKey()) {
+        std::vector<std::string> clocks;
+        for (const TimeEntry& entry : m_core.Ledger().Entries())
+            clocks.push_back(entry.clock);
+        m_list->MarkLateChanges(ChangeJournal::LateChanges(m_core.DayHistory(), clocks));
+    }
     RefreshPunchButton();
     RefreshTotal();
     RefreshBalance();
@@ -505,6 +519,36 @@ void CClockmarkDlg::RemoveEntry()
         m_ui->editButton->setEnabled(false);
     }
     ShowStoreMessages(result);
+}
+
+void CClockmarkDlg::RefreshUndo()
+{
+    using C = CCommandActions::Command;
+    const QString undo = m_core.UndoName();
+    const QString redo = m_core.RedoName();
+    m_actions.Action(C::Undo)->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    m_actions.Action(C::Undo)->setEnabled(!undo.isEmpty());
+    m_actions.Action(C::Redo)->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    m_actions.Action(C::Redo)->setEnabled(!redo.isEmpty());
+}
+
+void CClockmarkDlg::UndoChange(bool redo)
+{
+    StoreResult result;
+    {
+        const WaitCursor wait;
+        result = redo ? m_core.Redo() : m_core.Undo();
+    }
+    ShowStoreMessages(result);
+}
+
+void CClockmarkDlg::ShowHistory()
+{
+    if (m_history)
+        m_history->close();
+    m_history = new CHistoryDlg(m_core.DayOnShow(), m_core.DayHistory(), this);
+    m_history->setAttribute(Qt::WA_DeleteOnClose);
+    m_history->show();
 }
 
 void CClockmarkDlg::MarkDayOff()

@@ -73,6 +73,10 @@ public:
     void RemoveEntry();
     // Marks the day on show as a day off, or as a working day again.
     void MarkDayOff();
+    // Edit > Undo and Redo, named after the change they take back.
+    void UndoChange(bool redo);
+    // Edit > History...: the changes of the day on show.
+    void ShowHistory();
     CBalanceLine& BalanceLine() const { return *m_balanceLine; }
 
     int RememberedIndex() const;
@@ -96,6 +100,7 @@ private:
     void ShowUnreadableDay(const QString& reason);
     // The line under the day that tells of synced copies waiting for a choice.
     void ShowSyncNotice();
+    void RefreshUndo();
     // When the data file could not be read: says so, with what can be
     // recovered from it and what the latest backup holds, and starts from
     // what the user chooses (DamagedFileMessage.h).
@@ -107,6 +112,7 @@ private:
     std::unique_ptr<Ui::CClockmarkDlg> m_ui;
     CEntryList* m_list = nullptr;
     CBalanceLine* m_balanceLine = nullptr;
+    QPointer<QDialog> m_history;
     CPunchSounds m_sounds;
     QPointer<QMessageBox> m_unreadableDayBox;
     bool m_hidesToTray = false;

@@ -54,6 +54,12 @@ constexpr CommandInfo kCommands[] = {
     {CCommandActions::Command::ResolveConflicts, "actionResolveConflicts",
      QT_TRANSLATE_NOOP("CCommandActions", "Resolve Sync &Conflicts..."),
      CommandId::kMenuResolveConflicts},
+    {CCommandActions::Command::Undo, "actionUndo", QT_TRANSLATE_NOOP("CCommandActions", "&Undo"),
+     CommandId::kMenuUndo},
+    {CCommandActions::Command::Redo, "actionRedo", QT_TRANSLATE_NOOP("CCommandActions", "&Redo"),
+     CommandId::kMenuRedo},
+    {CCommandActions::Command::History, "actionHistory",
+     QT_TRANSLATE_NOOP("CCommandActions", "&History..."), CommandId::kMenuHistory},
 };
 
 void UpdateAlias(QAction* alias)
@@ -78,11 +84,17 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent)
     Action(Command::Edit)->setShortcut(QKeySequence(Qt::Key_F2));
     Action(Command::Remove)->setShortcut(QKeySequence(Qt::Key_Delete));
     Action(Command::Help)->setShortcut(QKeySequence::HelpContents);
+    Action(Command::Undo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Action(Command::Redo)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     // Only while a synced copy disagrees on a day.
     Action(Command::ResolveConflicts)->setEnabled(false);
+    // Only while this run has a change to take back or bring back.
+    Action(Command::Undo)->setEnabled(false);
+    Action(Command::Redo)->setEnabled(false);
 }
 
-QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString& text, int id)
+QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString& text, int id,
+                                   std::optional<ChangeJournal::Path> path)
 {
     QAction* target = Action(command);
     auto* alias = new QAction(text, menu);
@@ -90,7 +102,14 @@ QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString
     alias->setProperty(kAliasEnabled, true);
     alias->setProperty(kAliasTarget, QVariant::fromValue<QObject*>(target));
     UpdateAlias(alias);
-    connect(alias, &QAction::triggered, target, &QAction::trigger);
+    if (path) {
+        connect(alias, &QAction::triggered, target, [target, way = *path] {
+            const ChangeJournal::PathScope scope(way);
+            target->trigger();
+        });
+    } else {
+        connect(alias, &QAction::triggered, target, &QAction::trigger);
+    }
     connect(target, &QAction::enabledChanged, alias, [alias] { UpdateAlias(alias); });
     menu->addAction(alias);
     return alias;

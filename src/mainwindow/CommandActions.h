@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ChangeJournal.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -33,6 +36,9 @@ public:
         DayOff,
         Report,
         ResolveConflicts,
+        Undo,
+        Redo,
+        History,
         Count
     };
 
@@ -44,7 +50,10 @@ public:
     // item): triggering it runs the command, and it is enabled only while the
     // command is and `SetAliasEnabled` has not switched it off. `id` is the
     // command id of that place.
-    QAction* AddAlias(QWidget* menu, Command command, const QString& text, int id);
+    // With `path`, the changes the command makes are journalled as made
+    // that way (the tray's menu), not as made in the window.
+    QAction* AddAlias(QWidget* menu, Command command, const QString& text, int id,
+                      std::optional<ChangeJournal::Path> path = std::nullopt);
     static void SetAliasEnabled(QAction* alias, bool enabled);
 
     // A push button that runs the command. With `followEnabled` the button is

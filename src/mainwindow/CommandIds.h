@@ -62,4 +62,9 @@ inline constexpr int kListDayOff = 32802;
 inline constexpr int kMenuReport = 32803;
 inline constexpr int kTrayReport = 32804;
 
+// Edit menu: undo and redo of this run's changes, and the day's history.
+inline constexpr int kMenuUndo = 32830;
+inline constexpr int kMenuRedo = 32831;
+inline constexpr int kMenuHistory = 32832;
+
 } // namespace CommandId

@@ -6,8 +6,10 @@
 #include "UserTexts.h"
 
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -66,6 +68,27 @@ void CEntryList::Show(const std::vector<TimeEntry>& entries)
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setTextAlignment(1, Qt::AlignCenter);
         item->setIcon(0, ProgramIcon(EntryIcon(entry.type)));
+        item->setToolTip(0, QString());
+        item->setToolTip(1, QString());
+    }
+}
+
+void CEntryList::MarkLateChanges(const std::vector<ChangeJournal::LateChange>& changes)
+{
+    for (const ChangeJournal::LateChange& change : changes) {
+        QTreeWidgetItem* item = m_list->topLevelItem(change.row);
+        if (!item)
+            continue;
+        const QString when =
+            QLocale().toString(QDateTime::fromSecsSinceEpoch(change.time), QLocale::ShortFormat);
+        const QString tip =
+            change.was.isEmpty()
+                ? tr("Added on %1, after the day was over").arg(when)
+                : tr("Changed on %1, after the day was over; it was %2").arg(when, change.was);
+        // A small pencil after the time: seen when looked for, never in the way.
+        item->setText(0, item->text(0) + QStringLiteral(" \u270E"));
+        item->setToolTip(0, tip);
+        item->setToolTip(1, tip);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeJournal.h"
 #include "DayLedger.h"
 
 #include <QObject>
@@ -26,6 +27,9 @@ public:
     // Rows are changed in place, so the selection stays where it was when an
     // entry is added or removed.
     void Show(const std::vector<TimeEntry>& entries);
+    // Marks the rows that a change made after their day was over set, with
+    // a tooltip saying when and what the row held before.
+    void MarkLateChanges(const std::vector<ChangeJournal::LateChange>& changes);
     // The selected row; -1 without one.
     int SelectionMark() const;
     int RememberedIndex() const { return m_rememberedIndex; }

@@ -256,8 +256,10 @@ void CReminders::PunchToday(bool wantIn)
     // The reminders speak of today, whatever day is on show.
     const Moment now = Clock::Current().Now();
     m_core.ShowDay(Today());
-    if ((m_core.Ledger().Count() % 2 == 0) == wantIn)
+    if ((m_core.Ledger().Count() % 2 == 0) == wantIn) {
+        const ChangeJournal::PathScope path(ChangeJournal::Path::Reminder);
         m_window.Punch(now);
+    }
 }
 
 void CReminders::OnNoticeAnswered(Kind kind, const QString& action)
@@ -430,7 +432,9 @@ void CReminders::RepairForgottenOut(QDate yesterday)
     // Modal: the main window waits until the time is chosen.
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.RunModeless() == 1 && m_core.DayOnShow() == yesterday &&
-        m_window.ConfirmTimeOrder(m_core.Ledger().Count(), chosen))
+        m_window.ConfirmTimeOrder(m_core.Ledger().Count(), chosen)) {
+        const ChangeJournal::PathScope path(ChangeJournal::Path::Reminder);
         m_window.Punch(chosen);
+    }
     m_core.ShowDay(today);
 }

@@ -44,7 +44,8 @@ void CTrayIcon::Create()
     QAction* view = m_menu->addAction(tr("View Clockmark Window"));
     view->setData(CommandId::kTrayView);
     connect(view, &QAction::triggered, this, &CTrayIcon::Activate);
-    m_actions.AddAlias(m_menu.get(), C::Punch, tr("Add new IN/OUT entry"), CommandId::kTrayPunch);
+    m_actions.AddAlias(m_menu.get(), C::Punch, tr("Add new IN/OUT entry"), CommandId::kTrayPunch,
+                       ChangeJournal::Path::Tray);
     m_menu->addSeparator();
     m_actions.AddAlias(m_menu.get(), C::Settings, tr("Settings..."), CommandId::kTraySettings);
     m_actions.AddAlias(m_menu.get(), C::Export, tr("Export..."), CommandId::kTrayExport);

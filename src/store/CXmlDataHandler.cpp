@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CSettings.h"
+#include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "DailyBackup.h"
 #include "DataDocument.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <algorithm>
 #include <deque>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -119,6 +122,21 @@ struct CXmlDataHandler::Impl
     // it can be applied to a newer file.
     std::vector<std::pair<std::string, Change>> changes;
     DataDocument changedDays;
+    // For the change journal, per changed day: what the day held in the file
+    // before this handler's change (taken again from a newer file when one
+    // is adopted), by what way it was changed, and any name the change is to
+    // go by. `expect`: the change (an undo) is to be refused unless the file
+    // still holds that.
+    struct DayNote
+    {
+        std::optional<std::vector<std::string>> before;
+        ChangeJournal::Path path = ChangeJournal::Path::Window;
+        QString action;
+        QString refers;
+        std::optional<std::optional<std::vector<std::string>>> expect;
+    };
+    std::map<std::string, DayNote> notes;
+
     // After ImportFile: the next save writes the imported document as it is.
     bool replaceWhole = false;
     // False after a failed ImportFile: what is left must not replace the file.
@@ -128,6 +146,8 @@ struct CXmlDataHandler::Impl
     bool salvaged = false;
 
     std::chrono::milliseconds lockTimeout{10'000};
+    // The records the last save wrote, until taken.
+    std::vector<ChangeJournal::Record> journalled;
     std::size_t lastSize = 0;
 
     // Conflict copies a sync engine left beside the data file.
@@ -149,6 +169,17 @@ struct CXmlDataHandler::Impl
         fileUnreadable = false;
     }
 
+    // Called before a day of the document changes.
+    void Note(const std::string& key, ChangeJournal::Path path, const QString& action = {})
+    {
+        auto [found, added] = notes.try_emplace(key);
+        if (added)
+            found->second.before = document->ReadDay(key);
+        found->second.path = path;
+        if (!action.isEmpty() || found->second.refers.isEmpty())
+            found->second.action = action;
+    }
+
     void Record(const std::string& key, Change change)
     {
         if (change == Change::Stored)
@@ -165,6 +196,7 @@ struct CXmlDataHandler::Impl
 
     void ForgetChanges()
     {
+        notes.clear();
         changes.clear();
         changedDays.Clear();
         changedDays.CreateRoot();
@@ -186,6 +218,9 @@ struct CXmlDataHandler::Impl
 
     bool Adopt(std::unique_ptr<DataDocument> newer)
     {
+        // What the change is made to is now what the newer file holds.
+        for (auto& [key, note] : notes)
+            note.before = newer->ReadDay(key);
         const bool applied = ApplyChanges(*newer);
         document = std::move(newer);
         return applied;
@@ -215,7 +250,10 @@ struct CXmlDataHandler::Impl
         if (!copies || fileUnreadable || !writable || replaceWhole || !document->HasDayList())
             return false;
         copies->Scan();
-        const std::vector<std::string> changed = copies->Merge(*document);
+        const std::vector<std::string> changed =
+            copies->Merge(*document, [this](const std::string& key) {
+                Note(key, ChangeJournal::Path::SyncMerge, QStringLiteral("merge"));
+            });
         for (const std::string& key : changed)
             Record(key, Change::Stored);
         return !changed.empty();
@@ -223,6 +261,30 @@ struct CXmlDataHandler::Impl
 
     StoreResult Load();
     StoreResult LoadData();
+    // The records of the changes this save writes; `previous` is what the
+    // file held before a save that replaces it whole.
+    std::vector<ChangeJournal::Record> JournalRecords(const DataDocument* previous) const;
+    // An undo or redo whose day no longer holds what it expects: why.
+    QString StaleChange() const;
+    // Takes back the changes that expected a day's content (undos and
+    // redos): the document holds what the file holds there.
+    void DropExpectedChanges()
+    {
+        for (auto note = notes.begin(); note != notes.end();) {
+            if (!note->second.expect) {
+                ++note;
+                continue;
+            }
+            const std::string& key = note->first;
+            if (note->second.before)
+                document->StoreDay(key, *note->second.before);
+            else
+                document->DeleteDay(key);
+            std::erase_if(changes, [&key](const auto& change) { return change.first == key; });
+            changedDays.DeleteDay(key);
+            note = notes.erase(note);
+        }
+    }
     // `keepLabel`: keep the file being replaced as a copy with that label.
     StoreResult Save(const QString* keepLabel = nullptr, QString* keptAs = nullptr);
 };
@@ -356,6 +418,12 @@ bool CXmlDataHandler::AdoptSalvaged(const SalvagedDays& days)
             continue;
         recovered->StoreDay(key, clocks);
         d->changedDays.StoreDay(key, clocks);
+        // What the damaged file held cannot be told: the day begins anew.
+        d->notes[key] = {std::nullopt,
+                         ChangeJournal::Path::Salvage,
+                         QStringLiteral("salvage"),
+                         {},
+                         std::nullopt};
         d->changes.emplace_back(key, Impl::Change::Stored);
     }
     d->document = std::move(recovered);
@@ -447,6 +515,18 @@ bool CXmlDataHandler::StoreDay(const std::string& dayKey, std::span<const Moment
     clocks.reserve(moments.size());
     for (const Moment moment : moments)
         clocks.push_back(FormatClock(moment));
+    return StoreDayClocks(dayKey, clocks);
+}
+
+std::optional<std::vector<std::string>> CXmlDataHandler::DayClocks(const std::string& dayKey) const
+{
+    return d->document->ReadDay(dayKey);
+}
+
+bool CXmlDataHandler::StoreDayClocks(const std::string& dayKey,
+                                     const std::vector<std::string>& clocks)
+{
+    d->Note(dayKey, ChangeJournal::CurrentPath());
     if (!d->document->StoreDay(dayKey, clocks))
         return false;
     d->Record(dayKey, Impl::Change::Stored);
@@ -455,6 +535,7 @@ bool CXmlDataHandler::StoreDay(const std::string& dayKey, std::span<const Moment
 
 bool CXmlDataHandler::AddTime(const std::string& dayKey, Moment moment)
 {
+    d->Note(dayKey, ChangeJournal::CurrentPath());
     if (!d->document->AddTime(dayKey, FormatClock(moment)))
         return false;
     d->Record(dayKey, Impl::Change::Stored);
@@ -463,6 +544,7 @@ bool CXmlDataHandler::AddTime(const std::string& dayKey, Moment moment)
 
 bool CXmlDataHandler::DeleteDay(const std::string& dayKey)
 {
+    d->Note(dayKey, ChangeJournal::CurrentPath());
     if (!d->document->DeleteDay(dayKey))
         return false;
     d->Record(dayKey, Impl::Change::Deleted);
@@ -526,6 +608,19 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     // What a sync engine left beside the file goes into this save.
     MergeCopies();
 
+    if (const QString stale = StaleChange(); !stale.isEmpty()) {
+        DropExpectedChanges();
+        return StoreResult::Failure(stale);
+    }
+    // A save that replaces the file whole is told day by day against what
+    // the file held.
+    std::unique_ptr<DataDocument> previous;
+    if (replaceWhole && stamp.exists && !fileUnreadable) {
+        FileSnapshot replaced = TakeSnapshot(dataPathBytes);
+        if (replaced.kind == FileSnapshot::Kind::Parsed)
+            previous = std::move(replaced.document);
+    }
+
     StoreResult result;
     const Moment moment = Clock::Current().Now();
     const QString now = QString::fromStdString(FormatMoment(moment, "%Y%m%d-%H%M%S"));
@@ -575,6 +670,12 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     content = writer.Content();
     // Still under the lock: no other save can have replaced the file since.
     OwnWrites::Record(stamp, content);
+    // The change is safe; its record follows, and a record that cannot be
+    // written is told but never undoes the change.
+    std::vector<ChangeJournal::Record> records = JournalRecords(previous.get());
+    if (const QString error = ChangeJournal::Append(folder, records); !error.isEmpty())
+        result.messages << ChangeJournal::UnwrittenText(error);
+    std::move(records.begin(), records.end(), std::back_inserter(journalled));
     fileUnreadable = false;
     lastSize = content.size;
     replaceWhole = false;
@@ -648,6 +749,8 @@ std::optional<ConflictDay> CXmlDataHandler::Resolve(const std::string& dayKey, C
     std::optional<ConflictDay> settled = d->copies->Settle(dayKey, copy);
     if (!settled)
         return std::nullopt;
+    if (take != ConflictChoice::Main)
+        d->Note(dayKey, ChangeJournal::Path::SyncResolve, QStringLiteral("resolve"));
     switch (take) {
     case ConflictChoice::Main:
         break;
@@ -662,6 +765,96 @@ std::optional<ConflictDay> CXmlDataHandler::Resolve(const std::string& dayKey, C
         break;
     }
     return settled;
+}
+
+namespace {
+
+bool SameDay(const std::optional<std::vector<std::string>>& a,
+             const std::optional<std::vector<std::string>>& b)
+{
+    static const std::vector<std::string> none;
+    return a.value_or(none) == b.value_or(none);
+}
+
+} // namespace
+
+std::vector<ChangeJournal::Record>
+CXmlDataHandler::Impl::JournalRecords(const DataDocument* previous) const
+{
+    std::vector<ChangeJournal::Record> records;
+    const auto add = [&](const std::string& key, std::optional<std::vector<std::string>> before,
+                         const DayNote* note, ChangeJournal::Path path, QString action) {
+        std::optional<std::vector<std::string>> after = document->ReadDay(key);
+        if (SameDay(before, after))
+            return;
+        if (note && !note->action.isEmpty())
+            action = note->action;
+        if (action.isEmpty() && path == ChangeJournal::Path::Import)
+            action = QStringLiteral("import");
+        if (action.isEmpty())
+            action = ChangeJournal::ActionOf(before, after);
+        ChangeJournal::Record record = ChangeJournal::NewRecord(key, action);
+        record.path = ChangeJournal::PathText(path);
+        if (note)
+            record.refers = note->refers;
+        record.before = std::move(before);
+        record.after = std::move(after);
+        records.push_back(std::move(record));
+    };
+    if (replaceWhole) {
+        std::vector<std::string> keys = document->DayKeys();
+        if (previous) {
+            const std::vector<std::string> old = previous->DayKeys();
+            keys.insert(keys.end(), old.begin(), old.end());
+        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (const std::string& key : keys)
+            add(key, previous ? previous->ReadDay(key) : std::nullopt, nullptr,
+                ChangeJournal::Path::Restore, QStringLiteral("restore"));
+        return records;
+    }
+    // Merged days first: the user's own change is the last one written, and
+    // the one an undo takes back.
+    for (const int pass : {0, 1}) {
+        for (const auto& [key, change] : changes) {
+            const auto found = notes.find(key);
+            if (found == notes.end())
+                continue;
+            const bool merged = found->second.path == ChangeJournal::Path::SyncMerge;
+            if (merged == (pass == 0))
+                add(key, found->second.before, &found->second, found->second.path, {});
+        }
+    }
+    return records;
+}
+
+QString CXmlDataHandler::Impl::StaleChange() const
+{
+    for (const auto& [key, note] : notes) {
+        if (note.expect && !SameDay(*note.expect, note.before))
+            return ChangeJournal::StaleText(key, *note.expect, note.before);
+    }
+    return {};
+}
+
+void CXmlDataHandler::NoteUndo(const std::string& dayKey, const QString& action,
+                               const QString& refers,
+                               const std::optional<std::vector<std::string>>& expect)
+{
+    auto [found, added] = d->notes.try_emplace(dayKey);
+    Impl::DayNote& note = found->second;
+    if (added)
+        note.before = d->document->ReadDay(dayKey);
+    note.path = ChangeJournal::CurrentPath();
+    note.action = action;
+    note.refers = refers;
+    note.expect = expect;
+}
+
+std::vector<ChangeJournal::Record> CXmlDataHandler::TakeJournalled()
+{
+    return std::exchange(d->journalled, {});
 }
 
 std::string CXmlDataHandler::SerializedDocument() const

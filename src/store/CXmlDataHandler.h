@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "DayStore.h"
 #include "Salvage.h"
@@ -55,6 +56,10 @@ public:
     std::string FirstDayKey() override;
     bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override;
     bool AddTime(const std::string& dayKey, Moment moment);
+    // The clock texts stored for the day; nullopt when it is not stored.
+    std::optional<std::vector<std::string>> DayClocks(const std::string& dayKey) const;
+    // Stores the clock texts as they are.
+    bool StoreDayClocks(const std::string& dayKey, const std::vector<std::string>& clocks);
     bool DeleteDay(const std::string& dayKey) override;
     // A failure says "CXmlDataHandler: Failure storing time data", with a
     // second line when another program holds the lock; a save that kept an
@@ -108,6 +113,19 @@ public:
     // merged in time order. The change counts once SaveFile has written it.
     // nullopt when no copy disagrees on the day.
     std::optional<ConflictDay> Resolve(const std::string& dayKey, ConflictChoice take);
+
+    // Every save writes the records of the days it changed to the change
+    // journal (see ChangeJournal), once the data file is written, under the
+    // same lock; a record that cannot be written is told in the messages and
+    // the save still counts.
+    //
+    // The next change of the day is an undo or redo of the record `refers`:
+    // it is journalled as `action`, and the save refuses it, naming what
+    // differs, unless the file then holds `expect` for the day.
+    void NoteUndo(const std::string& dayKey, const QString& action, const QString& refers,
+                  const std::optional<std::vector<std::string>>& expect);
+    // The records the last saves wrote, taken once.
+    std::vector<ChangeJournal::Record> TakeJournalled();
 
     // How long SaveFile waits for another process's save to finish before it
     // gives up and keeps the change unsaved.

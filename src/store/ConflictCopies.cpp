@@ -264,8 +264,15 @@ void ConflictCopies::Scan()
     }
 }
 
-std::vector<std::string> ConflictCopies::Merge(DataDocument& main)
+std::vector<std::string>
+ConflictCopies::Merge(DataDocument& main,
+                      const std::function<void(const std::string&)>& beforeChange)
 {
+    const auto willChange = [&beforeChange](const std::string& key) {
+        if (beforeChange)
+            beforeChange(key);
+        return true;
+    };
     std::vector<std::string> changed;
     for (auto& [path, copy] : m_copies) {
         if (!copy->document)
@@ -281,14 +288,14 @@ std::vector<std::string> ConflictCopies::Merge(DataDocument& main)
             const std::optional<std::vector<std::string>> stored = main.ReadDay(key);
             bool done = true;
             if (!stored) {
-                if (!theirs.empty() && main.CopyDay(key, *copy->document))
+                if (!theirs.empty() && willChange(key) && main.CopyDay(key, *copy->document))
                     changed.push_back(key);
             } else {
                 const std::vector<std::string> ours = NormalDay(*stored);
                 if (ours == theirs || StartsWith(ours, theirs)) {
                     // Nothing to take.
                 } else if (StartsWith(theirs, ours)) {
-                    if (main.CopyDay(key, *copy->document))
+                    if (willChange(key) && main.CopyDay(key, *copy->document))
                         changed.push_back(key);
                 } else {
                     copy->conflicts.push_back({key, ours, theirs});

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,7 +85,9 @@ public:
     // Merges every readable copy into `main`; gives the days of `main` that
     // changed. Skipped days and conflicts are remembered for Finish and for
     // Waiting.
-    std::vector<std::string> Merge(DataDocument& main);
+    // `beforeChange` is told each day just before it changes in `main`.
+    std::vector<std::string>
+    Merge(DataDocument& main, const std::function<void(const std::string&)>& beforeChange = {});
 
     // True when a save would move a copy away or write what is done: a
     // Merge found a copy with nothing left waiting, or days done that are

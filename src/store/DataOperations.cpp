@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CXmlDataHandler.h"
+#include "ChangeJournal.h"
 #include "FileSnapshot.h"
 #include "Salvage.h"
 #include "TimeText.h"
@@ -328,6 +329,8 @@ LegacyImport ImportLegacyData(const QString& folder, const QString& dataFolder)
     result.daysFound = static_cast<int>(keys.size());
     if (keys.isEmpty())
         return result;
+    // Journalled as imported, whichever view started it.
+    const ChangeJournal::PathScope path(ChangeJournal::Path::Import);
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable()) {
         result.saved = RefuseUnreadable(store, DataOperationsText::tr("nothing was imported"));

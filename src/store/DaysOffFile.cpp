@@ -9,6 +9,7 @@
 #include <QFile>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <pugixml.hpp>
 
 // The file, as written:
@@ -124,7 +125,8 @@ StoreResult LoadDaysOff(const QString& dataFolder, DaysOff& marks)
 }
 
 StoreResult ChangeDaysOff(const QString& dataFolder,
-                          std::span<const std::pair<QDate, DayOffKind>> changes, DaysOff& marks)
+                          std::span<const std::pair<QDate, DayOffKind>> changes, DaysOff& marks,
+                          const DayOffUndo* undo, std::vector<ChangeJournal::Record>* journalled)
 {
     const QString path = DaysOffFilePath(dataFolder);
     const QString failure = DaysOffFileText::tr("The days off could not be saved to \"%1\".")
@@ -144,9 +146,32 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
             "Nothing was changed; repair or remove the file to mark days off.");
         return read;
     }
+    if (undo) {
+        for (const auto& [date, kind] : changes) {
+            if (stored.Kind(date) != undo->expect)
+                return StoreResult::Failure(
+                    Tr("Nothing was changed: %1 was changed since; it is now marked %2, not %3.")
+                        .arg(date.toString(Qt::ISODate),
+                             QString::fromLatin1(DayOffKindName(stored.Kind(date))),
+                             QString::fromLatin1(DayOffKindName(undo->expect))));
+        }
+    }
     DaysOff changed = stored;
-    for (const auto& [date, kind] : changes)
+    std::vector<ChangeJournal::Record> records;
+    for (const auto& [date, kind] : changes) {
+        if (changed.Kind(date) == kind)
+            continue;
+        ChangeJournal::Record record =
+            ChangeJournal::NewRecord(date.toString(Qt::ISODate).toStdString(),
+                                     undo ? undo->action : QStringLiteral("day-off"));
+        record.kind = QStringLiteral("day-off");
+        record.markBefore = QString::fromLatin1(DayOffKindName(changed.Kind(date)));
+        record.markAfter = QString::fromLatin1(DayOffKindName(kind));
+        if (undo)
+            record.refers = undo->refers;
+        records.push_back(std::move(record));
         changed.Set(date, kind);
+    }
     if (changed == stored) {
         marks = stored;
         return {};
@@ -156,5 +181,11 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
         return StoreResult::Failure(error.isEmpty() ? failure
                                                     : failure + QLatin1Char('\n') + error);
     marks = changed;
-    return {};
+    StoreResult result;
+    // Under the lock still, after the marks are safe.
+    if (const QString unwritten = ChangeJournal::Append(dataFolder, records); !unwritten.isEmpty())
+        result.messages << ChangeJournal::UnwrittenText(unwritten);
+    if (journalled)
+        std::move(records.begin(), records.end(), std::back_inserter(*journalled));
+    return result;
 }

@@ -1396,4 +1396,174 @@ TEST_F(CliSyncTest, syncStatusReportsAnUnreadableCopyAndRefusesAnUnreadableDataF
     ExpectUnreadable(run.err, ReadDataPath());
 }
 
+// The change journal through the command line, as machine "alpha" unless a
+// test says otherwise.
+class CliHistoryTest : public CliTest
+{
+protected:
+    CliRun RunAs(const std::string& machine, std::vector<std::string> arguments,
+                 const std::string& folder = {}) const
+    {
+        arguments.insert(arguments.begin(), {"--data-path", folder.empty() ? DataPath() : folder});
+        return Run(arguments, {{"CLOCKMARK_MACHINE", machine}});
+    }
+    CliRun RunOnData(std::vector<std::string> arguments) const
+    {
+        return RunAs("alpha", std::move(arguments));
+    }
+    QString JournalFile(const QString& machine = QStringLiteral("alpha")) const
+    {
+        return QStringLiteral("data/ClockmarkHistory-%1-2024.jsonl").arg(machine);
+    }
+};
+
+TEST_F(CliHistoryTest, undoAndRedoGiveBackEachEarlierFileByteForByte)
+{
+    WriteData("<TimeList><Date value=\"2024-05-31\"><Time>08:00</Time></Date></TimeList>");
+    std::vector<std::string> states{ReadData()};
+    const std::vector<std::vector<std::string>> changes = {
+        {"punch", "--at", "08:00"},
+        {"punch", "--at", "12:00"},
+        {"edit", "--day", kWeekday, "--entry", "2", "--at", "12:10"},
+        {"remove-last"},
+    };
+    for (const auto& change : changes) {
+        const CliRun run = RunOnData(change);
+        ASSERT_EQ(run.status, 0) << run.err;
+        states.push_back(ReadData());
+    }
+    // Remove, edit and the second punch taken back: the file as it was after
+    // the first punch, then after the second again.
+    const std::pair<const char*, std::string> steps[] = {
+        {"undo", "Undone: Remove 12:10 on 3 Jun\n2024-06-03 08:00 12:10\n"},
+        {"undo", "Undone: Edit 12:00 to 12:10 on 3 Jun\n2024-06-03 08:00 12:00\n"},
+        {"undo", "Undone: Punch 12:00 on 3 Jun\n2024-06-03 08:00\n"},
+        {"redo", "Redone: Punch 12:00 on 3 Jun\n2024-06-03 08:00 12:00\n"},
+    };
+    const std::size_t expected[] = {3, 2, 1, 2};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        ExpectSuccess(RunOnData({steps[i].first}), steps[i].second);
+        EXPECT_EQ(ReadData(), states[expected[i]]) << "step " << i;
+    }
+    // Each undo and the redo are changes of their own, newest first.
+    const CliRun history = RunOnData({"history", "--day", kWeekday});
+    EXPECT_EQ(history.status, 0);
+    EXPECT_EQ(history.out,
+              "2024-06-03 10:00:30  2024-06-03  redo  command-line  alpha  08:00 -> 08:00 12:00\n"
+              "2024-06-03 10:00:30  2024-06-03  undo  command-line  alpha  08:00 12:00 -> 08:00\n"
+              "2024-06-03 10:00:30  2024-06-03  undo  command-line  alpha  08:00 12:10 -> 08:00 "
+              "12:00\n"
+              "2024-06-03 10:00:30  2024-06-03  undo  command-line  alpha  08:00 -> 08:00 12:10\n"
+              "2024-06-03 10:00:30  2024-06-03  remove  command-line  alpha  08:00 12:10 -> 08:00\n"
+              "2024-06-03 10:00:30  2024-06-03  edit  command-line  alpha  08:00 12:00 -> 08:00 "
+              "12:10\n"
+              "2024-06-03 10:00:30  2024-06-03  punch  command-line  alpha  08:00 -> 08:00 12:00\n"
+              "2024-06-03 10:00:30  2024-06-03  punch  command-line  alpha  no entries -> 08:00\n");
+    // The day before was never touched, and is not listed.
+    EXPECT_EQ(RunOnData({"history", "--day", "2024-05-31"}).out, "");
+}
+
+TEST_F(CliHistoryTest, staleUndoIsRefusedNamingWhatDiffersAndChangesNothing)
+{
+    ASSERT_EQ(RunOnData({"punch", "--at", "08:00"}).status, 0);
+    // Another machine, through the synced folder, punches the same day.
+    ASSERT_EQ(RunAs("beta", {"punch", "--at", "09:00"}).status, 0);
+    const std::string before = ReadData();
+    const QByteArray journal = m_root.Read(JournalFile());
+
+    const CliRun run = RunOnData({"undo"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "clockmark: Nothing was changed: 2024-06-03 was changed since; it now "
+                       "holds 08:00 09:00, not 08:00.\n");
+    EXPECT_EQ(ReadData(), before);
+    EXPECT_EQ(m_root.Read(JournalFile()), journal);
+
+    // Nothing of this machine's to take back in a new folder; a redo with no
+    // undo before it neither.
+    EXPECT_EQ(RunAs("gamma", {"undo"}).err, "clockmark: nothing to undo\n");
+    EXPECT_EQ(RunOnData({"redo"}).err, "clockmark: nothing to redo\n");
+}
+
+TEST_F(CliHistoryTest, historyMergesTwoMachinesJournalsNewestFirst)
+{
+    // Two machines, each with its own data folder, punch; then the sync
+    // brings beta's journal into alpha's folder.
+    const QString betaFolder = m_root.File(QStringLiteral("beta"));
+    QDir().mkpath(betaFolder);
+    ASSERT_EQ(RunAs("alpha", {"punch", "--at", "08:00"}).status, 0);
+    m_now += 60;
+    ASSERT_EQ(
+        RunAs("beta", {"punch", "--day", "2024-05-31", "--at", "07:00"}, betaFolder.toStdString())
+            .status,
+        0);
+    m_now += 60;
+    ASSERT_EQ(RunAs("alpha", {"punch", "--at", "12:00"}).status, 0);
+    ASSERT_TRUE(QFile::copy(betaFolder + QStringLiteral("/ClockmarkHistory-beta-2024.jsonl"),
+                            m_root.File(JournalFile(QStringLiteral("beta")))));
+
+    CliRun run = RunOnData({"history", "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QStringList lines =
+        QString::fromStdString(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    const char* const machines[] = {"alpha", "beta", "alpha"};
+    const char* const days[] = {"2024-06-03", "2024-05-31", "2024-06-03"};
+    const char* const times[] = {"2024-06-03T10:02:30+02:00", "2024-06-03T10:01:30+02:00",
+                                 "2024-06-03T10:00:30+02:00"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject record = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+        EXPECT_EQ(record.value(QStringLiteral("machine")).toString(), QLatin1String(machines[i]));
+        EXPECT_EQ(record.value(QStringLiteral("day")).toString(), QLatin1String(days[i]));
+        EXPECT_EQ(record.value(QStringLiteral("time")).toString(), QLatin1String(times[i]));
+        EXPECT_EQ(record.value(QStringLiteral("path")).toString(), QStringLiteral("command-line"));
+    }
+    // A range keeps to its days; a wrong format or date is a usage error.
+    run = RunOnData({"history", "--from", "2024-05-01", "--to", "2024-05-31"});
+    EXPECT_EQ(run.out, "2024-06-03 10:01:30  2024-05-31  punch  command-line  beta  no entries -> "
+                       "07:00\n");
+    EXPECT_EQ(RunOnData({"history", "--format", "xml"}).status, 2);
+    EXPECT_EQ(RunOnData({"history", "--day", "2024-02-30"}).status, 2);
+    // Undo on alpha takes back alpha's own last punch, not beta's.
+    ExpectSuccess(RunOnData({"undo"}), "Undone: Punch 12:00 on 3 Jun\n2024-06-03 08:00\n");
+}
+
+TEST_F(CliHistoryTest, tornLastLineIsSkippedAndTheNextRecordStartsALineOfItsOwn)
+{
+    ASSERT_EQ(RunOnData({"punch", "--at", "08:00"}).status, 0);
+    QFile journal(m_root.File(JournalFile()));
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("{\"v\":1,\"id\":\"cut-sh");
+    journal.close();
+
+    ExpectSuccess(RunOnData({"history"}),
+                  "2024-06-03 10:00:30  2024-06-03  punch  command-line  alpha  no entries -> "
+                  "08:00\n");
+    ExpectSuccess(RunOnData({"punch", "--at", "12:00"}), "2024-06-03 12:00 OUT\n");
+    const QList<QByteArray> lines = m_root.Read(JournalFile()).split('\n');
+    ASSERT_EQ(lines.size(), 4) << m_root.Read(JournalFile()).constData();
+    EXPECT_EQ(lines[1], "{\"v\":1,\"id\":\"cut-sh");
+    EXPECT_TRUE(lines[2].contains("\"after\":[\"08:00\",\"12:00\"]")) << lines[2].constData();
+    ExpectSuccess(RunOnData({"undo"}), "Undone: Punch 12:00 on 3 Jun\n2024-06-03 08:00\n");
+}
+
+TEST_F(CliHistoryTest, journalThatCannotBeWrittenIsToldAndThePunchIsSaved)
+{
+    // A folder where the journal file would be: no file can be opened there.
+    ASSERT_TRUE(QDir().mkpath(m_root.File(JournalFile())));
+    const CliRun run = RunOnData({"punch", "--at", "08:00"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "2024-06-03 08:00 IN\n");
+    const std::string told = "clockmark: The change was saved, but the change history could not "
+                             "be written: \"" +
+                             m_root.File(JournalFile()).toStdString() + "\": Is a directory\n";
+    EXPECT_EQ(run.err, told);
+    EXPECT_EQ(ReadData(),
+              "<TimeList><Date value=\"2024-06-03\"><Time>08:00</Time></Date></TimeList>");
+
+    const CliRun dayOff = RunOnData({"dayoff", "--day", "2024-06-04", "--kind", "vacation"});
+    EXPECT_EQ(dayOff.status, 0);
+    EXPECT_EQ(dayOff.err, told);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "CXmlDataHandler.h"
+#include "ChangeJournal.h"
 #include "FakeClock.h"
 #include "TestHome.h"
 #include "TimeText.h"
@@ -67,12 +68,14 @@ protected:
     {
         return m_folder.Write(QStringLiteral("ClockmarkData.xml"), bytes);
     }
-    // Everything in the data folder but the data files themselves and the
-    // lock file, which stays for good once a save has made it.
+    // Everything in the data folder but the data files themselves, the
+    // lock file, which stays for good once a save has made it, and the
+    // change journal, which every save appends to.
     QStringList Leftovers() const
     {
         QStringList names =
             QDir(m_folder.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        names.removeIf(&ChangeJournal::IsJournalFileName);
         names.removeAll(QStringLiteral("ClockmarkData.xml"));
         names.removeAll(QStringLiteral("data.xml"));
         names.removeAll(QStringLiteral("~ClockmarkData.xml.lock.tmp"));

@@ -22,8 +22,12 @@ CommandResult CmdDayOff(const std::map<std::string, std::string>& options,
     const QDate date = QDate::fromString(QString::fromStdString(dayText), Qt::ISODate);
     const std::pair<QDate, DayOffKind> change{date, *kind};
     DaysOff marks;
-    if (const StoreResult saved = ChangeDaysOff(dataFolder, {&change, 1}, marks); !saved)
+    const StoreResult saved = ChangeDaysOff(dataFolder, {&change, 1}, marks);
+    if (!saved)
         return CommandResult::DataError(saved.messages.join(QLatin1Char(' ')));
     out << dayText << ' ' << DayOffKindName(*kind) << '\n';
-    return CommandResult::Success();
+    CommandResult result;
+    for (const QString& message : saved.messages)
+        result.notes << message.simplified();
+    return result;
 }

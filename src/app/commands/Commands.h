@@ -104,5 +104,16 @@ CommandResult CmdDayOff(const std::map<std::string, std::string>& options,
 // Marks the all-day events of an iCalendar file as public holidays; prints them.
 CommandResult CmdHolidays(const QString& icsPath, const QString& dataFolder, std::ostream& out);
 
+// Takes back this machine's last change from any path (or, with `redo`, its
+// last undo not yet redone), unless the day changed since; prints what was
+// taken back and what the day holds now.
+CommandResult CmdUndo(const QString& dataFolder, bool redo, std::ostream& out);
+
+// Lists the changes of the days from `from` to `to` (either may be empty: no
+// bound) in the journals of every machine in `dataFolder`, newest first, as
+// text or as the journal's JSON lines.
+CommandResult CmdHistory(const QString& dataFolder, const std::string& from, const std::string& to,
+                         bool json, std::ostream& out);
+
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

@@ -4,6 +4,7 @@
 #include "DaysOffFile.h"
 #include "Registry.h"
 #include "TimeText.h"
+#include "UndoChange.h"
 
 #include <QFile>
 
@@ -167,6 +168,8 @@ bool AppCore::SyncWithDataFile()
 StoreResult AppCore::SaveDay()
 {
     StoreResult saved = m_ledger.SaveDay();
+    if (m_data)
+        KeepForUndo(m_data->TakeJournalled());
     // Today's part is worked out at every call; only a past day is cached.
     if (m_ledger.DayKey() != m_todayKey)
         ForgetBalance();
@@ -211,6 +214,7 @@ StoreResult AppCore::ResolveConflict(const std::string& dayKey, ConflictChoice t
     if (!m_data->Resolve(dayKey, take))
         return {false, {}};
     StoreResult saved = m_data->SaveFile();
+    KeepForUndo(m_data->TakeJournalled());
     if (m_ledger.DayKey() == dayKey)
         ReloadDay();
     FollowCopies();
@@ -229,6 +233,7 @@ StoreResult AppCore::Punch(Moment moment)
 
 StoreResult AppCore::PunchOutAtEnd(Moment now)
 {
+    const ChangeJournal::PathScope path(ChangeJournal::Path::SessionEnd);
     if (!m_data)
         return {true, {}};
     // Today may have begun since the last day check; no new-day work is
@@ -296,9 +301,12 @@ StoreResult AppCore::SetDayOff(QDate date, DayOffKind kind)
         return StoreResult::Failure(m_daysOffError);
     const std::pair<QDate, DayOffKind> change{date, kind};
     DaysOff marks;
-    StoreResult saved = ChangeDaysOff(m_settings.dataPath, {&change, 1}, marks);
+    std::vector<ChangeJournal::Record> journalled;
+    StoreResult saved =
+        ChangeDaysOff(m_settings.dataPath, {&change, 1}, marks, nullptr, &journalled);
     if (!saved)
         return saved;
+    KeepForUndo(std::move(journalled));
     m_daysOffStamp = StatFile(QFile::encodeName(DaysOffFilePath(m_settings.dataPath)));
     if (!(marks == m_daysOff)) {
         m_daysOff = marks;
@@ -348,4 +356,92 @@ BalanceReport AppCore::Report(QDate from, QDate to) const
     const Moment now = Clock::Current().Now();
     return MakeReport(*m_data, m_settings, m_daysOff, from, to, m_settings.BalanceSinceDate(),
                       LocalDate(now), now);
+}
+
+void AppCore::KeepForUndo(std::vector<ChangeJournal::Record> records)
+{
+    // What the user did in this run; a merge, a restore, an import or a
+    // salvage happens to the data file as a whole and is undone, if at all,
+    // with `clockmark undo`.
+    std::erase_if(records, [](const ChangeJournal::Record& record) {
+        for (const char* whole : {"merge", "restore", "import", "salvage"}) {
+            if (record.action == QLatin1String(whole))
+                return true;
+        }
+        return false;
+    });
+    if (records.empty())
+        return;
+    std::move(records.begin(), records.end(), std::back_inserter(m_undo));
+    m_redo.clear();
+    emit UndoChanged();
+}
+
+QString AppCore::UndoName() const
+{
+    return m_undo.empty() ? QString() : ChangeJournal::Describe(m_undo.back());
+}
+
+QString AppCore::RedoName() const
+{
+    return m_redo.empty() ? QString() : ChangeJournal::Describe(m_redo.back());
+}
+
+StoreResult AppCore::Undo()
+{
+    return Reverse(m_undo, m_redo, QStringLiteral("undo"));
+}
+
+StoreResult AppCore::Redo()
+{
+    return Reverse(m_redo, m_undo, QStringLiteral("redo"));
+}
+
+StoreResult AppCore::Reverse(std::vector<ChangeJournal::Record>& from,
+                             std::vector<ChangeJournal::Record>& to, const QString& action)
+{
+    if (!m_data || from.empty())
+        return {false, {}};
+    SyncWithDataFile();
+    const ChangeJournal::Record record = from.back();
+    // Whether the day still holds what the change left there; the store
+    // checks once more under its lock, and names what differs.
+    bool stale = false;
+    if (record.IsDayOff()) {
+        const QDate date = QDate::fromString(QString::fromStdString(record.day), Qt::ISODate);
+        stale = QString::fromLatin1(DayOffKindName(m_daysOff.Kind(date))) != record.markAfter;
+    } else {
+        const std::vector<std::string> none;
+        stale = m_data->DayClocks(record.day).value_or(none) != record.after.value_or(none);
+    }
+    std::vector<ChangeJournal::Record> journalled;
+    const StoreResult result = ReverseChange(*m_data, record, action, journalled);
+    if (result || stale) {
+        from.pop_back();
+        for (ChangeJournal::Record& written : journalled) {
+            if (written.refers == record.id)
+                to.push_back(std::move(written));
+        }
+        emit UndoChanged();
+    }
+    if (record.IsDayOff()) {
+        SyncDaysOff();
+    } else {
+        ForgetBalance();
+        const QDate date = QDate::fromString(QString::fromStdString(record.day), Qt::ISODate);
+        if (date.isValid() && date != m_dayOnShow)
+            ShowDay(date);
+        else
+            ReloadDay();
+    }
+    FollowCopies();
+    return result;
+}
+
+std::vector<ChangeJournal::Record> AppCore::DayHistory() const
+{
+    if (!m_dayOnShow.isValid())
+        return {};
+    return ChangeJournal::ReadDay(m_settings.dataPath,
+                                  m_dayOnShow.toString(Qt::ISODate).toStdString());
 }

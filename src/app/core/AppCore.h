@@ -2,6 +2,7 @@
 
 #include "Balance.h"
 #include "CSettings.h"
+#include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "DataPreload.h"
 #include "DayLedger.h"
@@ -98,6 +99,18 @@ public:
     // dialog lets the day change before the answer is acted on.
     bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
 
+    // Undo and redo over the changes made in this run of the program (from
+    // any of its views; merges, restores, imports and salvage are not among
+    // them). The names say what the change was: "Remove 12:00 on 15 Dec".
+    // An undo shows the day it changed; one refused because the day changed
+    // since (told in the result) is dropped, as it can never apply again.
+    QString UndoName() const;
+    QString RedoName() const;
+    StoreResult Undo();
+    StoreResult Redo();
+    // The journal's records of the day on show, of every machine.
+    std::vector<ChangeJournal::Record> DayHistory() const;
+
     // Day-off marks, read with the data and saved beside the data file.
     const DaysOff& DaysOffMarks() const { return m_daysOff; }
     StoreResult SetDayOff(QDate date, DayOffKind kind);
@@ -125,9 +138,15 @@ signals:
     // The days waiting for a choice, or the copies that cannot be read,
     // changed in number.
     void ConflictsChanged();
+    // What Undo or Redo would take back changed.
+    void UndoChanged();
 
 private:
     StoreResult SaveDay();
+    // The changes just journalled become the newest to undo.
+    void KeepForUndo(std::vector<ChangeJournal::Record> records);
+    StoreResult Reverse(std::vector<ChangeJournal::Record>& from,
+                        std::vector<ChangeJournal::Record>& to, const QString& action);
     // Saves when merged conflict copies wait to be moved away, and tells
     // when what waits for the user changed.
     void FollowCopies();
@@ -142,6 +161,8 @@ private:
     std::string m_todayKey;
     CMainTimers m_timers;
     DaysOff m_daysOff;
+    std::vector<ChangeJournal::Record> m_undo;
+    std::vector<ChangeJournal::Record> m_redo;
     int m_conflictDays = 0;
     int m_unreadableCopies = 0;
     FileStamp m_daysOffStamp;

@@ -117,7 +117,10 @@ void CAutomationService::Punch()
     // order and everything after it are the same. It runs once the call is
     // answered: a question waiting for the user must not hold the caller.
     QAction* punch = m_desktop.Actions().Action(CCommandActions::Command::Punch);
-    QTimer::singleShot(0, punch, &QAction::trigger);
+    QTimer::singleShot(0, punch, [punch] {
+        const ChangeJournal::PathScope path(ChangeJournal::Path::DBus);
+        punch->trigger();
+    });
 }
 
 QString CAutomationService::State() const

@@ -2,6 +2,7 @@
 #include "AppCore.h"
 #include "AutomationService.h"
 #include "CClockmarkDlg.h"
+#include "ChangeJournal.h"
 #include "Desktop.h"
 #include "MainWindowFixture.h"
 #include "QuestionDlg.h"
@@ -262,6 +263,8 @@ void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
 
     QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
     QTRY_COMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("09:00")});
+    // The change history says it came over D-Bus.
+    QCOMPARE(ChangeJournal::ReadAll(m_fixture->DataFolder()).back().path, QStringLiteral("dbus"));
     // Only what changed: the balance stays where it was at the punch.
     const QVariantMap punched{{QStringLiteral("State"), QStringLiteral("in")},
                               {QStringLiteral("LeftToday"), 480},

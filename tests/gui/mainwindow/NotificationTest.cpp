@@ -1,6 +1,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "AppCore.h"
 #include "CClockmarkDlg.h"
+#include "ChangeJournal.h"
 #include "Desktop.h"
 #include "DesktopNotifications.h"
 #include "MainWindowFixture.h"
@@ -200,6 +201,8 @@ void NotificationTest::goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches(
     m_fixture->Clock().Set(OnTestDay(16, 9));
     m_server->Press(first.id, QStringLiteral("punch"));
     QTRY_COMPARE(Stored(), Strings({"08:00", "16:09"}));
+    QCOMPARE(ChangeJournal::ReadAll(m_fixture->DataFolder()).back().path,
+             QStringLiteral("reminder"));
     QVERIFY(reminders.GoHomeArmed());
     QVERIFY(m_questions.isEmpty());
 }
