@@ -147,6 +147,26 @@ The day is shown empty and is left unchanged in the data file until its times ar
 
 Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine Zeiten korrigiert sind.</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
@@ -209,6 +229,18 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>Resolve Sync &amp;Conflicts...</source>
         <translation>Sync-&amp;Konflikte lösen...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -420,6 +452,14 @@ Möchten Sie fortfahren?</translation>
         <source>Day off...</source>
         <translation>Freier Tag...</translation>
     </message>
+    <message>
+        <source>Added on %1, after the day was over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on %1, after the day was over; it was %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEntrySettingsPage</name>
@@ -602,6 +642,53 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>min</source>
         <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryDlg</name>
+    <message>
+        <source>working day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change of this day is recorded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1108,57 @@ siehe „Two machines“ in der Hilfe)</translation>
     </message>
 </context>
 <context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Day off on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 to %2 on %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync merge on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync resolve on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change was saved, but the change history could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1 was changed since; it now holds %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change history&apos;s record of this change cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Clockmark</name>
     <message>
         <source>%1 %2 would come before %3 %4, the entry before it</source>
@@ -1367,139 +1505,6 @@ Klicken Sie auf OK, um fortzufahren...</translation>
         <translation>Export nicht möglich: %1</translation>
     </message>
     <message>
-        <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
-       clockmark            (no command: start the desktop program)
-
-Commands:
-  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
-      Add the day&apos;s next entry (IN or OUT); default today, now. A time
-      before the day&apos;s last entry is refused unless --force.
-  show [--day YYYY-MM-DD]
-      List the day&apos;s entries, its total time and its balance.
-  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
-      Change the time of entry N of the day (1 is the first). A time out of
-      order with the entries around it is refused unless --force.
-  remove-last [--day YYYY-MM-DD]
-      Remove the day&apos;s last entry.
-  settings [NAME [VALUE]]
-      List all settings, show one, or change one (quote names with blanks).
-  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
-         [--layout row|column] [--timespan] --output FILE
-      Export the days from --from to --to, both included, to FILE.
-  backup FILE
-      Write a copy of the data to FILE.
-  restore FILE
-      Replace all data by the backup FILE (the replaced data file is kept);
-      first print the days of both and what FILE lacks.
-  restore --backup YYYY-MM-DD
-      Replace all data by this computer&apos;s daily backup of that day.
-  backups
-      List this computer&apos;s daily backups with their days and punches.
-  import-dat FOLDER [--yes]
-      Add the entries of the day files YYYY-MM-DD.dat in FOLDER to the data.
-  salvage [--write]
-      Tell what can be recovered from a damaged data file, alone and laid over
-      the latest daily backup; with --write, keep the damaged file aside and
-      start from those days.
-  sync-status
-      List the conflict copies a sync engine left beside the data file.
-  resolve --day YYYY-MM-DD --take main|copy|both
-      Settle a day on which a conflict copy disagrees with the data file.
-  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
-         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
-      Worked time, target and difference per day with the running balance;
-      default this month as a table.
-  balance
-      The balance since &quot;Balance since&quot; up to yesterday, and today&apos;s part.
-  status [--format text|json|waybar] [--follow]
-      Today in one line for status bars: IN or OUT, worked time, time to go
-      home and balance; with --follow, a new line at every change until
-      stopped.
-  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
-      Mark a day off (none removes the mark).
-  holidays --import FILE.ics
-      Mark the all-day events of an iCalendar file as public holidays.
-
-Options:
-  --data-path DIR   use DIR as the data folder for this run only
-  -h, --help        show this help
-  --version         show the version
-
-Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
-file error, 2 wrong command line.
-</source>
-        <translation>Aufruf: clockmark [--data-path DIR] BEFEHL [OPTIONEN]
-       clockmark            (ohne Befehl: startet das Desktop-Programm)
-
-Befehle:
-  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
-      Die nächste Buchung des Tages (IN oder OUT) hinzufügen; Vorgabe heute,
-      jetzt. Eine Uhrzeit vor der letzten Buchung des Tages wird nur mit
-      --force angenommen.
-  show [--day YYYY-MM-DD]
-      Die Buchungen des Tages, seine Gesamtzeit und seinen Saldo anzeigen.
-  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
-      Die Uhrzeit der Buchung N des Tages ändern (1 ist die erste). Eine
-      Uhrzeit außer der Reihe der Buchungen davor und danach wird nur mit
-      --force angenommen.
-  remove-last [--day YYYY-MM-DD]
-      Die letzte Buchung des Tages löschen.
-  settings [NAME [VALUE]]
-      Alle Einstellungen auflisten, eine anzeigen oder eine ändern (Namen mit
-      Leerzeichen in Anführungszeichen).
-  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
-         [--layout row|column] [--timespan] --output FILE
-      Die Tage von --from bis --to, beide eingeschlossen, nach FILE
-      exportieren.
-  backup FILE
-      Eine Kopie der Daten nach FILE schreiben.
-  restore FILE
-      Alle Daten durch die Sicherung FILE ersetzen (die ersetzte Datendatei
-      bleibt erhalten); zuvor die Tage beider und das, was FILE fehlt,
-      ausgeben.
-  restore --backup YYYY-MM-DD
-      Alle Daten durch die tägliche Sicherung dieses Computers von diesem Tag
-      ersetzen.
-  backups
-      Die täglichen Sicherungen dieses Computers mit ihren Tagen und
-      Buchungen auflisten.
-  import-dat FOLDER [--yes]
-      Die Buchungen der Tagesdateien YYYY-MM-DD.dat in FOLDER zu den Daten
-      hinzufügen.
-  salvage [--write]
-      Anzeigen, was sich aus einer beschädigten Datendatei retten lässt,
-      allein und über die letzte tägliche Sicherung gelegt; mit --write die
-      beschädigte Datei beiseitelegen und mit diesen Tagen beginnen.
-  sync-status
-      Die Konfliktkopien auflisten, die ein Sync-Programm neben der
-      Datendatei hinterlassen hat.
-  resolve --day YYYY-MM-DD --take main|copy|both
-      Einen Tag klären, an dem eine Konfliktkopie von der Datendatei abweicht.
-  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
-         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
-      Istzeit, Sollzeit und Differenz je Tag mit laufendem Saldo; Vorgabe
-      dieser Monat als Tabelle.
-  balance
-      Der Saldo seit &quot;Balance since&quot; bis gestern und der Anteil von heute.
-  status [--format text|json|waybar] [--follow]
-      Heute in einer Zeile für Statusleisten: IN oder OUT, Istzeit,
-      Feierabend und Saldo; mit --follow bei jeder Änderung eine neue Zeile,
-      bis zum Abbruch.
-  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
-      Einen freien Tag markieren (none entfernt die Markierung).
-  holidays --import FILE.ics
-      Die ganztägigen Termine einer iCalendar-Datei als Feiertage markieren.
-
-Optionen:
-  --data-path DIR   DIR nur für diesen Aufruf als Datenordner verwenden
-  -h, --help        diese Hilfe anzeigen
-  --version         die Version anzeigen
-
-Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
-1 Daten- oder Dateifehler, 2 falsche Befehlszeile.
-</translation>
-    </message>
-    <message>
         <source>the calendar has no all-day events from %1 to %2</source>
         <translation>der Kalender hat keine ganztägigen Termine von %1 bis %2</translation>
     </message>
@@ -1778,6 +1783,102 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
             <numerusform>%n Zeile ohne Uhrzeit übersprungen.</numerusform>
             <numerusform>%n Zeilen ohne Uhrzeit übersprungen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day cannot be given with --from or --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a history format (text or json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
+       clockmark            (no command: start the desktop program)
+
+Commands:
+  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
+      Add the day&apos;s next entry (IN or OUT); default today, now. A time
+      before the day&apos;s last entry is refused unless --force.
+  show [--day YYYY-MM-DD]
+      List the day&apos;s entries, its total time and its balance.
+  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
+      Change the time of entry N of the day (1 is the first). A time out of
+      order with the entries around it is refused unless --force.
+  remove-last [--day YYYY-MM-DD]
+      Remove the day&apos;s last entry.
+  settings [NAME [VALUE]]
+      List all settings, show one, or change one (quote names with blanks).
+  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
+         [--layout row|column] [--timespan] --output FILE
+      Export the days from --from to --to, both included, to FILE.
+  backup FILE
+      Write a copy of the data to FILE.
+  restore FILE
+      Replace all data by the backup FILE (the replaced data file is kept);
+      first print the days of both and what FILE lacks.
+  restore --backup YYYY-MM-DD
+      Replace all data by this computer&apos;s daily backup of that day.
+  backups
+      List this computer&apos;s daily backups with their days and punches.
+  import-dat FOLDER [--yes]
+      Add the entries of the day files YYYY-MM-DD.dat in FOLDER to the data.
+  salvage [--write]
+      Tell what can be recovered from a damaged data file, alone and laid over
+      the latest daily backup; with --write, keep the damaged file aside and
+      start from those days.
+  sync-status
+      List the conflict copies a sync engine left beside the data file.
+  resolve --day YYYY-MM-DD --take main|copy|both
+      Settle a day on which a conflict copy disagrees with the data file.
+  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
+         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
+      Worked time, target and difference per day with the running balance;
+      default this month as a table.
+  balance
+      The balance since &quot;Balance since&quot; up to yesterday, and today&apos;s part.
+  status [--format text|json|waybar] [--follow]
+      Today in one line for status bars: IN or OUT, worked time, time to go
+      home and balance; with --follow, a new line at every change until
+      stopped.
+  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
+      Mark a day off (none removes the mark).
+  holidays --import FILE.ics
+      Mark the all-day events of an iCalendar file as public holidays.
+  undo
+      Take back this computer&apos;s last change, made in any way, unless the day
+      changed since.
+  redo
+      Bring back what the last undo took back.
+  history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
+          [--format text|json]
+      List the changes of the days, of every computer, newest first.
+
+Options:
+  --data-path DIR   use DIR as the data folder for this run only
+  -h, --help        show this help
+  --version         show the version
+
+Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
+file error, 2 wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

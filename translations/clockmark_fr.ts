@@ -147,6 +147,26 @@ The day is shown empty and is left unchanged in the data file until its times ar
 
 Le jour est affiché vide et reste inchangé dans le fichier de données tant que ses heures ne sont pas corrigées.</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
@@ -209,6 +229,18 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>Resolve Sync &amp;Conflicts...</source>
         <translation>Résoudre les &amp;conflits de synchro...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -420,6 +452,14 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>Day off...</source>
         <translation>Jour non travaillé...</translation>
     </message>
+    <message>
+        <source>Added on %1, after the day was over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on %1, after the day was over; it was %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CEntrySettingsPage</name>
@@ -602,6 +642,53 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>CHistoryDlg</name>
+    <message>
+        <source>working day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change of this day is recorded.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1108,57 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     </message>
 </context>
 <context>
+    <name>ChangeJournal</name>
+    <message>
+        <source>Day off on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punch %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 to %2 on %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync merge on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync resolve on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change was saved, but the change history could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1 was changed since; it now holds %2, not %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The change history&apos;s record of this change cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Clockmark</name>
     <message>
         <source>%1 %2 would come before %3 %4, the entry before it</source>
@@ -1367,138 +1505,6 @@ Cliquez sur OK pour continuer...</translation>
         <translation>export impossible : %1</translation>
     </message>
     <message>
-        <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
-       clockmark            (no command: start the desktop program)
-
-Commands:
-  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
-      Add the day&apos;s next entry (IN or OUT); default today, now. A time
-      before the day&apos;s last entry is refused unless --force.
-  show [--day YYYY-MM-DD]
-      List the day&apos;s entries, its total time and its balance.
-  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
-      Change the time of entry N of the day (1 is the first). A time out of
-      order with the entries around it is refused unless --force.
-  remove-last [--day YYYY-MM-DD]
-      Remove the day&apos;s last entry.
-  settings [NAME [VALUE]]
-      List all settings, show one, or change one (quote names with blanks).
-  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
-         [--layout row|column] [--timespan] --output FILE
-      Export the days from --from to --to, both included, to FILE.
-  backup FILE
-      Write a copy of the data to FILE.
-  restore FILE
-      Replace all data by the backup FILE (the replaced data file is kept);
-      first print the days of both and what FILE lacks.
-  restore --backup YYYY-MM-DD
-      Replace all data by this computer&apos;s daily backup of that day.
-  backups
-      List this computer&apos;s daily backups with their days and punches.
-  import-dat FOLDER [--yes]
-      Add the entries of the day files YYYY-MM-DD.dat in FOLDER to the data.
-  salvage [--write]
-      Tell what can be recovered from a damaged data file, alone and laid over
-      the latest daily backup; with --write, keep the damaged file aside and
-      start from those days.
-  sync-status
-      List the conflict copies a sync engine left beside the data file.
-  resolve --day YYYY-MM-DD --take main|copy|both
-      Settle a day on which a conflict copy disagrees with the data file.
-  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
-         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
-      Worked time, target and difference per day with the running balance;
-      default this month as a table.
-  balance
-      The balance since &quot;Balance since&quot; up to yesterday, and today&apos;s part.
-  status [--format text|json|waybar] [--follow]
-      Today in one line for status bars: IN or OUT, worked time, time to go
-      home and balance; with --follow, a new line at every change until
-      stopped.
-  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
-      Mark a day off (none removes the mark).
-  holidays --import FILE.ics
-      Mark the all-day events of an iCalendar file as public holidays.
-
-Options:
-  --data-path DIR   use DIR as the data folder for this run only
-  -h, --help        show this help
-  --version         show the version
-
-Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
-file error, 2 wrong command line.
-</source>
-        <translation>Usage : clockmark [--data-path DOSSIER] COMMANDE [OPTIONS]
-       clockmark            (sans commande : lance le programme de bureau)
-
-Commandes :
-  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
-      Ajoute le pointage suivant du jour (IN ou OUT) ; par défaut aujourd&apos;hui,
-      maintenant. Une heure avant le dernier pointage du jour est refusée
-      sans --force.
-  show [--day YYYY-MM-DD]
-      Affiche les pointages du jour, son temps total et son solde.
-  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
-      Modifie l&apos;heure du pointage N du jour (1 est le premier). Une heure
-      hors de l&apos;ordre des pointages voisins est refusée sans --force.
-  remove-last [--day YYYY-MM-DD]
-      Supprime le dernier pointage du jour.
-  settings [NOM [VALEUR]]
-      Affiche tous les paramètres ou un seul, ou en modifie un (mettez entre
-      guillemets les noms qui contiennent des espaces).
-  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
-         [--layout row|column] [--timespan] --output FICHIER
-      Exporte les jours de --from à --to, tous deux inclus, dans FICHIER.
-  backup FICHIER
-      Écrit une copie des données dans FICHIER.
-  restore FICHIER
-      Remplace toutes les données par la sauvegarde FICHIER (le fichier de
-      données remplacé est conservé) ; affiche d&apos;abord les jours des deux et
-      ce qui manque à FICHIER.
-  restore --backup YYYY-MM-DD
-      Remplace toutes les données par la sauvegarde quotidienne de ce jour
-      faite sur cet ordinateur.
-  backups
-      Liste les sauvegardes quotidiennes de cet ordinateur avec leurs jours
-      et leurs pointages.
-  import-dat DOSSIER [--yes]
-      Ajoute aux données les pointages des fichiers YYYY-MM-DD.dat de DOSSIER.
-  salvage [--write]
-      Indique ce qui peut être récupéré d&apos;un fichier de données endommagé,
-      seul et superposé à la dernière sauvegarde quotidienne ; avec --write,
-      met le fichier endommagé de côté et repart de ces jours.
-  sync-status
-      Liste les copies en conflit laissées par un outil de synchronisation
-      à côté du fichier de données.
-  resolve --day YYYY-MM-DD --take main|copy|both
-      Règle un jour pour lequel une copie en conflit diffère du fichier de
-      données.
-  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
-         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
-      Temps travaillé, horaire prévu et écart par jour, avec le solde cumulé ;
-      par défaut le mois en cours sous forme de tableau.
-  balance
-      Le solde depuis &quot;Balance since&quot; jusqu&apos;à hier, et la part d&apos;aujourd&apos;hui.
-  status [--format text|json|waybar] [--follow]
-      Aujourd&apos;hui en une ligne pour les barres d&apos;état : IN ou OUT, temps
-      travaillé, heure de départ et solde ; avec --follow, une nouvelle ligne
-      à chaque changement, jusqu&apos;à l&apos;arrêt.
-  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
-      Marque un jour non travaillé (none retire la marque).
-  holidays --import FICHIER.ics
-      Marque comme jours fériés les événements sur une journée entière d&apos;un
-      fichier iCalendar.
-
-Options :
-  --data-path DOSSIER  dossier de données pour cette exécution seulement
-  -h, --help           affiche cette aide
-  --version            affiche la version
-
-Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0 fait,
-1 erreur de données ou de fichier, 2 ligne de commande incorrecte.
-</translation>
-    </message>
-    <message>
         <source>the calendar has no all-day events from %1 to %2</source>
         <translation>le calendrier n&apos;a aucun événement sur une journée entière du %1 au %2</translation>
     </message>
@@ -1777,6 +1783,102 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
             <numerusform>%n ligne sans heure ignorée.</numerusform>
             <numerusform>%n lignes sans heure ignorées.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--day cannot be given with --from or --to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a history format (text or json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
+       clockmark            (no command: start the desktop program)
+
+Commands:
+  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
+      Add the day&apos;s next entry (IN or OUT); default today, now. A time
+      before the day&apos;s last entry is refused unless --force.
+  show [--day YYYY-MM-DD]
+      List the day&apos;s entries, its total time and its balance.
+  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
+      Change the time of entry N of the day (1 is the first). A time out of
+      order with the entries around it is refused unless --force.
+  remove-last [--day YYYY-MM-DD]
+      Remove the day&apos;s last entry.
+  settings [NAME [VALUE]]
+      List all settings, show one, or change one (quote names with blanks).
+  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
+         [--layout row|column] [--timespan] --output FILE
+      Export the days from --from to --to, both included, to FILE.
+  backup FILE
+      Write a copy of the data to FILE.
+  restore FILE
+      Replace all data by the backup FILE (the replaced data file is kept);
+      first print the days of both and what FILE lacks.
+  restore --backup YYYY-MM-DD
+      Replace all data by this computer&apos;s daily backup of that day.
+  backups
+      List this computer&apos;s daily backups with their days and punches.
+  import-dat FOLDER [--yes]
+      Add the entries of the day files YYYY-MM-DD.dat in FOLDER to the data.
+  salvage [--write]
+      Tell what can be recovered from a damaged data file, alone and laid over
+      the latest daily backup; with --write, keep the damaged file aside and
+      start from those days.
+  sync-status
+      List the conflict copies a sync engine left beside the data file.
+  resolve --day YYYY-MM-DD --take main|copy|both
+      Settle a day on which a conflict copy disagrees with the data file.
+  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
+         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
+      Worked time, target and difference per day with the running balance;
+      default this month as a table.
+  balance
+      The balance since &quot;Balance since&quot; up to yesterday, and today&apos;s part.
+  status [--format text|json|waybar] [--follow]
+      Today in one line for status bars: IN or OUT, worked time, time to go
+      home and balance; with --follow, a new line at every change until
+      stopped.
+  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
+      Mark a day off (none removes the mark).
+  holidays --import FILE.ics
+      Mark the all-day events of an iCalendar file as public holidays.
+  undo
+      Take back this computer&apos;s last change, made in any way, unless the day
+      changed since.
+  redo
+      Bring back what the last undo took back.
+  history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
+          [--format text|json]
+      List the changes of the days, of every computer, newest first.
+
+Options:
+  --data-path DIR   use DIR as the data folder for this run only
+  -h, --help        show this help
+  --version         show the version
+
+Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
+file error, 2 wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,11 @@ namespace ChangeJournal {
 
 namespace {
 
-QString Tr(const char* text)
+// Texts for people, under a context of their own for the translations.
+struct ChangeJournalText
 {
-    return QCoreApplication::translate("ChangeJournal", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ChangeJournal)
+};
 
 std::atomic<Path> g_path{Path::Window};
 
@@ -77,24 +78,24 @@ QString Describe(const QString& action, const Record& record,
 {
     const QString day = DayText(record.day);
     if (record.IsDayOff())
-        return Tr("Day off on %1").arg(day);
+        return ChangeJournalText::tr("Day off on %1").arg(day);
     if (action == QLatin1String("punch"))
-        return Tr("Punch %1 on %2").arg(Last(after), day);
+        return ChangeJournalText::tr("Punch %1 on %2").arg(Last(after), day);
     if (action == QLatin1String("remove"))
-        return Tr("Remove %1 on %2").arg(Last(before), day);
+        return ChangeJournalText::tr("Remove %1 on %2").arg(Last(before), day);
     if (action == QLatin1String("edit")) {
         for (std::size_t i = 0; i < before->size(); ++i) {
             if ((*before)[i] != (*after)[i])
-                return Tr("Edit %1 to %2 on %3")
+                return ChangeJournalText::tr("Edit %1 to %2 on %3")
                     .arg(QString::fromStdString((*before)[i]), QString::fromStdString((*after)[i]),
                          day);
         }
     }
     if (action == QLatin1String("merge"))
-        return Tr("Sync merge on %1").arg(day);
+        return ChangeJournalText::tr("Sync merge on %1").arg(day);
     if (action == QLatin1String("resolve"))
-        return Tr("Sync resolve on %1").arg(day);
-    return Tr("Change on %1").arg(day);
+        return ChangeJournalText::tr("Sync resolve on %1").arg(day);
+    return ChangeJournalText::tr("Change on %1").arg(day);
 }
 
 } // namespace
@@ -274,7 +275,7 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
-        return Tr("\"%1\": %2")
+        return ChangeJournalText::tr("\"%1\": %2")
             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
     QByteArray bytes;
     // A line cut short by a crash stays as it is, and is skipped by readers;
@@ -307,13 +308,15 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
     if (::close(fd) != 0 && error.isEmpty())
         error = QString::fromLocal8Bit(std::strerror(errno));
     if (!error.isEmpty())
-        return Tr("\"%1\": %2").arg(QDir::toNativeSeparators(path), error);
+        return ChangeJournalText::tr("\"%1\": %2").arg(QDir::toNativeSeparators(path), error);
     return {};
 }
 
 QString UnwrittenText(const QString& reason)
 {
-    return Tr("The change was saved, but the change history could not be written: %1").arg(reason);
+    return ChangeJournalText::tr(
+               "The change was saved, but the change history could not be written: %1")
+        .arg(reason);
 }
 
 namespace {
@@ -459,14 +462,15 @@ QString Describe(const Record& record)
 QString StaleText(const std::string& day, const std::optional<std::vector<std::string>>& expected,
                   const std::optional<std::vector<std::string>>& actual)
 {
-    return Tr("Nothing was changed: %1 was changed since; it now holds %2, not %3.")
+    return ChangeJournalText::tr(
+               "Nothing was changed: %1 was changed since; it now holds %2, not %3.")
         .arg(QString::fromStdString(day), EntriesText(actual), EntriesText(expected));
 }
 
 QString EntriesText(const std::optional<std::vector<std::string>>& clocks)
 {
     if (!clocks || clocks->empty())
-        return Tr("no entries");
+        return ChangeJournalText::tr("no entries");
     QStringList texts;
     for (const std::string& clock : *clocks)
         texts << QString::fromStdString(clock);
