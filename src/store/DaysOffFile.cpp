@@ -150,7 +150,8 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
         for (const auto& [date, kind] : changes) {
             if (stored.Kind(date) != undo->expect)
                 return StoreResult::Failure(
-                    Tr("Nothing was changed: %1 was changed since; it is now marked %2, not %3.")
+                    DaysOffFileText::tr(
+                        "Nothing was changed: %1 was changed since; it is now marked %2, not %3.")
                         .arg(date.toString(Qt::ISODate),
                              QString::fromLatin1(DayOffKindName(stored.Kind(date))),
                              QString::fromLatin1(DayOffKindName(undo->expect))));
