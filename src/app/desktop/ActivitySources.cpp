@@ -83,6 +83,7 @@ void CActivitySources::FollowSession(const QDBusObjectPath& path)
                    SLOT(OnUnlock()));
     system.connect(kLogin1Service, path.path(), kProperties, QStringLiteral("PropertiesChanged"),
                    this, SLOT(OnSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+    emit SessionFollowed();
 }
 
 void CActivitySources::OnPrepareForSleep(bool start)

@@ -29,6 +29,10 @@ public:
 
     void Start();
 
+signals:
+    // logind named this program's session, and its lock is followed.
+    void SessionFollowed();
+
 private slots:
     void OnPrepareForSleep(bool start);
     void OnPrepareForShutdown(bool start);
