@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ActivityJournal.h"
 #include "CSettings.h"
 #include "CXmlDataHandler.h"
 #include "Clock.h"
@@ -62,7 +63,8 @@ enum class Command
     Balance,
     DayOff,
     Holidays,
-    Status
+    Status,
+    Away
 };
 
 struct CommandSpec
@@ -105,6 +107,7 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"dayoff", Command::DayOff, {"--day", "--kind"}, {"--day", "--kind"}},
         {"holidays", Command::Holidays, {"--import"}, {"--import"}},
         {"status", Command::Status, {"--format", "--follow"}, {}},
+        {"away", Command::Away, {"--day"}, {}},
     };
     return specs;
 }
@@ -339,6 +342,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::DayOff:
     case Command::Holidays:
     case Command::Status:
+    case Command::Away:
         break;
     }
     return result;
@@ -392,6 +396,7 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::DayOff:
     case Command::Holidays:
     case Command::Status:
+    case Command::Away:
         break;
     }
     return CommandResult::Success();
@@ -473,6 +478,14 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
                            DataFolderOf(invocation), out);
     if (spec->command == Command::Status)
         return CmdStatus(invocation.options, invocation.dataPath, out);
+    if (spec->command == Command::Away) {
+        std::string dayKey;
+        if (CommandResult day = DayOption(invocation, dayKey); !day.Ok())
+            return day;
+        return CmdAway(CActivityJournal(),
+                       QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate),
+                       Clock::Current().Now(), out);
+    }
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

@@ -4,6 +4,7 @@
 #include "CommandResult.h"
 #include "ConflictCopies.h"
 
+#include <QDate>
 #include <QString>
 #include <iosfwd>
 #include <map>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 
+class CActivityJournal;
 class CSettings;
 class DayLedger;
 class DayStore;
@@ -103,6 +105,10 @@ CommandResult CmdDayOff(const std::map<std::string, std::string>& options,
 
 // Marks the all-day events of an iCalendar file as public holidays; prints them.
 CommandResult CmdHolidays(const QString& icsPath, const QString& dataFolder, std::ostream& out);
+
+// Lists the periods away that this machine's activity journal holds for
+// `day`, each with what it would mean as punches.
+CommandResult CmdAway(const CActivityJournal& journal, QDate day, Moment now, std::ostream& out);
 
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);
