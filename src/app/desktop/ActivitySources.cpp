@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <algorithm>
 
 const QString CActivitySources::kLogin1Service = QStringLiteral("org.freedesktop.login1");
 const QString CActivitySources::kLogin1Path = QStringLiteral("/org/freedesktop/login1");
@@ -17,6 +18,8 @@ const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 constexpr int kBusTimeoutMs = 5'000;
+const QString kIdleMonitor = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+const QString kIdleMonitorPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
 
 struct ScreenSaver
 {
@@ -71,6 +74,75 @@ void CActivitySources::Start()
         for (const ScreenSaver& saver : kScreenSavers)
             session.connect(saver.service, saver.path, saver.service,
                             QStringLiteral("ActiveChanged"), this, SLOT(OnScreenSaverActive(bool)));
+        session.connect(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, QStringLiteral("WatchFired"),
+                        this, SLOT(OnWatchFired(uint)));
+        WatchIdle();
+    }
+}
+
+void CActivitySources::SetIdleMinutes(int minutes)
+{
+    minutes = std::max(minutes, 0);
+    if (minutes == m_idleMinutes)
+        return;
+    m_idleMinutes = minutes;
+    if (m_started)
+        WatchIdle();
+}
+
+void CActivitySources::AddWatch(const QString& method, const QVariantList& arguments,
+                                std::function<void(uint)> done)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kIdleMonitor, kIdleMonitorPath, kIdleMonitor, method);
+    call.setArguments(arguments);
+    auto* watcher = new QDBusPendingCallWatcher(
+        QDBusConnection::sessionBus().asyncCall(call, kBusTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [done = std::move(done)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusPendingReply<uint> reply = *finished;
+                done(reply.isError() ? 0 : reply.value());
+            });
+}
+
+void CActivitySources::WatchIdle()
+{
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected())
+        return;
+    if (m_idleWatch != 0) {
+        QDBusMessage remove = QDBusMessage::createMethodCall(
+            kIdleMonitor, kIdleMonitorPath, kIdleMonitor, QStringLiteral("RemoveWatch"));
+        remove << m_idleWatch;
+        session.asyncCall(remove, kBusTimeoutMs);
+        m_idleWatch = 0;
+    }
+    if (m_idleMinutes <= 0)
+        return;
+    const int minutes = m_idleMinutes;
+    AddWatch(QStringLiteral("AddIdleWatch"),
+             {QVariant::fromValue(static_cast<qulonglong>(minutes) * 60'000)},
+             [this, minutes](uint id) {
+                 // Outrun by a newer threshold, which has its own watch.
+                 if (minutes == m_idleMinutes)
+                     m_idleWatch = id;
+             });
+}
+
+void CActivitySources::OnWatchFired(uint id)
+{
+    if (id != 0 && id == m_idleWatch && !m_idle) {
+        m_idle = true;
+        // Idle since the last input, the threshold ago.
+        m_monitor.Report(ActivityKind::IdleStarted, ActivityNow() - Duration{m_idleMinutes} * 60);
+        // A user-active watch fires once, at the next input.
+        AddWatch(QStringLiteral("AddUserActiveWatch"), {},
+                 [this](uint active) { m_activeWatch = active; });
+    } else if (id != 0 && id == m_activeWatch && m_idle) {
+        m_idle = false;
+        m_activeWatch = 0;
+        m_monitor.Report(ActivityKind::IdleEnded, ActivityNow());
     }
 }
 

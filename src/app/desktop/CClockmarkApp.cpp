@@ -95,7 +95,12 @@ bool CClockmarkApp::InitInstance()
                 // The journal and the buses it follows after the first
                 // showing as well.
                 desktop.Activity().Report(ActivityKind::ProgramStarted, Clock::Current().Now());
+                activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
                 activity.Start();
+                connect(&desktop.Core(), &AppCore::SettingsChanged, &activity,
+                        [&desktop, &activity] {
+                            activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
+                        });
             });
             if (m_runningHook)
                 QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });

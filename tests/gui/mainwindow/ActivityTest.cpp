@@ -113,6 +113,58 @@ private:
     QDBusConnection m_bus;
 };
 
+// A stand-in for GNOME's idle monitor: it hands out watches and fires them
+// when the test says the user was idle, or active again.
+class TestIdleMonitor final : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Mutter.IdleMonitor")
+
+public:
+    TestIdleMonitor()
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                              QStringLiteral("idle-standin")))
+    {
+        m_bus.registerObject(kPath, this, QDBusConnection::ExportAllSlots);
+        if (!m_bus.registerService(kName))
+            qWarning("idle monitor stand-in: name not had");
+    }
+    ~TestIdleMonitor() override
+    {
+        m_bus.unregisterService(kName);
+        m_bus.unregisterObject(kPath);
+        QDBusConnection::disconnectFromBus(QStringLiteral("idle-standin"));
+    }
+    void Fire(uint id)
+    {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(kPath, kName, QStringLiteral("WatchFired"));
+        signal.setArguments({id});
+        m_bus.send(signal);
+    }
+
+    QList<qulonglong> idleWatches;
+    uint activeWatch = 0;
+
+public slots:
+    uint AddIdleWatch(qulonglong interval)
+    {
+        idleWatches << interval;
+        return static_cast<uint>(idleWatches.size());
+    }
+    uint AddUserActiveWatch()
+    {
+        activeWatch = 100;
+        return activeWatch;
+    }
+    void RemoveWatch(uint /*id*/) {}
+
+private:
+    inline static const QString kName = QStringLiteral("org.gnome.Mutter.IdleMonitor");
+    inline static const QString kPath = QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core");
+    QDBusConnection m_bus;
+};
+
 const QStringList kWithActions{QStringLiteral("body"), QStringLiteral("actions")};
 
 QStringList Strings(std::initializer_list<const char*> texts)
@@ -139,6 +191,7 @@ private slots:
     void offerWithdrawn_whenTheDayChanged();
     void firstUnlockOfTheDay_offersTheIn();
     void withoutNotifications_theQuestionWindowOffers();
+    void idleBeyondTheThreshold_isTimeAway();
 
 private:
     void Start(bool withServer = true)
@@ -151,6 +204,7 @@ private:
         m_window.Core().StopTimers();
         // As the program does once its window is up.
         m_sources = std::make_unique<CActivitySources>(m_window.Desktop().Activity());
+        m_sources->SetIdleMinutes(m_window.Core().Settings().awayThreshold);
         QSignalSpy followed(m_sources.get(), &CActivitySources::SessionFollowed);
         m_sources->Start();
         QVERIFY(followed.wait());
@@ -409,6 +463,29 @@ void ActivityTest::withoutNotifications_theQuestionWindowOffers()
     QCOMPARE(m_questions, QStringList{QStringLiteral("Away from 12:05 to 13:10 (65 min)\n\n"
                                                      "You were punched IN. How should this time "
                                                      "count?")});
+}
+
+void ActivityTest::idleBeyondTheThreshold_isTimeAway()
+{
+    MainWindowFixture::SetSetting("Away threshold", 20);
+    TestIdleMonitor idle;
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    At(OnTestDay(12, 0));
+    Start();
+    QTRY_COMPARE(idle.idleWatches, QList<qulonglong>{20 * 60'000});
+    // Twenty minutes without input: idle since 12:05.
+    At(OnTestDay(12, 25));
+    idle.Fire(1);
+    QTRY_COMPARE(idle.activeWatch, 100U);
+    At(OnTestDay(12, 52));
+    idle.Fire(100);
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    QCOMPARE(m_server->notified.front().body, QStringLiteral("Away from 12:05 to 12:52 (47 min)"));
+    QCOMPARE(Journal(), QByteArray("2024-03-13T12:05:00+01:00 idle\n"
+                                   "2024-03-13T12:52:00+01:00 active\n"));
+    // A new threshold asks for a new watch.
+    m_sources->SetIdleMinutes(30);
+    QTRY_COMPARE(idle.idleWatches, (QList<qulonglong>{20 * 60'000, 30 * 60'000}));
 }
 
 QTEST_MAIN(ActivityTest)
