@@ -188,7 +188,7 @@ private slots:
     void lunchByLock_offersABreak_answeredThreeWays();
     void shortAwayOrThresholdOff_offersNothing();
     void nightOfSuspend_forgottenOutProposesTheSuspendTime();
-    void offerWithdrawn_whenTheDayChanged();
+    void offerWithdrawn_whenTheDayChangedOrAPunchCameFirst();
     void firstUnlockOfTheDay_offersTheIn();
     void withoutNotifications_theQuestionWindowOffers();
     void idleBeyondTheThreshold_isTimeAway();
@@ -385,27 +385,44 @@ void ActivityTest::nightOfSuspend_forgottenOutProposesTheSuspendTime()
     QVERIFY(m_questions.isEmpty());
 }
 
-void ActivityTest::offerWithdrawn_whenTheDayChanged()
+void ActivityTest::offerWithdrawn_whenTheDayChangedOrAPunchCameFirst()
 {
-    m_fixture->WriteData({{kTestDay, {QStringLiteral("20:00")}}});
-    At(OnTestDay(23, 0));
-    Start();
-    At(OnTestDay(23, 20));
-    m_login1->Lock(true);
-    Deliver();
-    At(OnTestDay(23, 50));
-    m_login1->Lock(false);
-    QTRY_COMPARE(m_server->notified.size(), 1);
-    const uint id = m_server->notified.front().id;
+    const struct
+    {
+        const char* what;
+        bool newDay;
+        QStringList stored;
+    } cases[] = {
+        {"a new day", true, Strings({"20:00"})},
+        {"an OUT punched by hand", false, Strings({"20:00", "23:51"})},
+    };
+    for (const auto& c : cases) {
+        m_fixture->WriteData({{kTestDay, {QStringLiteral("20:00")}}});
+        At(OnTestDay(23, 0));
+        Start();
+        At(OnTestDay(23, 20));
+        m_login1->Lock(true);
+        Deliver();
+        At(OnTestDay(23, 50));
+        m_login1->Lock(false);
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        const uint id = m_server->notified.front().id;
 
-    At(MakeMoment(2024, 3, 14, 0, 5, 0));
-    QVERIFY(m_window.Core().CheckDayChange());
-    QTRY_COMPARE(m_server->closed, QList<uint>{id});
-    // An answer that comes all the same changes nothing.
-    m_server->Press(id, QStringLiteral("break"));
-    Deliver();
-    QCOMPARE(Stored(), Strings({"20:00"}));
-    QCOMPARE(Stored(QStringLiteral("2024-03-14")), QStringList());
+        if (c.newDay) {
+            At(MakeMoment(2024, 3, 14, 0, 5, 0));
+            QVERIFY(m_window.Core().CheckDayChange());
+        } else {
+            At(OnTestDay(23, 51));
+            m_window->Punch(OnTestDay(23, 51));
+        }
+        QTRY_COMPARE(m_server->closed, QList<uint>{id});
+        // An answer that comes all the same changes nothing.
+        m_server->Press(id, QStringLiteral("break"));
+        Deliver();
+        QVERIFY2(Stored() == c.stored, c.what);
+        QCOMPARE(Stored(QStringLiteral("2024-03-14")), QStringList());
+        Stop();
+    }
 }
 
 void ActivityTest::firstUnlockOfTheDay_offersTheIn()
