@@ -18,25 +18,25 @@
 
 namespace {
 
-const QString kBreak = QStringLiteral("break");
-const QString kWork = QStringLiteral("work");
-const QString kLeft = QStringLiteral("left");
-const QString kPunch = QStringLiteral("punch");
-const QString kNotNow = QStringLiteral("no");
+const QString kAnswerBreak = QStringLiteral("break");
+const QString kAnswerWork = QStringLiteral("work");
+const QString kAnswerLeft = QStringLiteral("left");
+const QString kAnswerPunchIn = QStringLiteral("punch");
+const QString kAnswerNotNow = QStringLiteral("no");
 // The question window's third answer.
 constexpr int kLeftButton = 3;
 
-QDate DateOf(Moment moment)
+QDate LocalDateOf(Moment moment)
 {
     return QDateTime::fromSecsSinceEpoch(moment).date();
 }
 
-QDate Today()
+QDate OfferToday()
 {
-    return DateOf(Clock::Current().Now());
+    return LocalDateOf(Clock::Current().Now());
 }
 
-QString ClockOf(Moment moment)
+QString OfferClock(Moment moment)
 {
     return QString::fromStdString(FormatClock(moment));
 }
@@ -79,7 +79,7 @@ QString CAwayOffers::AwayText(const AwayPeriod& period)
     // In whole minutes of the clock, as the times are shown and punched.
     const Duration minutes = (period.to / 60) - (period.from / 60);
     return tr("Away from %1 to %2 (%n min)", nullptr, static_cast<int>(minutes))
-        .arg(ClockOf(period.from), ClockOf(period.to));
+        .arg(OfferClock(period.from), OfferClock(period.to));
 }
 
 std::optional<QStringList> CAwayOffers::TodaysTimes() const
@@ -91,9 +91,9 @@ std::optional<QStringList> CAwayOffers::TodaysTimes() const
     try {
         Moment moment = 0;
         if (data->GetFirstTime(FormatDayKey(Clock::Current().Now()), moment)) {
-            times << ClockOf(moment);
+            times << OfferClock(moment);
             while (data->GetNextTime(moment))
-                times << ClockOf(moment);
+                times << OfferClock(moment);
         }
     } catch (const TimeError&) {
         // A day that cannot be read is never changed.
@@ -105,17 +105,17 @@ std::optional<QStringList> CAwayOffers::TodaysTimes() const
 void CAwayOffers::OnCameBack(const AwayPeriod& period)
 {
     const CSettings& settings = m_core.Settings();
-    const QDate today = Today();
+    const QDate today = OfferToday();
     // "Away threshold" 0: the program knows nothing of the session.
-    if (settings.awayThreshold <= 0 || DateOf(period.to) != today)
+    if (settings.awayThreshold <= 0 || LocalDateOf(period.to) != today)
         return;
     const std::optional<QStringList> times = TodaysTimes();
     if (!times)
         return;
     // Away across midnight, the day left open is the forgotten-OUT
     // repair's to mend, with the time the user left proposed there.
-    const bool sameDay = DateOf(period.from) == today;
-    if (sameDay && times->size() % 2 == 1 && times->back() <= ClockOf(period.from) &&
+    const bool sameDay = LocalDateOf(period.from) == today;
+    if (sameDay && times->size() % 2 == 1 && times->back() <= OfferClock(period.from) &&
         period.to - period.from > Duration{settings.awayThreshold} * 60) {
         Make(Kind::Away, period, *times);
         return;
@@ -136,7 +136,7 @@ void CAwayOffers::Make(Kind kind, const AwayPeriod& period, const QStringList& t
     std::optional<Offer>& offer = OfferOf(kind);
     if (offer && offer->question)
         offer->question->done(0);
-    offer = Offer{period, Today(), times, {}};
+    offer = Offer{period, OfferToday(), times, {}};
     emit Offered(kind, period);
     if (!UseNotices()) {
         AskInWindow(kind);
@@ -146,14 +146,15 @@ void CAwayOffers::Make(Kind kind, const AwayPeriod& period, const QStringList& t
         m_notices->Show({Kind::Away,
                          tr("Were you on a break?"),
                          AwayText(period),
-                         {{kBreak, tr("Break")},
-                          {kWork, tr("Keep as work")},
-                          {kLeft, tr("I had left for the day")}}});
+                         {{kAnswerBreak, tr("Break")},
+                          {kAnswerWork, tr("Keep as work")},
+                          {kAnswerLeft, tr("I had left for the day")}}});
     else
-        m_notices->Show({Kind::InOffer,
-                         LoadString(IDS_PUNCH_IN_QUESTION),
-                         tr("Punch IN at %1?").arg(ClockOf(period.to)),
-                         {{kPunch, LoadString(IDS_PUNCH_IN)}, {kNotNow, tr("Not now")}}});
+        m_notices->Show(
+            {Kind::InOffer,
+             LoadString(IDS_PUNCH_IN_QUESTION),
+             tr("Punch IN at %1?").arg(OfferClock(period.to)),
+             {{kAnswerPunchIn, LoadString(IDS_PUNCH_IN)}, {kAnswerNotNow, tr("Not now")}}});
 }
 
 void CAwayOffers::AskInWindow(Kind kind)
@@ -176,7 +177,7 @@ void CAwayOffers::AskInWindow(Kind kind)
         dialog->Button(CQuestionDlg::IDCANCEL)->setText(tr("Keep as work"));
     } else {
         dialog->SetCaption(LoadString(IDS_PUNCH_IN_QUESTION));
-        dialog->SetMessage(tr("Punch IN at %1?").arg(ClockOf(period.to)));
+        dialog->SetMessage(tr("Punch IN at %1?").arg(OfferClock(period.to)));
         dialog->SetKind(QuestionKind::YesNo);
     }
     const int result = dialog->RunModeless();
@@ -195,7 +196,7 @@ void CAwayOffers::AskInWindow(Kind kind)
 
 bool CAwayOffers::StillTrue(const Offer& offer) const
 {
-    return Today() == offer.day && TodaysTimes() == offer.times;
+    return OfferToday() == offer.day && TodaysTimes() == offer.times;
 }
 
 void CAwayOffers::Settle(Kind kind, Answer answer)
@@ -241,11 +242,11 @@ void CAwayOffers::Settle(Kind kind, Answer answer)
 void CAwayOffers::OnNoticeAnswered(Kind kind, const QString& action)
 {
     if (kind == Kind::Away)
-        Settle(kind, action == kBreak  ? Answer::Break
-                     : action == kLeft ? Answer::LeftForTheDay
-                                       : Answer::KeepAsWork);
+        Settle(kind, action == kAnswerBreak  ? Answer::Break
+                     : action == kAnswerLeft ? Answer::LeftForTheDay
+                                             : Answer::KeepAsWork);
     else if (kind == Kind::InOffer)
-        Settle(kind, action == kPunch ? Answer::PunchIn : Answer::NotNow);
+        Settle(kind, action == kAnswerPunchIn ? Answer::PunchIn : Answer::NotNow);
 }
 
 void CAwayOffers::OnNoticeUnavailable(Kind kind)

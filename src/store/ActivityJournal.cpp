@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<ActivityKind, const char*>, 10> kNames{{
+constexpr std::array<std::pair<ActivityKind, const char*>, 10> kActivityKindNames{{
     {ActivityKind::Locked, "lock"},
     {ActivityKind::Unlocked, "unlock"},
     {ActivityKind::Suspended, "suspend"},
@@ -23,12 +23,12 @@ constexpr std::array<std::pair<ActivityKind, const char*>, 10> kNames{{
     {ActivityKind::IdleEnded, "active"},
 }};
 
-QDate LocalDate(Moment moment)
+QDate JournalDateOf(Moment moment)
 {
     return QDateTime::fromSecsSinceEpoch(moment).date();
 }
 
-QDate MonthOf(QDate date)
+QDate FirstOfMonth(QDate date)
 {
     return QDate(date.year(), date.month(), 1);
 }
@@ -43,7 +43,7 @@ QDate MonthOfFile(const QString& name)
     return QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1);
 }
 
-std::optional<ActivityEvent> ParseLine(QStringView line)
+std::optional<ActivityEvent> ParseJournalLine(QStringView line)
 {
     const qsizetype space = line.indexOf(u' ');
     if (space <= 0)
@@ -60,7 +60,7 @@ std::optional<ActivityEvent> ParseLine(QStringView line)
 
 const char* ActivityKindName(ActivityKind kind)
 {
-    for (const auto& [candidate, name] : kNames) {
+    for (const auto& [candidate, name] : kActivityKindNames) {
         if (candidate == kind)
             return name;
     }
@@ -69,7 +69,7 @@ const char* ActivityKindName(ActivityKind kind)
 
 std::optional<ActivityKind> ParseActivityKind(const QString& name)
 {
-    for (const auto& [kind, candidate] : kNames) {
+    for (const auto& [kind, candidate] : kActivityKindNames) {
         if (name == QLatin1String(candidate))
             return kind;
     }
@@ -147,14 +147,14 @@ std::optional<Moment> LastActiveMoment(const std::vector<ActivityEvent>& events,
 {
     const std::vector<AwayPeriod> periods = AwayPeriods(events);
     for (auto period = periods.rbegin(); period != periods.rend(); ++period) {
-        const QDate from = LocalDate(period->from);
+        const QDate from = JournalDateOf(period->from);
         if (from > day)
             continue;
         if (from < day)
             break;
         // Back again the same day: the user was here after it, and when they
         // left for good is not known.
-        if (period->to != 0 && LocalDate(period->to) == day)
+        if (period->to != 0 && JournalDateOf(period->to) == day)
             return std::nullopt;
         return period->from;
     }
@@ -182,7 +182,7 @@ QString CActivityJournal::FileName(QDate month)
 bool CActivityJournal::Append(const ActivityEvent& event)
 {
     const QDateTime at = QDateTime::fromSecsSinceEpoch(event.at);
-    const QDate month = MonthOf(at.date());
+    const QDate month = FirstOfMonth(at.date());
     if (!QDir().mkpath(m_folder))
         return false;
     if (m_prunedFor != month) {
@@ -211,17 +211,17 @@ bool CActivityJournal::Append(const ActivityEvent& event)
 std::vector<ActivityEvent> CActivityJournal::Read(QDate from, QDate to) const
 {
     std::vector<ActivityEvent> events;
-    for (QDate month = MonthOf(from); month <= to; month = month.addMonths(1)) {
+    for (QDate month = FirstOfMonth(from); month <= to; month = month.addMonths(1)) {
         QFile file(m_folder + u'/' + FileName(month));
         if (!file.open(QIODevice::ReadOnly))
             continue;
         // A month of events is a few kilobytes.
         const QString text = QString::fromUtf8(file.readAll());
         for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
-            const std::optional<ActivityEvent> event = ParseLine(line);
+            const std::optional<ActivityEvent> event = ParseJournalLine(line);
             if (!event)
                 continue;
-            const QDate date = LocalDate(event->at);
+            const QDate date = JournalDateOf(event->at);
             if (date >= from && date <= to)
                 events.push_back(*event);
         }
@@ -231,7 +231,7 @@ std::vector<ActivityEvent> CActivityJournal::Read(QDate from, QDate to) const
 
 void CActivityJournal::Prune(QDate today) const
 {
-    const QDate oldestKept = MonthOf(today).addMonths(-(kMonthsKept - 1));
+    const QDate oldestKept = FirstOfMonth(today).addMonths(-(kMonthsKept - 1));
     const QDir folder(m_folder);
     for (const QString& name : folder.entryList(QDir::Files)) {
         const QDate month = MonthOfFile(name);

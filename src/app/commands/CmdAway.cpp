@@ -8,21 +8,21 @@
 
 namespace {
 
-QString ClockText(Moment moment)
+QString AwayClockText(Moment moment)
 {
     return QString::fromStdString(FormatClock(moment));
 }
 
 // The clock time on `day`, the date too for another day.
-QString EndText(Moment moment, QDate day)
+QString AwayEndText(Moment moment, QDate day)
 {
     const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
     if (date == day)
-        return ClockText(moment);
-    return date.toString(Qt::ISODate) + u' ' + ClockText(moment);
+        return AwayClockText(moment);
+    return date.toString(Qt::ISODate) + u' ' + AwayClockText(moment);
 }
 
-QString KindText(ActivityKind kind)
+QString AwayKindText(ActivityKind kind)
 {
     return QLatin1String(ActivityKindName(kind));
 }
@@ -46,22 +46,22 @@ CommandResult CmdAway(const CActivityJournal& journal, QDate day, Moment now, st
             continue;
         const bool leftToday = period.from >= dayStart;
         const bool backToday = period.to != 0 && period.to < dayEnd;
-        QString line = EndText(period.from, day) + QStringLiteral(" - ");
-        line += period.to != 0 ? EndText(period.to, day) : CommandLineText::tr("now");
+        QString line = AwayEndText(period.from, day) + QStringLiteral(" - ");
+        line += period.to != 0 ? AwayEndText(period.to, day) : CommandLineText::tr("now");
         if (leftToday && backToday)
             line += CommandLineText::tr(" (%n min)", nullptr,
                                         static_cast<int>(period.to / 60 - period.from / 60));
-        line += QStringLiteral(", ") + KindText(period.leftBy);
+        line += QStringLiteral(", ") + AwayKindText(period.leftBy);
         if (period.to != 0)
-            line += CommandLineText::tr(" to %1").arg(KindText(period.backBy));
+            line += CommandLineText::tr(" to %1").arg(AwayKindText(period.backBy));
         line += QStringLiteral(": ");
         if (leftToday && backToday)
             line += CommandLineText::tr("a break is OUT %1 and IN %2; left for the day, OUT %1")
-                        .arg(ClockText(period.from), ClockText(period.to));
+                        .arg(AwayClockText(period.from), AwayClockText(period.to));
         else if (leftToday)
-            line += CommandLineText::tr("left for the day, OUT %1").arg(ClockText(period.from));
+            line += CommandLineText::tr("left for the day, OUT %1").arg(AwayClockText(period.from));
         else if (backToday)
-            line += CommandLineText::tr("the day began, IN %1").arg(ClockText(period.to));
+            line += CommandLineText::tr("the day began, IN %1").arg(AwayClockText(period.to));
         else
             line += CommandLineText::tr("away all day");
         out << line.toStdString() << '\n';
