@@ -366,7 +366,8 @@ std::optional<Moment> CReminders::LastInUse(QDate day) const
     const DayLedger& ledger = m_core.Ledger();
     const std::optional<ClockNumbers> in =
         ledger.Count() > 0 ? ScanClock(ledger.Entries().back().clock) : std::nullopt;
-    if (!m_activity || !in)
+    // "Away threshold" 0 leaves the session out of every proposal.
+    if (!m_activity || !in || m_core.Settings().awayThreshold <= 0)
         return std::nullopt;
     // The day before and after too: a lock that began the evening before,
     // or the resume that ended the night.

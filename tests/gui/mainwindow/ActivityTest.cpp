@@ -351,38 +351,54 @@ void ActivityTest::shortAwayOrThresholdOff_offersNothing()
 void ActivityTest::nightOfSuspend_forgottenOutProposesTheSuspendTime()
 {
     MainWindowFixture::SetSetting("Out Reminder", 1);
-    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
-    At(OnTestDay(16, 0));
-    Start();
-    At(OnTestDay(17, 32));
-    m_login1->Sleep(true);
-    Deliver();
-    const QString tomorrow = QStringLiteral("2024-03-14");
-    At(MakeMoment(2024, 3, 14, 7, 55, 0));
-    m_login1->Sleep(false);
-    Deliver();
-    // Not a break: the day changed while away.
-    QVERIFY(m_server->notified.isEmpty());
+    const struct
+    {
+        int threshold;
+        QTime proposed;
+        bool told;
+    } cases[] = {
+        {15, QTime(17, 32), true},
+        // Off: the last IN and what was left of the day's eight hours.
+        {0, QTime(16, 0), false},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture::SetSetting("Away threshold", c.threshold);
+        m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+        At(OnTestDay(16, 0));
+        Start();
+        At(OnTestDay(17, 32));
+        m_login1->Sleep(true);
+        Deliver();
+        const QString tomorrow = QStringLiteral("2024-03-14");
+        At(MakeMoment(2024, 3, 14, 7, 55, 0));
+        m_login1->Sleep(false);
+        Deliver();
+        // Not a break: the day changed while away.
+        QVERIFY(m_server->notified.isEmpty());
 
-    QTime proposed;
-    QString prompt;
-    CTimeDlg::SetShownHook([&proposed, &prompt](CTimeDlg* dialog) {
-        proposed = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->time();
-        prompt = dialog->Prompt();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
-                          Qt::LeftButton);
-    });
-    QVERIFY(m_window.Core().CheckDayChange());
-    QTRY_COMPARE(m_server->notified.size(), 1);
-    const TestNotificationServer::Notified notice = m_server->notified.front();
-    QCOMPARE(notice.actions, (QStringList{QStringLiteral("fix"), QStringLiteral("Fix…")}));
-    m_server->Press(notice.id, QStringLiteral("fix"));
-    QTRY_COMPARE(Stored(), Strings({"08:00", "17:32"}));
-    QCOMPARE(proposed, QTime(17, 32));
-    QVERIFY2(prompt.endsWith(QStringLiteral("This computer was last in use at 17:32.")),
-             qPrintable(prompt));
-    QCOMPARE(Stored(tomorrow), QStringList());
-    QVERIFY(m_questions.isEmpty());
+        QTime proposed;
+        QString prompt;
+        CTimeDlg::SetShownHook([&proposed, &prompt](CTimeDlg* dialog) {
+            proposed = dialog->findChild<QTimeEdit*>(QStringLiteral("timeEdit"))->time();
+            prompt = dialog->Prompt();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")),
+                              Qt::LeftButton);
+        });
+        QVERIFY(m_window.Core().CheckDayChange());
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        const TestNotificationServer::Notified notice = m_server->notified.front();
+        QCOMPARE(notice.actions, (QStringList{QStringLiteral("fix"), QStringLiteral("Fix…")}));
+        m_server->Press(notice.id, QStringLiteral("fix"));
+        QTRY_COMPARE(Stored(),
+                     (QStringList{QStringLiteral("08:00"), c.proposed.toString(u"HH:mm")}));
+        QCOMPARE(proposed, c.proposed);
+        QCOMPARE(prompt.endsWith(QStringLiteral("This computer was last in use at 17:32.")),
+                 c.told);
+        QCOMPARE(Stored(tomorrow), QStringList());
+        QVERIFY(m_questions.isEmpty());
+        CTimeDlg::SetShownHook(nullptr);
+        Stop();
+    }
 }
 
 void ActivityTest::offerWithdrawn_whenTheDayChangedOrAPunchCameFirst()
