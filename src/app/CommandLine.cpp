@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ActivityJournal.h"
 #include "CSettings.h"
 #include "CXmlDataHandler.h"
 #include "ChangeJournal.h"
@@ -66,7 +67,8 @@ enum class Command
     Status,
     Undo,
     Redo,
-    History
+    History,
+    Away
 };
 
 struct CommandSpec
@@ -112,6 +114,7 @@ const std::vector<CommandSpec>& CommandSpecs()
         {"undo", Command::Undo, {}, {}},
         {"redo", Command::Redo, {}, {}},
         {"history", Command::History, {"--day", "--from", "--to", "--format"}, {}},
+        {"away", Command::Away, {"--day"}, {}},
     };
     return specs;
 }
@@ -349,6 +352,7 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     case Command::Undo:
     case Command::Redo:
     case Command::History:
+    case Command::Away:
         break;
     }
     return result;
@@ -405,6 +409,7 @@ CommandResult RunFileCommand(Command command, const Invocation& invocation, std:
     case Command::Undo:
     case Command::Redo:
     case Command::History:
+    case Command::Away:
         break;
     }
     return CommandResult::Success();
@@ -516,6 +521,14 @@ CommandResult Run(const std::vector<std::string>& arguments, std::ostream& out)
         return RunHistory(invocation, out);
     if (spec->command == Command::Status)
         return CmdStatus(invocation.options, invocation.dataPath, out);
+    if (spec->command == Command::Away) {
+        std::string dayKey;
+        if (CommandResult day = DayOption(invocation, dayKey); !day.Ok())
+            return day;
+        return CmdAway(CActivityJournal(),
+                       QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate),
+                       Clock::Current().Now(), out);
+    }
     if (spec->operand)
         return RunFileCommand(spec->command, invocation, out);
     return RunDataCommand(spec->command, invocation, out);

@@ -90,5 +90,9 @@ int ShowAndRunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning)
     // The loop also ends when the application quits with the dialog still open.
     if (guard->isVisible())
         guard->hide();
-    return guard->result() == QDialog::Accepted ? 1 : 2;
+    // A further answer a dialog added (3 or more) comes back as it is.
+    const int result = guard->result();
+    if (result >= 3)
+        return result;
+    return result == QDialog::Accepted ? 1 : 2;
 }

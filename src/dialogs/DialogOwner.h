@@ -24,5 +24,5 @@ void CentreOverOwner(QWidget* dialog, QWidget* owner);
 // event loop of its own until the dialog is finished or destroyed, calling
 // whenRunning once the loop runs. The owner is not disabled, so its timers and
 // clicks keep being handled meanwhile. Returns 1 when the dialog was accepted,
-// 2 otherwise.
+// the dialog's own result when it finished with 3 or more, 2 otherwise.
 int ShowAndRunOwnLoop(QDialog* dialog, const std::function<void()>& whenRunning);

@@ -108,8 +108,18 @@ QPushButton* CQuestionDlg::Button(int id) const
     case IDCANCEL:
         return m_ui->cancelButton;
     default:
-        return nullptr;
+        return m_added.value(id);
     }
+}
+
+QPushButton* CQuestionDlg::AddButton(int id, const QString& text)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QStringLiteral("button%1").arg(id));
+    m_ui->buttonRow->insertWidget(m_ui->buttonRow->indexOf(m_ui->cancelButton), button);
+    connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+    m_added.insert(id, button);
+    return button;
 }
 
 bool CQuestionDlg::SetTopmost(bool topmost)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMap>
 #include <functional>
 #include <memory>
 
@@ -50,8 +51,12 @@ public:
     // A number without a picture leaves the icon empty.
     void SetIcon(int iconId);
     void SetKind(QuestionKind kind);
-    // Button 1 (IDOK) or button 2 (IDCANCEL); nullptr for other numbers.
+    // Button 1 (IDOK), button 2 (IDCANCEL) or one added; nullptr for other
+    // numbers.
     QPushButton* Button(int id) const;
+    // A further answer, placed before button 2; choosing it finishes the
+    // dialog with `id` (3 or more).
+    QPushButton* AddButton(int id, const QString& text);
 
     // Keeps the dialog above other windows (or not) and shows it, without
     // moving or resizing it. True when the dialog is then shown.
@@ -70,5 +75,6 @@ public:
 
 private:
     std::unique_ptr<Ui::CQuestionDlg> m_ui;
+    QMap<int, QPushButton*> m_added;
     bool m_placed = false;
 };

@@ -1,8 +1,10 @@
 #include "Desktop.h"
 
 #include "AboutDlg.h"
+#include "ActivityMonitor.h"
 #include "AppCore.h"
 #include "Autostart.h"
+#include "AwayOffers.h"
 #include "BalanceLine.h"
 #include "CClockmarkDlg.h"
 #include "CSettingsSheet.h"
@@ -32,8 +34,13 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
     : QObject(parent), m_core(core), m_actions(std::make_unique<CCommandActions>()),
       m_window(std::make_unique<CClockmarkDlg>(core, *m_actions)),
       m_tray(std::make_unique<CTrayIcon>(*m_window, *m_actions)),
-      m_reminders(std::make_unique<CReminders>(core, *m_window, options.reminderPoll))
+      m_reminders(std::make_unique<CReminders>(core, *m_window, options.reminderPoll)),
+      m_activity(std::make_unique<CActivityMonitor>(
+          options.activityFolder.isEmpty() ? CActivityJournal()
+                                           : CActivityJournal(options.activityFolder))),
+      m_awayOffers(std::make_unique<CAwayOffers>(core, *m_window, *m_activity, *m_reminders))
 {
+    m_reminders->SetActivity(m_activity.get());
     m_reminders->SetCanHideAgain([this] { return m_tray->IsShown(); });
     m_trayPoll.setInterval(options.trayPoll);
     connect(&m_trayPoll, &QTimer::timeout, this, &CDesktop::OnTrayPoll);
@@ -66,6 +73,7 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
 CDesktop::~CDesktop()
 {
     // The window goes before the actions its menus show.
+    m_awayOffers.reset();
     m_reminders.reset();
     m_tray.reset();
     m_window.reset();
@@ -248,6 +256,7 @@ void CDesktop::OnWindowFinished()
     if (m_ended)
         return;
     m_ended = true;
+    m_activity->Report(ActivityKind::ProgramEnded, Clock::Current().Now());
     if (m_core.Settings().autoOutEntry != 0)
         m_window->PunchOutAtEnd(Clock::Current().Now());
     m_tray->Remove();

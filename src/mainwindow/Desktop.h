@@ -5,12 +5,15 @@
 #include "DataPreload.h"
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
 
 class AppCore;
+class CActivityMonitor;
+class CAwayOffers;
 class CClockmarkDlg;
 class CReminders;
 class CTrayIcon;
@@ -21,6 +24,8 @@ struct DesktopOptions
     std::chrono::milliseconds reminderPoll{1'000};
     // How often a notification area is looked for while it is awaited.
     std::chrono::milliseconds trayPoll{2'000};
+    // Where the activity journal is kept; empty for this machine's own.
+    QString activityFolder;
 };
 
 // The desktop program's views of one core put together: the shared command
@@ -60,6 +65,9 @@ public:
     CClockmarkDlg& Window() const { return *m_window; }
     CTrayIcon& Tray() const { return *m_tray; }
     CReminders& Reminders() const { return *m_reminders; }
+    // Where the session's comings and goings are reported.
+    CActivityMonitor& Activity() const { return *m_activity; }
+    CAwayOffers& AwayOffers() const { return *m_awayOffers; }
     // Whether the tray icon is in use: on in the settings, and the desktop
     // has a notification area.
     bool UsesTray() const;
@@ -81,6 +89,8 @@ private:
     std::unique_ptr<CClockmarkDlg> m_window;
     std::unique_ptr<CTrayIcon> m_tray;
     std::unique_ptr<CReminders> m_reminders;
+    std::unique_ptr<CActivityMonitor> m_activity;
+    std::unique_ptr<CAwayOffers> m_awayOffers;
     bool m_started = false;
     bool m_noTrayTold = false;
     // At logon the panel with the notification area may come after the

@@ -17,8 +17,12 @@ public:
     {
         GoHome,
         In,
-        ForgottenOut
+        ForgottenOut,
+        // The offers made from what the session did (AwayOffers.h).
+        Away,
+        InOffer
     };
+    static constexpr int kKinds = 5;
     struct Action
     {
         QString key;

@@ -1,5 +1,6 @@
 #include "Reminders.h"
 
+#include "ActivityMonitor.h"
 #include "AppCore.h"
 #include "Balance.h"
 #include "CClockmarkDlg.h"
@@ -298,6 +299,9 @@ void CReminders::OnNoticeAnswered(Kind kind, const QString& action)
         }
         break;
     }
+    case Kind::Away:
+    case Kind::InOffer:
+        break;
     }
 }
 
@@ -327,6 +331,9 @@ void CReminders::OnNoticeUnavailable(Kind kind)
             AskForgottenOut(day);
         break;
     }
+    case Kind::Away:
+    case Kind::InOffer:
+        break;
     }
 }
 
@@ -356,8 +363,29 @@ void CReminders::CloseSettledNotices()
     }
 }
 
+std::optional<Moment> CReminders::LastInUse(QDate day) const
+{
+    const DayLedger& ledger = m_core.Ledger();
+    const std::optional<ClockNumbers> in =
+        ledger.Count() > 0 ? ScanClock(ledger.Entries().back().clock) : std::nullopt;
+    // "Away threshold" 0 leaves the session out of every proposal.
+    if (!m_activity || !in || m_core.Settings().awayThreshold <= 0)
+        return std::nullopt;
+    // The day before and after too: a lock that began the evening before,
+    // or the resume that ended the night.
+    const std::optional<Moment> last =
+        LastActiveMoment(m_activity->Journal().Read(day.addDays(-1), day.addDays(1)), day);
+    const Moment inMoment = MakeMoment(day.year(), day.month(), day.day(), in->hour, in->minute, 0);
+    if (!last || *last < inMoment)
+        return std::nullopt;
+    return last;
+}
+
 Moment CReminders::ProposedLeavingTime(QDate day) const
 {
+    // When the session tells when the user left, that is the proposal.
+    if (const std::optional<Moment> last = LastInUse(day))
+        return *last;
     // The last IN plus what was left of that day's target then, as if the
     // day had been worked to its end; never past the day's last minute.
     const DayLedger& ledger = m_core.Ledger();
@@ -427,8 +455,12 @@ void CReminders::RepairForgottenOut(QDate yesterday)
     Moment chosen = ProposedLeavingTime(yesterday);
     CTimeDlg dialog(chosen);
     dialog.SetIcon(IDI_REMINDER);
-    dialog.SetPrompt(tr("You did not punch OUT on %1. When did you leave?")
-                         .arg(QLocale().toString(yesterday, QStringLiteral("dddd, d MMM"))));
+    QString prompt = tr("You did not punch OUT on %1. When did you leave?")
+                         .arg(QLocale().toString(yesterday, QStringLiteral("dddd, d MMM")));
+    if (const std::optional<Moment> last = LastInUse(yesterday))
+        prompt += u'\n' + tr("This computer was last in use at %1.")
+                              .arg(QString::fromStdString(FormatClock(*last)));
+    dialog.SetPrompt(prompt);
     // Modal: the main window waits until the time is chosen.
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.RunModeless() == 1 && m_core.DayOnShow() == yesterday &&

@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class AppCore;
+class CActivityMonitor;
 class CClockmarkDlg;
 
 // The day's reminders: the go-home question (with snooze) on every balance
@@ -35,6 +37,9 @@ public:
     void SetCanHideAgain(std::function<bool()> canHide) { m_canHideAgain = std::move(canHide); }
     // Where reminders go as notifications; nullptr asks in windows only.
     void SetNotices(CReminderNotices* notices);
+    // Where the forgotten-OUT repair finds when the user left; nullptr
+    // proposes from the day's target alone.
+    void SetActivity(const CActivityMonitor* activity) { m_activity = activity; }
 
     // A new calendar day: every reminder is armed again.
     void StartNewDay();
@@ -86,10 +91,14 @@ private:
     void HideAgain(bool wasOutOfSight);
     // Where the forgotten-OUT repair's time dialog starts for `day` on show.
     Moment ProposedLeavingTime(QDate day) const;
+    // The last moment of `day` the session was in use, after the day's last
+    // IN; from the activity journal.
+    std::optional<Moment> LastInUse(QDate day) const;
 
     AppCore& m_core;
     CClockmarkDlg& m_window;
     std::function<bool()> m_canHideAgain;
+    const CActivityMonitor* m_activity = nullptr;
 
     bool m_goHomeArmed = true;
     bool m_snoozeActive = false;

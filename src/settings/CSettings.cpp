@@ -56,6 +56,7 @@ constexpr CSettings::Field kFields[] = {
     {"Work time 2", &CSettings::workTime2, K::Signed, 0, 0, 59},
     {"Snooze time", &CSettings::snoozeTime, K::Signed, 9, 0, 60},
     {"Reminders as notifications", &CSettings::remindersAsNotifications, K::Flag, 1, 0, 1},
+    {"Away threshold", &CSettings::awayThreshold, K::Signed, 15, 0, 720},
 };
 
 QString ProgramFolder()

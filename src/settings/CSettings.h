@@ -56,7 +56,7 @@ public:
 
     bool operator==(const CSettings&) const = default;
 
-    // The nineteen integer settings in load and save order.
+    // The integer settings in load and save order.
     static std::span<const Field> Fields();
     static const Field* FindField(const char* name);
 
@@ -84,6 +84,9 @@ public:
     std::int32_t snoozeTime = 9;
     // The reminders as the desktop's notifications, where it offers them.
     std::int32_t remindersAsNotifications = 1;
+    // Minutes away (locked, asleep, idle) after which coming back while
+    // punched IN offers the time as a break; 0 offers nothing.
+    std::int32_t awayThreshold = 15;
     QString dataPath;
 
     // Each weekday's working time in minutes, Monday first ("Target Monday"

@@ -287,6 +287,7 @@ TEST_F(CliTest, settingsListGetAndSet)
                                  "Work time = 8\n"
                                  "Work time 2 = 0\n"
                                  "Snooze time = 9\n"
+                                 "Away threshold = 15\n"
                                  "Data Path = " +
                                  documents +
                                  "\n"
@@ -1567,3 +1568,56 @@ TEST_F(CliHistoryTest, journalThatCannotBeWrittenIsToldAndThePunchIsSaved)
 }
 
 } // namespace
+
+TEST_F(CliTest, awayListsThePeriodsAwayOfADayAndWhatTheyWouldMean)
+{
+    const QString folder = Home() + QStringLiteral("/.local/state/Clockmark/activity");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [&folder](const char* name, const QByteArray& text) {
+        QFile file(folder + u'/' + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("activity-2024-05.log", "2024-05-31T12:05:00+02:00 lock\n"
+                                  "2024-05-31T12:06:00+02:00 suspend\n"
+                                  "2024-05-31T12:50:00+02:00 resume\n"
+                                  "2024-05-31T12:52:00+02:00 unlock\n"
+                                  "garbage\n"
+                                  "2024-05-31T17:32:00+02:00 suspend\n");
+    write("activity-2024-06.log", "2024-06-03T07:55:00+02:00 resume\n"
+                                  "2024-06-03T09:40:00+02:00 idle\n");
+    const struct
+    {
+        std::vector<std::string> arguments;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"away", "--day", "2024-05-31"},
+         0,
+         "12:05 - 12:52 (47 min), lock to unlock: a break is OUT 12:05 and IN 12:52; left for "
+         "the day, OUT 12:05\n"
+         "17:32 - 2024-06-03 07:55, suspend to resume: left for the day, OUT 17:32\n",
+         ""},
+        {{"away"},
+         0,
+         "2024-05-31 17:32 - 07:55, suspend to resume: the day began, IN 07:55\n"
+         "09:40 - now, idle: left for the day, OUT 09:40\n",
+         ""},
+        {{"away", "--day", "2024-06-01"},
+         0,
+         "2024-05-31 17:32 - 2024-06-03 07:55, suspend to resume: away all day\n",
+         ""},
+        {{"away", "--day", "2024-05-01"}, 0, "No time away recorded on 2024-05-01.\n", ""},
+        {{"away", "--day", "31.05.2024"},
+         2,
+         "",
+         "clockmark: \"31.05.2024\" is not a date (YYYY-MM-DD)\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Run(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.back();
+        EXPECT_EQ(run.out, c.out) << c.arguments.back();
+        EXPECT_EQ(run.err, c.err) << c.arguments.back();
+    }
+}

@@ -34,6 +34,7 @@ constexpr const char* kListOrder[] = {
     "Work time",
     "Work time 2",
     "Snooze time",
+    "Away threshold",
     kDataPath,
     "Target Monday",
     "Target Tuesday",

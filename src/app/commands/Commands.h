@@ -4,6 +4,7 @@
 #include "CommandResult.h"
 #include "ConflictCopies.h"
 
+#include <QDate>
 #include <QString>
 #include <iosfwd>
 #include <map>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 
+class CActivityJournal;
 class CSettings;
 class DayLedger;
 class DayStore;
@@ -114,6 +116,10 @@ CommandResult CmdUndo(const QString& dataFolder, bool redo, std::ostream& out);
 // text or as the journal's JSON lines.
 CommandResult CmdHistory(const QString& dataFolder, const std::string& from, const std::string& to,
                          bool json, std::ostream& out);
+
+// Lists the periods away that this machine's activity journal holds for
+// `day`, each with what it would mean as punches.
+CommandResult CmdAway(const CActivityJournal& journal, QDate day, Moment now, std::ostream& out);
 
 void CmdHelp(std::ostream& out);
 void CmdVersion(std::ostream& out);

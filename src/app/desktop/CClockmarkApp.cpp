@@ -1,5 +1,7 @@
 #include "CClockmarkApp.h"
 
+#include "ActivityMonitor.h"
+#include "ActivitySources.h"
 #include "AppCore.h"
 #include "AutomationService.h"
 #include "Desktop.h"
@@ -89,18 +91,28 @@ bool CClockmarkApp::InitInstance()
         desktop.Start(std::move(m_preload));
         // The session may have ended while a start-up question waited.
         std::unique_ptr<CAutomationService> automation;
+        CActivitySources activity(desktop.Activity());
         if (!finished) {
             desktop.ShowFirst();
             // On the bus once the window is up: the name's round trips to
             // the bus would only delay the first showing. A client that
             // started the program waits for the name meanwhile.
-            QTimer::singleShot(0, &desktop, [this, &desktop, &automation] {
+            QTimer::singleShot(0, &desktop, [this, &desktop, &automation, &activity] {
                 automation =
                     std::make_unique<CAutomationService>(desktop, RunEmbedded() || RunAutomated());
                 automation->Register();
                 // Qt speaks StatusNotifierItem instead of XEmbed when a
                 // watcher is on the bus, and on Wayland there is nothing else.
                 desktop.Tray().SetHostActivates(StatusNotifierWatcherPresent());
+                // The journal and the buses it follows after the first
+                // showing as well.
+                desktop.Activity().Report(ActivityKind::ProgramStarted, Clock::Current().Now());
+                activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
+                activity.Start();
+                connect(&desktop.Core(), &AppCore::SettingsChanged, &activity,
+                        [&desktop, &activity] {
+                            activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
+                        });
             });
             if (m_runningHook)
                 QTimer::singleShot(0, &desktop, [this, &desktop] { m_runningHook(desktop); });

@@ -1,5 +1,6 @@
 #include "DesktopNotifications.h"
 
+#include "AwayOffers.h"
 #include "Desktop.h"
 #include "ProgramName.h"
 #include "Reminders.h"
@@ -31,11 +32,13 @@ CDesktopNotifications::CDesktopNotifications(CDesktop& desktop, QObject* parent)
     : CReminderNotices(parent), m_desktop(desktop)
 {
     m_desktop.Reminders().SetNotices(this);
+    m_desktop.AwayOffers().SetNotices(this);
 }
 
 CDesktopNotifications::~CDesktopNotifications()
 {
     m_desktop.Reminders().SetNotices(nullptr);
+    m_desktop.AwayOffers().SetNotices(nullptr);
     if (m_bus) {
         for (const Slot& slot : m_slots) {
             if (slot.open)

@@ -71,6 +71,7 @@ CEntrySettingsPage::CEntrySettingsPage(QWidget* parent)
     BindFlag(m_ui->outReminderCheck, "Out Reminder");
     BindFlag(m_ui->notificationsCheck, "Reminders as notifications");
     BindNumber(m_ui->inReminderEdit, "In Reminder Time", OverRange::Range, "In Reminder");
+    BindNumber(m_ui->awayThresholdEdit, "Away threshold", OverRange::Range);
 }
 
 CEntrySettingsPage::~CEntrySettingsPage() = default;

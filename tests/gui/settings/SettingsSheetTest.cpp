@@ -296,6 +296,8 @@ void SettingsSheetTest::okReadsTheControlsBack_lunchOffKeepsTheLunchTime()
     Type("inReminderEdit", QStringLiteral("99"));
     Click("inReminderCheck");
     Click("autoInCheck");
+    QCOMPARE(Find<QLineEdit>("awayThresholdEdit")->text(), QStringLiteral("15"));
+    Type("awayThresholdEdit", QStringLiteral("0"));
     Find<QTabWidget>("pages")->setCurrentIndex(4);
     Type("folderEdit", QStringLiteral("/somewhere/else"));
 
@@ -307,6 +309,7 @@ void SettingsSheetTest::okReadsTheControlsBack_lunchOffKeepsTheLunchTime()
     QCOMPARE(result.disableSound, 1);
     QCOMPARE(result.workTime, 6);
     QCOMPARE(result.autoInEntry, 1);
+    QCOMPARE(result.awayThreshold, 0);
     QCOMPARE(result.dataPath, QStringLiteral("/somewhere/else"));
     QVERIFY(m_messages.isEmpty());
 }
