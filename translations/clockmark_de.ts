@@ -149,23 +149,23 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -232,15 +232,15 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf...</translation>
     </message>
 </context>
 <context>
@@ -454,11 +454,11 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Added on %1, after the day was over</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 nachträglich hinzugefügt</translation>
     </message>
     <message>
         <source>Changed on %1, after the day was over; it was %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 nachträglich geändert; vorher %2</translation>
     </message>
 </context>
 <context>
@@ -648,47 +648,47 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <name>CHistoryDlg</name>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitstag</translation>
     </message>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf vom %1</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher</translation>
     </message>
     <message>
         <source>Way</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt: %1</translation>
     </message>
     <message>
         <source>No change of this day is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Tag sind keine Änderungen verzeichnet.</translation>
     </message>
 </context>
 <context>
@@ -1111,51 +1111,51 @@ siehe „Two machines“ in der Hilfe)</translation>
     <name>ChangeJournal</name>
     <message>
         <source>Day off on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Tag am %1</translation>
     </message>
     <message>
         <source>Punch %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stempeln %1 am %2</translation>
     </message>
     <message>
         <source>Remove %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen %1 am %2</translation>
     </message>
     <message>
         <source>Edit %1 to %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern %1 auf %2 am %3</translation>
     </message>
     <message>
         <source>Sync merge on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Zusammenführung am %1</translation>
     </message>
     <message>
         <source>Sync resolve on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync-Konfliktlösung am %1</translation>
     </message>
     <message>
         <source>Change on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung am %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: %2</translation>
     </message>
     <message>
         <source>The change was saved, but the change history could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde gespeichert, aber der Änderungsverlauf konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Nothing was changed: %1 was changed since; it now holds %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert: %1 wurde seither geändert und enthält jetzt %2 statt %3.</translation>
     </message>
     <message>
         <source>no entries</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Buchungen</translation>
     </message>
     <message>
         <source>The change history&apos;s record of this change cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eintrag dieser Änderung im Änderungsverlauf ist nicht lesbar.</translation>
     </message>
 </context>
 <context>
@@ -1786,11 +1786,11 @@ Klicken Sie auf OK, um fortzufahren...</translation>
     </message>
     <message>
         <source>--day cannot be given with --from or --to</source>
-        <translation type="unfinished"></translation>
+        <translation>--day ist nicht zusammen mit --from oder --to möglich</translation>
     </message>
     <message>
         <source>%1 is not a history format (text or json)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Verlaufsformat (text oder json)</translation>
     </message>
     <message>
         <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
@@ -1862,23 +1862,101 @@ Options:
 Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
 file error, 2 wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: clockmark [--data-path DIR] BEFEHL [OPTIONEN]
+       clockmark            (ohne Befehl: startet das Desktop-Programm)
+
+Befehle:
+  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
+      Die nächste Buchung des Tages (IN oder OUT) hinzufügen; Vorgabe heute,
+      jetzt. Eine Uhrzeit vor der letzten Buchung des Tages wird nur mit
+      --force angenommen.
+  show [--day YYYY-MM-DD]
+      Die Buchungen des Tages, seine Gesamtzeit und seinen Saldo anzeigen.
+  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
+      Die Uhrzeit der Buchung N des Tages ändern (1 ist die erste). Eine
+      Uhrzeit außer der Reihe der Buchungen davor und danach wird nur mit
+      --force angenommen.
+  remove-last [--day YYYY-MM-DD]
+      Die letzte Buchung des Tages löschen.
+  settings [NAME [VALUE]]
+      Alle Einstellungen auflisten, eine anzeigen oder eine ändern (Namen mit
+      Leerzeichen in Anführungszeichen).
+  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
+         [--layout row|column] [--timespan] --output FILE
+      Die Tage von --from bis --to, beide eingeschlossen, nach FILE
+      exportieren.
+  backup FILE
+      Eine Kopie der Daten nach FILE schreiben.
+  restore FILE
+      Alle Daten durch die Sicherung FILE ersetzen (die ersetzte Datendatei
+      bleibt erhalten); zuvor die Tage beider und das, was FILE fehlt,
+      ausgeben.
+  restore --backup YYYY-MM-DD
+      Alle Daten durch die tägliche Sicherung dieses Computers von diesem Tag
+      ersetzen.
+  backups
+      Die täglichen Sicherungen dieses Computers mit ihren Tagen und
+      Buchungen auflisten.
+  import-dat FOLDER [--yes]
+      Die Buchungen der Tagesdateien YYYY-MM-DD.dat in FOLDER zu den Daten
+      hinzufügen.
+  salvage [--write]
+      Anzeigen, was sich aus einer beschädigten Datendatei retten lässt,
+      allein und über die letzte tägliche Sicherung gelegt; mit --write die
+      beschädigte Datei beiseitelegen und mit diesen Tagen beginnen.
+  sync-status
+      Die Konfliktkopien auflisten, die ein Sync-Programm neben der
+      Datendatei hinterlassen hat.
+  resolve --day YYYY-MM-DD --take main|copy|both
+      Einen Tag klären, an dem eine Konfliktkopie von der Datendatei abweicht.
+  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
+         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
+      Istzeit, Sollzeit und Differenz je Tag mit laufendem Saldo; Vorgabe
+      dieser Monat als Tabelle.
+  balance
+      Der Saldo seit &quot;Balance since&quot; bis gestern und der Anteil von heute.
+  status [--format text|json|waybar] [--follow]
+      Heute in einer Zeile für Statusleisten: IN oder OUT, Istzeit,
+      Feierabend und Saldo; mit --follow bei jeder Änderung eine neue Zeile,
+      bis zum Abbruch.
+  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
+      Einen freien Tag markieren (none entfernt die Markierung).
+  holidays --import FILE.ics
+      Die ganztägigen Termine einer iCalendar-Datei als Feiertage markieren.
+  undo
+      Die letzte Änderung dieses Computers rückgängig machen, gleich auf
+      welchem Weg sie vorgenommen wurde, sofern sich der Tag seither nicht
+      geändert hat.
+  redo
+      Wiederholen, was das letzte undo rückgängig gemacht hat.
+  history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
+          [--format text|json]
+      Die Änderungen der Tage auflisten, von allen Computern, neueste zuerst.
+
+Optionen:
+  --data-path DIR   DIR nur für diesen Aufruf als Datenordner verwenden
+  -h, --help        diese Hilfe anzeigen
+  --version         die Version anzeigen
+
+Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
+1 Daten- oder Dateifehler, 2 falsche Befehlszeile.
+</translation>
     </message>
     <message>
         <source>nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts zu wiederholen</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt: %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht: %1</translation>
     </message>
 </context>
 <context>

@@ -149,23 +149,23 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
 </context>
 <context>
@@ -232,15 +232,15 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique...</translation>
     </message>
 </context>
 <context>
@@ -454,11 +454,11 @@ Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Added on %1, after the day was over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté le %1, après la fin de la journée</translation>
     </message>
     <message>
         <source>Changed on %1, after the day was over; it was %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié le %1, après la fin de la journée&#xa0;; avant&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -648,47 +648,47 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <name>CHistoryDlg</name>
     <message>
         <source>working day</source>
-        <translation type="unfinished"></translation>
+        <translation>jour travaillé</translation>
     </message>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du %1</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>Way</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablissement&#xa0;: %1</translation>
     </message>
     <message>
         <source>No change of this day is recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification de ce jour n&apos;est enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -1111,51 +1111,51 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     <name>ChangeJournal</name>
     <message>
         <source>Day off on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour non travaillé le %1</translation>
     </message>
     <message>
         <source>Punch %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointage à %1 le %2</translation>
     </message>
     <message>
         <source>Remove %1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de %1 le %2</translation>
     </message>
     <message>
         <source>Edit %1 to %2 on %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de %1 en %2 le %3</translation>
     </message>
     <message>
         <source>Sync merge on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de synchro le %1</translation>
     </message>
     <message>
         <source>Sync resolve on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de conflit le %1</translation>
     </message>
     <message>
         <source>Change on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification le %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : %2</translation>
     </message>
     <message>
         <source>The change was saved, but the change history could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification a été enregistrée, mais l&apos;historique des modifications n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>Nothing was changed: %1 was changed since; it now holds %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; maintenant %2, et non plus %3.</translation>
     </message>
     <message>
         <source>no entries</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun pointage</translation>
     </message>
     <message>
         <source>The change history&apos;s record of this change cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement de cette modification dans l&apos;historique est illisible.</translation>
     </message>
 </context>
 <context>
@@ -1786,11 +1786,11 @@ Cliquez sur OK pour continuer...</translation>
     </message>
     <message>
         <source>--day cannot be given with --from or --to</source>
-        <translation type="unfinished"></translation>
+        <translation>--day ne peut pas être combiné avec --from ou --to</translation>
     </message>
     <message>
         <source>%1 is not a history format (text or json)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un format d&apos;historique (text ou json)</translation>
     </message>
     <message>
         <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
@@ -1862,23 +1862,100 @@ Options:
 Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
 file error, 2 wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : clockmark [--data-path DOSSIER] COMMANDE [OPTIONS]
+       clockmark            (sans commande : lance le programme de bureau)
+
+Commandes :
+  punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
+      Ajoute le pointage suivant du jour (IN ou OUT) ; par défaut aujourd&apos;hui,
+      maintenant. Une heure avant le dernier pointage du jour est refusée
+      sans --force.
+  show [--day YYYY-MM-DD]
+      Affiche les pointages du jour, son temps total et son solde.
+  edit --day YYYY-MM-DD --entry N --at HH:MM [--force]
+      Modifie l&apos;heure du pointage N du jour (1 est le premier). Une heure
+      hors de l&apos;ordre des pointages voisins est refusée sans --force.
+  remove-last [--day YYYY-MM-DD]
+      Supprime le dernier pointage du jour.
+  settings [NOM [VALEUR]]
+      Affiche tous les paramètres ou un seul, ou en modifie un (mettez entre
+      guillemets les noms qui contiennent des espaces).
+  export --from YYYY-MM-DD --to YYYY-MM-DD --format text|csv|xlsx
+         [--layout row|column] [--timespan] --output FICHIER
+      Exporte les jours de --from à --to, tous deux inclus, dans FICHIER.
+  backup FICHIER
+      Écrit une copie des données dans FICHIER.
+  restore FICHIER
+      Remplace toutes les données par la sauvegarde FICHIER (le fichier de
+      données remplacé est conservé) ; affiche d&apos;abord les jours des deux et
+      ce qui manque à FICHIER.
+  restore --backup YYYY-MM-DD
+      Remplace toutes les données par la sauvegarde quotidienne de ce jour
+      faite sur cet ordinateur.
+  backups
+      Liste les sauvegardes quotidiennes de cet ordinateur avec leurs jours
+      et leurs pointages.
+  import-dat DOSSIER [--yes]
+      Ajoute aux données les pointages des fichiers YYYY-MM-DD.dat de DOSSIER.
+  salvage [--write]
+      Indique ce qui peut être récupéré d&apos;un fichier de données endommagé,
+      seul et superposé à la dernière sauvegarde quotidienne ; avec --write,
+      met le fichier endommagé de côté et repart de ces jours.
+  sync-status
+      Liste les copies en conflit laissées par un outil de synchronisation
+      à côté du fichier de données.
+  resolve --day YYYY-MM-DD --take main|copy|both
+      Règle un jour pour lequel une copie en conflit diffère du fichier de
+      données.
+  report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
+         --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
+      Temps travaillé, horaire prévu et écart par jour, avec le solde cumulé ;
+      par défaut le mois en cours sous forme de tableau.
+  balance
+      Le solde depuis &quot;Balance since&quot; jusqu&apos;à hier, et la part d&apos;aujourd&apos;hui.
+  status [--format text|json|waybar] [--follow]
+      Aujourd&apos;hui en une ligne pour les barres d&apos;état : IN ou OUT, temps
+      travaillé, heure de départ et solde ; avec --follow, une nouvelle ligne
+      à chaque changement, jusqu&apos;à l&apos;arrêt.
+  dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
+      Marque un jour non travaillé (none retire la marque).
+  holidays --import FICHIER.ics
+      Marque comme jours fériés les événements sur une journée entière d&apos;un
+      fichier iCalendar.
+  undo
+      Annule la dernière modification faite sur cet ordinateur, de quelque
+      façon que ce soit, sauf si le jour a changé depuis.
+  redo
+      Rétablit ce que la dernière annulation (undo) a défait.
+  history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
+          [--format text|json]
+      Liste les modifications des jours, faites sur tous les ordinateurs,
+      de la plus récente à la plus ancienne.
+
+Options :
+  --data-path DOSSIER  dossier de données pour cette exécution seulement
+  -h, --help           affiche cette aide
+  --version            affiche la version
+
+Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0 fait,
+1 erreur de données ou de fichier, 2 ligne de commande incorrecte.
+</translation>
     </message>
     <message>
         <source>nothing to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à rétablir</translation>
     </message>
     <message>
         <source>nothing to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à annuler</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli : %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé : %1</translation>
     </message>
 </context>
 <context>
