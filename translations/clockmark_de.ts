@@ -25,6 +25,44 @@
     </message>
 </context>
 <context>
+    <name>CAwayOffers</name>
+    <message numerus="yes">
+        <source>Away from %1 to %2 (%n min)</source>
+        <translation>
+            <numerusform>Abwesend von %1 bis %2 (%n Min.)</numerusform>
+            <numerusform>Abwesend von %1 bis %2 (%n Min.)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Were you on a break?</source>
+        <translation>Waren Sie in der Pause?</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keep as work</source>
+        <translation>Als Arbeitszeit behalten</translation>
+    </message>
+    <message>
+        <source>I had left for the day</source>
+        <translation>Ich hatte schon Feierabend</translation>
+    </message>
+    <message>
+        <source>Punch IN at %1?</source>
+        <translation>Um %1 Kommen stempeln?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Jetzt nicht</translation>
+    </message>
+    <message>
+        <source>You were punched IN. How should this time count?</source>
+        <translation>Sie waren eingestempelt. Wie soll diese Zeit gewertet werden?</translation>
+    </message>
+</context>
+<context>
     <name>CBalanceLine</name>
     <message>
         <source>Day off: %1</source>
@@ -499,6 +537,14 @@ Möchten Sie fortfahren?</translation>
         <source>Show the reminders as desktop notifications with buttons, where the desktop offers them; otherwise as question windows</source>
         <translation>Erinnerungen als Desktop-Benachrichtigungen mit Schaltflächen anzeigen, sofern die Arbeitsumgebung sie bietet; sonst als Rückfragefenster</translation>
     </message>
+    <message>
+        <source>Away threshold in minutes (0 = off):</source>
+        <translation>Abwesenheit ab (Minuten, 0 = aus):</translation>
+    </message>
+    <message>
+        <source>Back after the screen was locked, the computer asleep or idle for longer than this while punched IN, offer the time away as a break</source>
+        <translation>War während der Arbeitszeit der Bildschirm länger als diese Dauer gesperrt, der Computer im Ruhezustand oder inaktiv, bei der Rückkehr die Abwesenheit als Pause anbieten</translation>
+    </message>
 </context>
 <context>
     <name>CExportPage</name>
@@ -746,6 +792,10 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>You did not punch OUT on %1. When did you leave?</source>
         <translation>Sie haben am %1 kein Gehen gestempelt. Wann sind Sie gegangen?</translation>
+    </message>
+    <message>
+        <source>This computer was last in use at %1.</source>
+        <translation>Dieser Computer wurde zuletzt um %1 benutzt.</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1843,57 @@ Klicken Sie auf OK, um fortzufahren...</translation>
         <translation>%1 ist kein Verlaufsformat (text oder json)</translation>
     </message>
     <message>
+        <source>nothing to redo</source>
+        <translation>nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n min)</source>
+        <translation>
+            <numerusform> (%n Min.)</numerusform>
+            <numerusform> (%n Min.)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> to %1</source>
+        <translation> bis %1</translation>
+    </message>
+    <message>
+        <source>a break is OUT %1 and IN %2; left for the day, OUT %1</source>
+        <translation>als Pause OUT %1 und IN %2; als Feierabend OUT %1</translation>
+    </message>
+    <message>
+        <source>left for the day, OUT %1</source>
+        <translation>als Feierabend OUT %1</translation>
+    </message>
+    <message>
+        <source>the day began, IN %1</source>
+        <translation>als Arbeitsbeginn IN %1</translation>
+    </message>
+    <message>
+        <source>away all day</source>
+        <translation>den ganzen Tag abwesend</translation>
+    </message>
+    <message>
+        <source>No time away recorded on %1.</source>
+        <translation>Für %1 ist keine Abwesenheit erfasst.</translation>
+    </message>
+    <message>
         <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
        clockmark            (no command: start the desktop program)
 
@@ -1853,6 +1954,9 @@ Commands:
   history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
           [--format text|json]
       List the changes of the days, of every computer, newest first.
+  away [--day YYYY-MM-DD]
+      List the day&apos;s periods away (screen locked, asleep, idle, logged out)
+      that this computer recorded, and what each would mean as punches.
 
 Options:
   --data-path DIR   use DIR as the data folder for this run only
@@ -1932,6 +2036,10 @@ Befehle:
   history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
           [--format text|json]
       Die Änderungen der Tage auflisten, von allen Computern, neueste zuerst.
+  away [--day YYYY-MM-DD]
+      Die Abwesenheiten des Tages auflisten, die dieser Computer erfasst hat
+      (Bildschirm gesperrt, Ruhezustand, inaktiv, abgemeldet), und was jede
+      als Buchungen bedeuten würde.
 
 Optionen:
   --data-path DIR   DIR nur für diesen Aufruf als Datenordner verwenden
@@ -1941,22 +2049,6 @@ Optionen:
 Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
 1 Daten- oder Dateifehler, 2 falsche Befehlszeile.
 </translation>
-    </message>
-    <message>
-        <source>nothing to redo</source>
-        <translation>nichts zu wiederholen</translation>
-    </message>
-    <message>
-        <source>nothing to undo</source>
-        <translation>nichts rückgängig zu machen</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <translation>Wiederholt: %1</translation>
-    </message>
-    <message>
-        <source>Undone: %1</source>
-        <translation>Rückgängig gemacht: %1</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2327,10 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
     <message>
         <source>Nothing was changed; repair or remove the file to mark days off.</source>
         <translation>Es wurde nichts geändert; reparieren oder entfernen Sie die Datei, um freie Tage einzutragen.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
+        <translation>Es wurde nichts geändert: %1 wurde seither geändert und ist jetzt als %2 markiert statt als %3.</translation>
     </message>
 </context>
 <context>

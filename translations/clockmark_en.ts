@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAwayOffers</name>
+    <message numerus="yes">
+        <source>Away from %1 to %2 (%n min)</source>
+        <translation>
+            <numerusform>Away from %1 to %2 (%n min)</numerusform>
+            <numerusform>Away from %1 to %2 (%n min)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CClockmarkDlg</name>
     <message numerus="yes">
         <source>A copy from another computer disagrees on %n day(s). &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</source>
@@ -140,6 +150,13 @@
         <translation>
             <numerusform>Skipped %n line that holds no clock time.</numerusform>
             <numerusform>Skipped %n lines that hold no clock time.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n min)</source>
+        <translation>
+            <numerusform> (%n min)</numerusform>
+            <numerusform> (%n min)</numerusform>
         </translation>
     </message>
 </context>

@@ -25,6 +25,44 @@
     </message>
 </context>
 <context>
+    <name>CAwayOffers</name>
+    <message numerus="yes">
+        <source>Away from %1 to %2 (%n min)</source>
+        <translation>
+            <numerusform>Absent de %1 à %2 (%n min)</numerusform>
+            <numerusform>Absent de %1 à %2 (%n min)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Were you on a break?</source>
+        <translation>Étiez-vous en pause&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keep as work</source>
+        <translation>Compter comme travail</translation>
+    </message>
+    <message>
+        <source>I had left for the day</source>
+        <translation>J&apos;avais fini ma journée</translation>
+    </message>
+    <message>
+        <source>Punch IN at %1?</source>
+        <translation>Pointer l&apos;arrivée à %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>You were punched IN. How should this time count?</source>
+        <translation>Votre arrivée était pointée. Comment compter ce temps&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>CBalanceLine</name>
     <message>
         <source>Day off: %1</source>
@@ -499,6 +537,14 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>Show the reminders as desktop notifications with buttons, where the desktop offers them; otherwise as question windows</source>
         <translation>Afficher les rappels comme notifications du bureau avec des boutons, si le bureau le permet&#xa0;; sinon dans des fenêtres de question</translation>
     </message>
+    <message>
+        <source>Away threshold in minutes (0 = off):</source>
+        <translation>Seuil d&apos;absence (minutes, 0 = désactivé)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Back after the screen was locked, the computer asleep or idle for longer than this while punched IN, offer the time away as a break</source>
+        <translation>Au retour après un verrouillage de l&apos;écran, une mise en veille ou une inactivité plus longue que ce seuil, l&apos;arrivée étant pointée, proposer de compter l&apos;absence comme une pause</translation>
+    </message>
 </context>
 <context>
     <name>CExportPage</name>
@@ -746,6 +792,10 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>You did not punch OUT on %1. When did you leave?</source>
         <translation>Vous n&apos;avez pas pointé votre départ le %1. À quelle heure avez-vous quitté le travail&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This computer was last in use at %1.</source>
+        <translation>Cet ordinateur a été utilisé pour la dernière fois à %1.</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +1843,57 @@ Cliquez sur OK pour continuer...</translation>
         <translation>%1 n&apos;est pas un format d&apos;historique (text ou json)</translation>
     </message>
     <message>
+        <source>nothing to redo</source>
+        <translation>rien à rétablir</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>rien à annuler</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Rétabli : %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n min)</source>
+        <translation>
+            <numerusform> (%n min)</numerusform>
+            <numerusform> (%n min)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> to %1</source>
+        <translation> puis %1</translation>
+    </message>
+    <message>
+        <source>a break is OUT %1 and IN %2; left for the day, OUT %1</source>
+        <translation>pause : OUT %1 et IN %2 ; fin de journée : OUT %1</translation>
+    </message>
+    <message>
+        <source>left for the day, OUT %1</source>
+        <translation>fin de journée : OUT %1</translation>
+    </message>
+    <message>
+        <source>the day began, IN %1</source>
+        <translation>début de journée : IN %1</translation>
+    </message>
+    <message>
+        <source>away all day</source>
+        <translation>absent toute la journée</translation>
+    </message>
+    <message>
+        <source>No time away recorded on %1.</source>
+        <translation>Aucune absence enregistrée le %1.</translation>
+    </message>
+    <message>
         <source>Usage: clockmark [--data-path DIR] COMMAND [OPTIONS]
        clockmark            (no command: start the desktop program)
 
@@ -1853,6 +1954,9 @@ Commands:
   history [--day YYYY-MM-DD | --from YYYY-MM-DD --to YYYY-MM-DD]
           [--format text|json]
       List the changes of the days, of every computer, newest first.
+  away [--day YYYY-MM-DD]
+      List the day&apos;s periods away (screen locked, asleep, idle, logged out)
+      that this computer recorded, and what each would mean as punches.
 
 Options:
   --data-path DIR   use DIR as the data folder for this run only
@@ -1931,6 +2035,10 @@ Commandes :
           [--format text|json]
       Liste les modifications des jours, faites sur tous les ordinateurs,
       de la plus récente à la plus ancienne.
+  away [--day YYYY-MM-DD]
+      Liste les périodes d&apos;absence du jour (écran verrouillé, veille,
+      inactivité, session fermée) enregistrées par cet ordinateur, et ce que
+      chacune signifierait en pointages.
 
 Options :
   --data-path DOSSIER  dossier de données pour cette exécution seulement
@@ -1940,22 +2048,6 @@ Options :
 Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0 fait,
 1 erreur de données ou de fichier, 2 ligne de commande incorrecte.
 </translation>
-    </message>
-    <message>
-        <source>nothing to redo</source>
-        <translation>rien à rétablir</translation>
-    </message>
-    <message>
-        <source>nothing to undo</source>
-        <translation>rien à annuler</translation>
-    </message>
-    <message>
-        <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
-    </message>
-    <message>
-        <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2326,10 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <message>
         <source>Nothing was changed; repair or remove the file to mark days off.</source>
         <translation>Rien n&apos;a été modifié ; réparez ou supprimez le fichier pour marquer des jours non travaillés.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
+        <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; il est maintenant marqué %2, et non plus %3.</translation>
     </message>
 </context>
 <context>
