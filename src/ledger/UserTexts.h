@@ -20,6 +20,9 @@ class DayLedger;
 QString ReportedTotalText(const ReportedTotalResult& total);
 // The time left with the time to go home, or the overtime; empty for NoBalance.
 QString DayBalanceText(const DayBalanceResult& balance);
+// The limits' warnings of a day, each on a line of its own after a line
+// break; empty when none applies.
+QString LimitWarningsText(const DayBalanceResult& balance);
 // "Today is: <weekday>, <YYYY-MM-DD>".
 QString TodayText(const QString& weekdayName, const std::string& dayKey);
 // "Current time: HH:MM".
