@@ -125,6 +125,7 @@ private:
 struct DayWarnings
 {
     bool overMaximum = false;
+    bool maximumReached = false;
     bool shortRest = false;
     Duration rest = 0;
 };
@@ -243,6 +244,7 @@ DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const 
     result.state = BalanceState::NotDue;
     const DayWarnings warnings = WarningsOf(figures, reader.Read(date.addDays(-1)), settings);
     result.overMaximum = warnings.overMaximum;
+    result.maximumReached = warnings.maximumReached;
     result.shortRest = warnings.shortRest;
     result.rest = warnings.rest;
     if (!result.isToday)

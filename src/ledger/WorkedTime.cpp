@@ -126,8 +126,8 @@ Duration TimeUntilTotal(Duration pairSum, int pairs, std::span<const Duration> g
 {
     // In whole minutes, as the running part of a day is counted.
     const auto reaches = [&](Duration minutes) {
-        return ReportedTotalOfPairs(pairSum + minutes * 60, std::max(pairs, 1), gaps,
-                                    weekdayNumber, settings)
+        return ReportedTotalOfPairs(pairSum + minutes * 60, std::max(pairs, 1), gaps, weekdayNumber,
+                                    settings)
                    .total >= goal;
     };
     if (reaches(0))

@@ -46,6 +46,7 @@ struct DayBalanceResult
     // Warnings, never refusals: more worked than "Maximum per day"; less
     // rest since yesterday's last OUT than "Minimum rest" (`rest` holds it).
     bool overMaximum = false;
+    bool maximumReached = false; // the maximum worked, or more: the moment to warn
     bool shortRest = false;
     Duration rest = 0;
 };

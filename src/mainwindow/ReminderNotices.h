@@ -17,7 +17,9 @@ public:
     {
         GoHome,
         In,
-        ForgottenOut
+        ForgottenOut,
+        // The day's maximum working time reached while IN: told, not asked.
+        Maximum
     };
     struct Action
     {

@@ -112,6 +112,7 @@ void CReminders::OnBalanceTick()
     const BalanceState state = balance.state;
     if (state == BalanceState::NoBalance || m_goHomeOpen)
         return;
+    WarnOfMaximum(balance);
     // A snooze of 0 minutes counts below zero and never ends that day.
     if (m_snoozeActive && --m_snoozeLeft == 0)
         m_snoozeActive = false;
@@ -133,6 +134,42 @@ void CReminders::OnBalanceTick()
                      {{kPunch, LoadString(IDS_PUNCH_OUT)},
                       {kSnooze, snooze > 0 ? tr("Snooze %n min", nullptr, snooze) : tr("Snooze")},
                       {kDismiss, tr("Dismiss for today")}}});
+}
+
+void CReminders::WarnOfMaximum(const DayBalanceResult& balance)
+{
+    // Once a day, on the tick the time worked reaches the maximum while IN;
+    // a warning only, the day goes on as the user decides.
+    const QDate today = Today();
+    if (!balance.isToday || !balance.open || !balance.maximumReached || m_maximumWarned == today ||
+        m_maximumOpen)
+        return;
+    m_maximumWarned = today;
+    if (UseNotices()) {
+        m_notices->Show({Kind::Maximum,
+                         tr("Maximum working time reached"),
+                         MaximumText(balance),
+                         {{kDismiss, tr("OK")}}});
+        return;
+    }
+    TellMaximum(balance);
+}
+
+QString CReminders::MaximumText(const DayBalanceResult& balance) const
+{
+    return tr("You have worked %1 today, the most a day should hold (%2).")
+        .arg(UnsignedDurationText(balance.unrounded),
+             UnsignedDurationText(Duration{m_core.Settings().maximumPerDay} * 60));
+}
+
+void CReminders::TellMaximum(const DayBalanceResult& balance)
+{
+    m_maximumOpen = true;
+    const bool wasOutOfSight = ShowForQuestion();
+    AskQuestion(MaximumText(balance), tr("Maximum working time reached"), IDI_REMINDER,
+                QuestionKind::OkOnly);
+    HideAgain(wasOutOfSight);
+    m_maximumOpen = false;
 }
 
 void CReminders::AskGoHome(Duration target)
@@ -286,6 +323,8 @@ void CReminders::OnNoticeAnswered(Kind kind, const QString& action)
         if (action == kPunch)
             PunchToday(true);
         break;
+    case Kind::Maximum:
+        break;
     case Kind::ForgottenOut: {
         const QDate day = m_forgottenDay;
         m_forgottenDay = QDate();
@@ -318,6 +357,12 @@ void CReminders::OnNoticeUnavailable(Kind kind)
         m_inNotice = false;
         AskInInWindow();
         break;
+    case Kind::Maximum: {
+        const DayBalanceResult balance = m_core.Balance();
+        if (balance.isToday && balance.maximumReached && !m_maximumOpen)
+            TellMaximum(balance);
+        break;
+    }
     case Kind::ForgottenOut: {
         const QDate day = m_forgottenDay;
         m_forgottenDay = QDate();

@@ -12,6 +12,7 @@
 
 class AppCore;
 class CClockmarkDlg;
+struct DayBalanceResult;
 
 // The day's reminders: the go-home question (with snooze) on every balance
 // tick, the IN reminder while the day on show stays empty, and the check
@@ -68,6 +69,9 @@ private:
     void AskInInWindow();
     void AnswerIn(bool confirmed);
     void AskGoHome(Duration target);
+    void WarnOfMaximum(const DayBalanceResult& balance);
+    void TellMaximum(const DayBalanceResult& balance);
+    QString MaximumText(const DayBalanceResult& balance) const;
     void AnswerGoHome(bool confirmed);
     // Yesterday when its last entry is an IN; an invalid date otherwise.
     QDate OpenYesterday() const;
@@ -102,6 +106,8 @@ private:
     bool m_goHomeNotice = false;
     bool m_inNotice = false;
     QDate m_forgottenDay;
+    QDate m_maximumWarned; // the day the maximum was told of
+    bool m_maximumOpen = false;
 
     bool m_inAcknowledged = false;
     bool m_inStarted = false;

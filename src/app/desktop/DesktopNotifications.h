@@ -71,5 +71,5 @@ private:
     bool m_markup = false;
     // Notices that wait for the server's capabilities.
     QList<Notice> m_waiting;
-    std::array<Slot, 3> m_slots;
+    std::array<Slot, 4> m_slots;
 };

@@ -118,6 +118,7 @@ private slots:
     void inReminder_answeredOrSettledInTheWindow();
     void forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt();
     void noActionsNoServerOrSettingOff_askInTheQuestionWindow();
+    void maximum_toldOnceWhenReachedWhileIn_inTheWindowWithoutNotices();
 
 private:
     void Start(const QStringList& capabilities, bool withServer = true)
@@ -329,6 +330,42 @@ void NotificationTest::noActionsNoServerOrSettingOff_askInTheQuestionWindow()
         m_window.reset();
         m_server.reset();
     }
+}
+
+void NotificationTest::maximum_toldOnceWhenReachedWhileIn_inTheWindowWithoutNotices()
+{
+    const QString told = QStringLiteral("You have worked 9:00 today, the most a day should hold "
+                                        "(9:00).");
+    MainWindowFixture::SetSetting("Maximum per day", 9 * 60);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(16, 59));
+    Start(kWithActions);
+    BalanceTick();
+    Poll();
+    QVERIFY(m_server->notified.isEmpty());
+
+    m_fixture->Clock().Set(OnTestDay(17, 0));
+    BalanceTick();
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    QCOMPARE(m_server->notified.front().summary, QStringLiteral("Maximum working time reached"));
+    QCOMPARE(m_server->notified.front().body, told);
+    QCOMPARE(m_server->notified.front().actions, Strings({"dismiss", "OK"}));
+    // Once a day: the next minutes say nothing more.
+    m_fixture->Clock().Set(OnTestDay(17, 1));
+    BalanceTick();
+    Poll();
+    QCOMPARE(m_server->notified.size(), 1);
+    QVERIFY(m_questions.isEmpty());
+    m_notices.reset();
+    m_window.reset();
+    m_server.reset();
+
+    MainWindowFixture::SetSetting("Reminders as notifications", 0);
+    m_fixture->Clock().Set(OnTestDay(17, 0));
+    Start(kWithActions);
+    BalanceTick();
+    QTRY_COMPARE(m_questions, QStringList{told});
+    QVERIFY(m_server->notified.isEmpty());
 }
 
 QTEST_MAIN(NotificationTest)
