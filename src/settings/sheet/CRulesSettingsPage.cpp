@@ -65,11 +65,13 @@ void CRulesSettingsPage::ShowRule()
         m_ui->tier2BreakEdit->setText(QString::number(inForce.tiers[1].breakMinutes));
         m_ui->minimumBreakEdit->setText(QString::number(inForce.minimumBreak));
     }
-    for (QWidget* box : {static_cast<QWidget*>(m_ui->tier1AfterEdit), m_ui->tier1BreakEdit,
-                         m_ui->tier2AfterEdit, m_ui->tier2BreakEdit, m_ui->minimumBreakEdit})
+    for (QWidget* box : std::initializer_list<QWidget*>{m_ui->tier1AfterEdit, m_ui->tier1BreakEdit,
+                                                        m_ui->tier2AfterEdit, m_ui->tier2BreakEdit,
+                                                        m_ui->minimumBreakEdit})
         box->setEnabled(custom);
-    for (QWidget* label : {m_ui->tier1Label, m_ui->tier1BreakLabel, m_ui->tier2Label,
-                           m_ui->tier2BreakLabel, m_ui->minimumBreakLabel})
+    for (QWidget* label :
+         std::initializer_list<QWidget*>{m_ui->tier1Label, m_ui->tier1BreakLabel, m_ui->tier2Label,
+                                         m_ui->tier2BreakLabel, m_ui->minimumBreakLabel})
         label->setEnabled(tiers);
 }
 
