@@ -154,11 +154,11 @@ Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options)
         rules && (rules->breakRule != CSettings::kBreakFixedLunch || rules->rounding > 0)) {
         Duration sum = 0;
         std::vector<Duration> gaps;
-        for (std::size_t i = 1; i < day.entries.size(); i += 2) {
+        for (std::size_t i = 1; i < day.entries.size(); i += 2)
             sum += day.entries[i] - day.entries[i - 1];
-            if (i >= 3)
-                gaps.push_back(day.entries[i - 1] - day.entries[i - 2]);
-        }
+        // Every OUT to the next IN, as the day view counts the breaks taken.
+        for (std::size_t i = 2; i < day.entries.size(); i += 2)
+            gaps.push_back(day.entries[i] - day.entries[i - 1]);
         const QDate date = QDate::fromString(QString::fromStdString(day.key), Qt::ISODate);
         const int weekday = date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
         return ReportedTotalOfPairs(sum, static_cast<int>(day.entries.size() / 2), gaps, weekday,

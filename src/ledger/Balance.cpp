@@ -86,14 +86,18 @@ public:
             }
             if (!m_clocks.empty())
                 figures.firstIn = At(date, m_clocks.front());
-            if (figures.open && date == m_today) {
-                // Whole minutes, as every stored time: the columns then add up.
+            if (figures.open) {
+                // The break before a last IN was taken, whether or not its
+                // OUT has come yet.
                 const Moment in = At(date, m_clocks.back());
-                const Duration running = std::max<Duration>(0, m_now - in);
-                sum += running - running % 60;
                 if (pairs > 0)
                     figures.gaps.push_back(in - figures.lastOut);
-                ++pairs;
+                if (date == m_today) {
+                    // Whole minutes, as every stored time: the columns then add up.
+                    const Duration running = std::max<Duration>(0, m_now - in);
+                    sum += running - running % 60;
+                    ++pairs;
+                }
             }
             figures.total =
                 ReportedTotalOfPairs(sum, pairs, figures.gaps, WeekdayNumberOf(date), m_settings);
