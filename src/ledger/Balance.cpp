@@ -140,8 +140,9 @@ DayWarnings WarningsOf(const DayFigures& day, const DayFigures& before, const CS
     DayWarnings warnings;
     if (day.unreadable || day.entries == 0)
         return warnings;
-    warnings.overMaximum =
-        settings.maximumPerDay > 0 && day.total.unrounded > Duration{settings.maximumPerDay} * 60;
+    const Duration maximum = Duration{settings.maximumPerDay} * 60;
+    warnings.maximumReached = maximum > 0 && day.total.unrounded >= maximum;
+    warnings.overMaximum = maximum > 0 && day.total.unrounded > maximum;
     // Only a day that ended with its OUT tells when the rest began.
     if (settings.minimumRest > 0 && !before.unreadable && !before.open && before.entries >= 2) {
         warnings.rest = day.firstIn - before.lastOut;

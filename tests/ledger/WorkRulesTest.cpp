@@ -525,6 +525,9 @@ TEST_P(WorkRulesTest, dayFiguresFollowTheRule)
     EXPECT_EQ(balance.worked, c.worked * 60);
     EXPECT_EQ(balance.unrounded, c.unrounded * 60);
     EXPECT_EQ(balance.overMaximum, c.overMaximum);
+    // The warning while IN comes at the minute the maximum is reached.
+    EXPECT_EQ(balance.maximumReached,
+              settings.maximumPerDay > 0 && c.unrounded >= settings.maximumPerDay);
     EXPECT_EQ(balance.shortRest, c.shortRest);
     EXPECT_EQ(MakeBalance(store, settings, DaysOff(), date, date, now).todayWorked, c.worked * 60);
     if (c.left >= 0) {

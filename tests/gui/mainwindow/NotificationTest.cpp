@@ -360,6 +360,12 @@ void NotificationTest::maximum_toldOnceWhenReachedWhileIn_inTheWindowWithoutNoti
     m_window.reset();
     m_server.reset();
 
+    // Without notices it is told in the window, with OK alone.
+    CQuestionDlg::SetShownHook([this](CQuestionDlg* dialog) {
+        m_questions << dialog->Message();
+        QVERIFY(dialog->Button(CQuestionDlg::IDCANCEL)->isHidden());
+        QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
+    });
     MainWindowFixture::SetSetting("Reminders as notifications", 0);
     m_fixture->Clock().Set(OnTestDay(17, 0));
     Start(kWithActions);

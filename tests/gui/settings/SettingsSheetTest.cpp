@@ -210,7 +210,7 @@ void SettingsSheetTest::opensOnInfo_withItsPagesAndTheStoredValues()
         tabs << pages->tabText(i);
     QCOMPARE(tabs,
              (QStringList{u"Info"_s, u"General Settings"_s, u"View Settings"_s, u"Entry Settings"_s,
-                          u"Data Settings"_s, u"What's New"_s, u"Targets"_s}));
+                          u"Data Settings"_s, u"What's New"_s, u"Targets"_s, u"Rules"_s}));
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(m_sheet->windowTitle(), QStringLiteral("Application Settings"));
     QCOMPARE(Find<QLineEdit>("amountEdit")->text(), QStringLiteral("10"));
