@@ -138,38 +138,21 @@ void CReminders::OnBalanceTick()
 
 void CReminders::WarnOfMaximum(const DayBalanceResult& balance)
 {
-    // Once a day, on the tick the time worked reaches the maximum while IN;
-    // a warning only, the day goes on as the user decides.
+    // Once a day, on the tick the time worked reaches the maximum while IN.
+    // A warning is no reminder that waits for an answer: it goes to the
+    // desktop's notifications whatever the reminders use, and where there
+    // are none the balance line under the day says it all the same.
     const QDate today = Today();
-    if (!balance.isToday || !balance.open || !balance.maximumReached || m_maximumWarned == today ||
-        m_maximumOpen)
+    if (!m_notices || !balance.isToday || !balance.open || !balance.maximumReached ||
+        m_maximumWarned == today)
         return;
     m_maximumWarned = today;
-    if (UseNotices()) {
-        m_notices->Show({Kind::Maximum,
-                         tr("Maximum working time reached"),
-                         MaximumText(balance),
-                         {{kDismiss, tr("OK")}}});
-        return;
-    }
-    TellMaximum(balance);
-}
-
-QString CReminders::MaximumText(const DayBalanceResult& balance) const
-{
-    return tr("You have worked %1 today, the most a day should hold (%2).")
-        .arg(UnsignedDurationText(balance.unrounded),
-             UnsignedDurationText(Duration{m_core.Settings().maximumPerDay} * 60));
-}
-
-void CReminders::TellMaximum(const DayBalanceResult& balance)
-{
-    m_maximumOpen = true;
-    const bool wasOutOfSight = ShowForQuestion();
-    AskQuestion(MaximumText(balance), tr("Maximum working time reached"), IDI_REMINDER,
-                QuestionKind::OkOnly);
-    HideAgain(wasOutOfSight);
-    m_maximumOpen = false;
+    m_notices->Show({Kind::Maximum,
+                     tr("Maximum working time reached"),
+                     tr("You have worked %1 today, the most a day should hold (%2).")
+                         .arg(UnsignedDurationText(balance.unrounded),
+                              UnsignedDurationText(Duration{m_core.Settings().maximumPerDay} * 60)),
+                     {{kDismiss, tr("OK")}}});
 }
 
 void CReminders::AskGoHome(Duration target)
@@ -357,12 +340,8 @@ void CReminders::OnNoticeUnavailable(Kind kind)
         m_inNotice = false;
         AskInInWindow();
         break;
-    case Kind::Maximum: {
-        const DayBalanceResult balance = m_core.Balance();
-        if (balance.isToday && balance.maximumReached && !m_maximumOpen)
-            TellMaximum(balance);
+    case Kind::Maximum:
         break;
-    }
     case Kind::ForgottenOut: {
         const QDate day = m_forgottenDay;
         m_forgottenDay = QDate();

@@ -70,8 +70,6 @@ private:
     void AnswerIn(bool confirmed);
     void AskGoHome(Duration target);
     void WarnOfMaximum(const DayBalanceResult& balance);
-    void TellMaximum(const DayBalanceResult& balance);
-    QString MaximumText(const DayBalanceResult& balance) const;
     void AnswerGoHome(bool confirmed);
     // Yesterday when its last entry is an IN; an invalid date otherwise.
     QDate OpenYesterday() const;
@@ -107,7 +105,6 @@ private:
     bool m_inNotice = false;
     QDate m_forgottenDay;
     QDate m_maximumWarned; // the day the maximum was told of
-    bool m_maximumOpen = false;
 
     bool m_inAcknowledged = false;
     bool m_inStarted = false;

@@ -11,6 +11,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -118,7 +119,7 @@ private slots:
     void inReminder_answeredOrSettledInTheWindow();
     void forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt();
     void noActionsNoServerOrSettingOff_askInTheQuestionWindow();
-    void maximum_toldOnceWhenReachedWhileIn_inTheWindowWithoutNotices();
+    void maximum_toldOnceWhenReachedWhileIn_asANoticeOnly();
 
 private:
     void Start(const QStringList& capabilities, bool withServer = true)
@@ -332,7 +333,7 @@ void NotificationTest::noActionsNoServerOrSettingOff_askInTheQuestionWindow()
     }
 }
 
-void NotificationTest::maximum_toldOnceWhenReachedWhileIn_inTheWindowWithoutNotices()
+void NotificationTest::maximum_toldOnceWhenReachedWhileIn_asANoticeOnly()
 {
     const QString told = QStringLiteral("You have worked 9:00 today, the most a day should hold "
                                         "(9:00).");
@@ -360,18 +361,26 @@ void NotificationTest::maximum_toldOnceWhenReachedWhileIn_inTheWindowWithoutNoti
     m_window.reset();
     m_server.reset();
 
-    // Without notices it is told in the window, with OK alone.
-    CQuestionDlg::SetShownHook([this](CQuestionDlg* dialog) {
-        m_questions << dialog->Message();
-        QVERIFY(dialog->Button(CQuestionDlg::IDCANCEL)->isHidden());
-        QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
-    });
+    // A warning, not a reminder: a notice even when the reminders ask in
+    // windows; without a notification server only the balance line says it.
     MainWindowFixture::SetSetting("Reminders as notifications", 0);
     m_fixture->Clock().Set(OnTestDay(17, 0));
     Start(kWithActions);
     BalanceTick();
-    QTRY_COMPARE(m_questions, QStringList{told});
-    QVERIFY(m_server->notified.isEmpty());
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    QCOMPARE(m_server->notified.front().body, told);
+    m_notices.reset();
+    m_window.reset();
+    m_server.reset();
+
+    m_fixture->Clock().Set(OnTestDay(17, 1));
+    Start({}, false);
+    BalanceTick();
+    Poll();
+    QVERIFY(m_questions.isEmpty());
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("balanceLabel"))
+                ->text()
+                .endsWith(QStringLiteral("\nWarning: more than the daily maximum worked")));
 }
 
 QTEST_MAIN(NotificationTest)
