@@ -40,6 +40,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTest>
 #include <QValueAxis>
 #include <map>
