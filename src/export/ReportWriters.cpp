@@ -53,6 +53,10 @@ QString NoteText(const ReportDay& day)
         notes << ReportWritersText::tr("a stored time cannot be read; not counted");
     else if (day.open)
         notes << ReportWritersText::tr("open");
+    if (day.overMaximum)
+        notes << ReportWritersText::tr("over the daily maximum");
+    if (day.shortRest)
+        notes << ReportWritersText::tr("short rest before");
     return notes.join(QStringLiteral("; "));
 }
 
@@ -186,6 +190,14 @@ QByteArray ReportJson(const BalanceReport& report)
             {QStringLiteral("open"), day.open},
             {QStringLiteral("unreadable"), day.unreadable},
             {QStringLiteral("counted"), day.counted},
+            // What "worked" came from: the pairs as punched, the break the
+            // rule took off, and the rounded result ("worked" itself).
+            {QStringLiteral("rawMinutes"), Minutes(day.raw)},
+            {QStringLiteral("breakMinutes"), Minutes(day.breakDeducted)},
+            {QStringLiteral("unroundedMinutes"), Minutes(day.unrounded)},
+            {QStringLiteral("roundedMinutes"), Minutes(day.worked)},
+            {QStringLiteral("overMaximum"), day.overMaximum},
+            {QStringLiteral("shortRest"), day.shortRest},
         };
         days.append(object);
     }

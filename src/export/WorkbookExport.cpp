@@ -1,12 +1,16 @@
 #include "WorkbookExport.h"
 
+#include "CSettings.h"
 #include "TimeText.h"
+#include "WorkedTime.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <utility>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace {
@@ -146,6 +150,21 @@ int DaySlotCount(std::span<const ExportDay> days, bool timespan)
 
 Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options)
 {
+    if (const CSettings* rules = options.rules;
+        rules && (rules->breakRule != CSettings::kBreakFixedLunch || rules->rounding > 0)) {
+        Duration sum = 0;
+        std::vector<Duration> gaps;
+        for (std::size_t i = 1; i < day.entries.size(); i += 2)
+            sum += day.entries[i] - day.entries[i - 1];
+        // Every OUT to the next IN, as the day view counts the breaks taken.
+        for (std::size_t i = 2; i < day.entries.size(); i += 2)
+            gaps.push_back(day.entries[i] - day.entries[i - 1]);
+        const QDate date = QDate::fromString(QString::fromStdString(day.key), Qt::ISODate);
+        const int weekday = date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
+        return ReportedTotalOfPairs(sum, static_cast<int>(day.entries.size() / 2), gaps, weekday,
+                                    *rules)
+            .total;
+    }
     Duration timespan = 0;
     for (std::size_t i = 1; i < day.entries.size(); i += 2)
         timespan += day.entries[i] - day.entries[i - 1];

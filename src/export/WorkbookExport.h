@@ -7,6 +7,8 @@
 #include <QString>
 #include <span>
 
+class CSettings;
+
 enum class WorkbookLayout
 {
     Row,    // each day is a column: its key in row 3, its entries below
@@ -20,6 +22,10 @@ struct WorkbookOptions
     bool timespan = false;
     bool lunchEnabled = false;
     int lunchMinutes = 0;
+    // The settings in force: a break rule other than the fixed lunch, or
+    // rounding, makes the time the day's reported total (as the day view
+    // and the report show it) instead of the plain sum.
+    const CSettings* rules = nullptr;
 };
 
 // The number of cells each day owns along its row or column, the key first.
@@ -29,7 +35,8 @@ int DaySlotCount(std::span<const ExportDay> days, bool timespan);
 
 // The day's worked time as the workbook shows it: the sum of OUT − IN over
 // its complete pairs, less lunch when enabled (on every day with entries,
-// weekends included). Negative results are kept.
+// weekends included). Negative results are kept. With `rules` that ask for
+// more than the fixed lunch, the day's reported total instead.
 Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options);
 
 // Writes a workbook with one sheet to the path: the title in A1, the days'

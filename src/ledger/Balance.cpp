@@ -37,6 +37,7 @@ std::string DayKeyOf(QDate date)
 struct DayFigures
 {
     Duration worked = 0;
+    ReportedTotalResult total;
     int entries = 0;
     bool open = false;
     bool unreadable = false;
@@ -44,6 +45,12 @@ struct DayFigures
     // worked so far, a pair edited backwards): today it is still to be
     // worked, so the moment to go home does not move while the day begins.
     Duration owed = 0;
+    // What the rules work on, kept for the moment to go home.
+    Duration pairSum = 0;
+    int pairs = 0;
+    std::vector<Duration> gaps;
+    Moment firstIn = 0;
+    Moment lastOut = 0; // 0: the day has no OUT
 };
 
 // Reads the days of a range one after another, each on its own date, so that
@@ -69,18 +76,35 @@ public:
             figures.open = m_clocks.size() % 2 == 1;
             Duration sum = 0;
             int pairs = 0;
-            for (std::size_t i = 0; i + 1 < m_clocks.size(); i += 2, ++pairs)
-                sum += At(date, m_clocks[i + 1]) - At(date, m_clocks[i]);
-            if (figures.open && date == m_today) {
-                // Whole minutes, as every stored time: the columns then add up.
-                const Duration running = std::max<Duration>(0, m_now - At(date, m_clocks.back()));
-                sum += running - running % 60;
-                ++pairs;
+            for (std::size_t i = 0; i + 1 < m_clocks.size(); i += 2, ++pairs) {
+                const Moment in = At(date, m_clocks[i]);
+                const Moment out = At(date, m_clocks[i + 1]);
+                sum += out - in;
+                if (i > 0)
+                    figures.gaps.push_back(in - figures.lastOut);
+                figures.lastOut = out;
             }
-            const ReportedTotalResult total =
-                ReportedTotalOfPairs(sum, pairs, WeekdayNumberOf(date), m_settings);
-            figures.worked = total.total;
-            figures.owed = total.total - (sum - Duration{total.lunchMinutes} * 60);
+            if (!m_clocks.empty())
+                figures.firstIn = At(date, m_clocks.front());
+            if (figures.open) {
+                // The break before a last IN was taken, whether or not its
+                // OUT has come yet.
+                const Moment in = At(date, m_clocks.back());
+                if (pairs > 0)
+                    figures.gaps.push_back(in - figures.lastOut);
+                if (date == m_today) {
+                    // Whole minutes, as every stored time: the columns then add up.
+                    const Duration running = std::max<Duration>(0, m_now - in);
+                    sum += running - running % 60;
+                    ++pairs;
+                }
+            }
+            figures.total =
+                ReportedTotalOfPairs(sum, pairs, figures.gaps, WeekdayNumberOf(date), m_settings);
+            figures.worked = figures.total.total;
+            figures.owed = figures.total.total - (sum - Duration{figures.total.lunchMinutes} * 60);
+            figures.pairSum = sum;
+            figures.pairs = pairs;
         } catch (const TimeError&) {
             figures = {};
             figures.unreadable = true;
@@ -101,6 +125,31 @@ private:
     Moment m_now;
     std::vector<ClockNumbers> m_clocks;
 };
+
+struct DayWarnings
+{
+    bool overMaximum = false;
+    bool maximumReached = false;
+    bool shortRest = false;
+    Duration rest = 0;
+};
+
+// The limits of a working day, as warnings: `before` is the day before.
+DayWarnings WarningsOf(const DayFigures& day, const DayFigures& before, const CSettings& settings)
+{
+    DayWarnings warnings;
+    if (day.unreadable || day.entries == 0)
+        return warnings;
+    const Duration maximum = Duration{settings.maximumPerDay} * 60;
+    warnings.maximumReached = maximum > 0 && day.total.unrounded >= maximum;
+    warnings.overMaximum = maximum > 0 && day.total.unrounded > maximum;
+    // Only a day that ended with its OUT tells when the rest began.
+    if (settings.minimumRest > 0 && !before.unreadable && !before.open && before.entries >= 2) {
+        warnings.rest = day.firstIn - before.lastOut;
+        warnings.shortRest = warnings.rest < Duration{settings.minimumRest} * 60;
+    }
+    return warnings;
+}
 
 // "Balance since" when given, else the first stored day; invalid when
 // neither is there.
@@ -187,22 +236,33 @@ DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const 
     // A day still to come owes nothing yet, as in the report.
     if (!date.isValid() || date > today)
         return result;
-    DayReader reader(store, settings, date, std::max(date, today), today, now);
+    DayReader reader(store, settings, date.addDays(-1), std::max(date, today), today, now);
     const DayFigures figures = reader.Read(date);
     if (figures.entries == 0 || figures.unreadable)
         return result;
     result.isToday = date == today;
     result.open = figures.open;
     result.worked = figures.worked;
+    result.unrounded = figures.total.unrounded;
     result.target = DayTarget(settings, date, daysOff.Kind(date));
     result.difference = result.worked - result.target;
     result.state = BalanceState::NotDue;
+    const DayWarnings warnings = WarningsOf(figures, reader.Read(date.addDays(-1)), settings);
+    result.overMaximum = warnings.overMaximum;
+    result.maximumReached = warnings.maximumReached;
+    result.shortRest = warnings.shortRest;
+    result.rest = warnings.rest;
     if (!result.isToday)
         return result;
 
     // The minute now began in: the running part was counted in whole minutes.
     const Moment minute = now - (now % 60 + 60) % 60;
-    const Duration left = result.target - result.worked + figures.owed;
+    // The fixed lunch keeps its plain sum (a lunch not yet covered by the time
+    // worked is still owed); tiers and rounding are worked forward.
+    const bool plain = !settings.UsesBreakTiers() && settings.rounding <= 0;
+    const Duration left = plain ? result.target - result.worked + figures.owed
+                                : TimeUntilTotal(figures.pairSum, figures.pairs, figures.gaps,
+                                                 WeekdayNumberOf(date), settings, result.target);
     if (left > 0) {
         result.left = left;
         result.goHome = minute + left;
@@ -227,7 +287,7 @@ BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysO
         return report;
     const QDate start = BalanceStart(store, balanceSince);
     const QDate first = start.isValid() ? std::min(start, from) : from;
-    DayReader reader(store, settings, first, std::max(to, today), today, now);
+    DayReader reader(store, settings, first.addDays(-1), std::max(to, today), today, now);
 
     // Days are counted from the start of the balance up to today.
     const auto counted = [&](QDate date) {
@@ -244,9 +304,16 @@ BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysO
 
     report.days.reserve(static_cast<std::size_t>(from.daysTo(to) + 1));
     Duration running = report.broughtForward;
+    DayFigures before = reader.Read(from.addDays(-1));
     for (QDate date = from; date <= to; date = date.addDays(1)) {
-        const DayFigures figures = reader.Read(date);
+        DayFigures figures = reader.Read(date);
+        const DayWarnings warnings = WarningsOf(figures, before, settings);
         ReportDay day;
+        day.raw = figures.total.raw;
+        day.breakDeducted = figures.total.breakDeducted;
+        day.unrounded = figures.total.unrounded;
+        day.overMaximum = warnings.overMaximum;
+        day.shortRest = warnings.shortRest;
         day.date = date;
         day.dayOff = daysOff.Kind(date);
         day.worked = figures.worked;
@@ -269,6 +336,7 @@ BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysO
         if (day.unreadable)
             ++report.unreadableDays;
         report.days.push_back(day);
+        before = std::move(figures);
     }
     return report;
 }

@@ -33,6 +33,11 @@ struct ReportDay
 {
     QDate date;
     Duration worked = 0;
+    // What `worked` came from: the pairs as punched, the break the rule took
+    // off, and their difference before rounding.
+    Duration raw = 0;
+    Duration breakDeducted = 0;
+    Duration unrounded = 0;
     Duration target = 0;
     Duration difference = 0; // worked - target; 0 on an unreadable day and after today
     // The balance after this day: what was brought forward to the report's
@@ -45,6 +50,10 @@ struct ReportDay
     bool unreadable = false; // a stored time that cannot be read: not counted
     bool counted = true;     // false before "Balance since" and after today
     bool due = true;         // up to today; a day still to come owes nothing yet
+    // Warnings (the day is counted all the same): more than "Maximum per
+    // day" worked; less than "Minimum rest" since the day before's last OUT.
+    bool overMaximum = false;
+    bool shortRest = false;
 
     bool ShowsDifference() const { return counted && !unreadable; }
 };

@@ -34,10 +34,18 @@ int ClockField(Moment moment, const char* pattern)
 
 QString ReportedTotalText(const ReportedTotalResult& total)
 {
-    const QString duration = QString::fromStdString(FormatDuration(total.total));
+    QString duration = QString::fromStdString(FormatDuration(total.total));
+    // Rounding changes what every view counts; the time as worked stays in sight.
+    if (total.total != total.unrounded)
+        duration = QCoreApplication::translate("Clockmark", "%1 (%2 before rounding)")
+                       .arg(duration, QString::fromStdString(FormatDuration(total.unrounded)));
     if (total.lunchDeducted)
         return LoadString(IDS_TOTAL_REPORTED_LUNCH)
             .arg(duration, Number(static_cast<int>(total.lunchMinutes)));
+    if (total.breakDeducted > 0)
+        return QCoreApplication::translate("Clockmark",
+                                           "Total time reported: %1\nless %2 min. break")
+            .arg(duration, Number(total.breakDeducted / 60));
     return LoadString(IDS_TOTAL_REPORTED).arg(duration);
 }
 
@@ -45,17 +53,34 @@ QString DayBalanceText(const DayBalanceResult& balance)
 {
     if (balance.state == BalanceState::NoBalance)
         return {};
+    QString text;
     // Another day has no going home: what it came to against its target.
     if (!balance.isToday)
-        return LoadString(IDS_DAY_DIFFERENCE)
-            .arg(SignedDurationText(balance.difference), UnsignedDurationText(balance.target));
-    if (balance.left > 0)
-        return LoadString(IDS_TIME_LEFT)
-            .arg(DayLineHoursText(balance.left), DayLineMinutesText(balance.left),
-                 TwoDigits(ClockField(balance.goHome, "%H")),
-                 TwoDigits(ClockField(balance.goHome, "%M")));
-    return LoadString(IDS_OVERTIME)
-        .arg(DayLineHoursText(balance.overtime), DayLineMinutesText(balance.overtime));
+        text =
+            LoadString(IDS_DAY_DIFFERENCE)
+                .arg(SignedDurationText(balance.difference), UnsignedDurationText(balance.target));
+    else if (balance.left > 0)
+        text = LoadString(IDS_TIME_LEFT)
+                   .arg(DayLineHoursText(balance.left), DayLineMinutesText(balance.left),
+                        TwoDigits(ClockField(balance.goHome, "%H")),
+                        TwoDigits(ClockField(balance.goHome, "%M")));
+    else
+        text = LoadString(IDS_OVERTIME)
+                   .arg(DayLineHoursText(balance.overtime), DayLineMinutesText(balance.overtime));
+    return text;
+}
+
+QString LimitWarningsText(const DayBalanceResult& balance)
+{
+    QString text;
+    if (balance.overMaximum)
+        text += QLatin1Char('\n') + QCoreApplication::translate(
+                                        "Clockmark", "Warning: more than the daily maximum worked");
+    if (balance.shortRest)
+        text += QLatin1Char('\n') + QCoreApplication::translate(
+                                        "Clockmark", "Warning: only %1 rest since the day before")
+                                        .arg(UnsignedDurationText(balance.rest));
+    return text;
 }
 
 // The day line's two figures, each a plural of its own. English keeps the

@@ -27,6 +27,9 @@ QString DayLineMinutesText(Duration duration);
 // "IN" or "OUT" as people read it; the command line's lines and the files
 // keep the untranslated EntryTypeText.
 QString EntryTypeUserText(EntryType type);
+// The limits' warnings of a day, each on a line of its own after a line
+// break; empty when none applies.
+QString LimitWarningsText(const DayBalanceResult& balance);
 // "Today is: <weekday>, <YYYY-MM-DD>".
 QString TodayText(const QString& weekdayName, const std::string& dayKey);
 // "Current time: HH:MM".

@@ -387,7 +387,8 @@ void CClockmarkDlg::RefreshTotal()
 BalanceState CClockmarkDlg::RefreshBalance()
 {
     const DayBalanceResult balance = m_core.Balance();
-    m_ui->balanceLabel->setText(DayBalanceText(balance));
+    // The limits warn under the day's figures; they never stop a punch.
+    m_ui->balanceLabel->setText(DayBalanceText(balance) + LimitWarningsText(balance));
     return balance.state;
 }
 

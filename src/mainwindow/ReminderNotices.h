@@ -20,9 +20,11 @@ public:
         ForgottenOut,
         // The offers made from what the session did (AwayOffers.h).
         Away,
-        InOffer
+        InOffer,
+        // The day's maximum working time reached while IN: told, not asked.
+        Maximum
     };
-    static constexpr int kKinds = 5;
+    static constexpr int kKinds = 6;
     struct Action
     {
         QString key;

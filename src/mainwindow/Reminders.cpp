@@ -113,6 +113,7 @@ void CReminders::OnBalanceTick()
     const BalanceState state = balance.state;
     if (state == BalanceState::NoBalance || m_goHomeOpen)
         return;
+    WarnOfMaximum(balance);
     // A snooze of 0 minutes counts below zero and never ends that day.
     if (m_snoozeActive && --m_snoozeLeft == 0)
         m_snoozeActive = false;
@@ -134,6 +135,25 @@ void CReminders::OnBalanceTick()
                      {{kPunch, LoadString(IDS_PUNCH_OUT)},
                       {kSnooze, snooze > 0 ? tr("Snooze %n min", nullptr, snooze) : tr("Snooze")},
                       {kDismiss, tr("Dismiss for today")}}});
+}
+
+void CReminders::WarnOfMaximum(const DayBalanceResult& balance)
+{
+    // Once a day, on the tick the time worked reaches the maximum while IN.
+    // A warning is no reminder that waits for an answer: it goes to the
+    // desktop's notifications whatever the reminders use, and where there
+    // are none the balance line under the day says it all the same.
+    const QDate today = Today();
+    if (!m_notices || !balance.isToday || !balance.open || !balance.maximumReached ||
+        m_maximumWarned == today)
+        return;
+    m_maximumWarned = today;
+    m_notices->Show({Kind::Maximum,
+                     tr("Maximum working time reached"),
+                     tr("You have worked %1 today, the most a day should hold (%2).")
+                         .arg(UnsignedDurationText(balance.unrounded),
+                              UnsignedDurationText(Duration{m_core.Settings().maximumPerDay} * 60)),
+                     {{kDismiss, tr("OK")}}});
 }
 
 void CReminders::AskGoHome(Duration target)
@@ -289,6 +309,8 @@ void CReminders::OnNoticeAnswered(Kind kind, const QString& action)
         if (action == kPunch)
             PunchToday(true);
         break;
+    case Kind::Maximum:
+        break;
     case Kind::ForgottenOut: {
         const QDate day = m_forgottenDay;
         m_forgottenDay = QDate();
@@ -323,6 +345,8 @@ void CReminders::OnNoticeUnavailable(Kind kind)
             return;
         m_inNotice = false;
         AskInInWindow();
+        break;
+    case Kind::Maximum:
         break;
     case Kind::ForgottenOut: {
         const QDate day = m_forgottenDay;

@@ -14,6 +14,7 @@
 class AppCore;
 class CActivityMonitor;
 class CClockmarkDlg;
+struct DayBalanceResult;
 
 // The day's reminders: the go-home question (with snooze) on every balance
 // tick, the IN reminder while the day on show stays empty, and the check
@@ -73,6 +74,7 @@ private:
     void AskInInWindow();
     void AnswerIn(bool confirmed);
     void AskGoHome(Duration target);
+    void WarnOfMaximum(const DayBalanceResult& balance);
     void AnswerGoHome(bool confirmed);
     // Yesterday when its last entry is an IN; an invalid date otherwise.
     QDate OpenYesterday() const;
@@ -111,6 +113,7 @@ private:
     bool m_goHomeNotice = false;
     bool m_inNotice = false;
     QDate m_forgottenDay;
+    QDate m_maximumWarned; // the day the maximum was told of
 
     bool m_inAcknowledged = false;
     bool m_inStarted = false;

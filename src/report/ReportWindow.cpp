@@ -210,8 +210,20 @@ void CReportWindow::FillTable()
         if (day.counted)
             running = day.running;
 
+        QStringList tips;
         if (day.open)
-            table->item(row, WorkedColumn)->setToolTip(tr("Still at work: counted up to now"));
+            tips << tr("Still at work: counted up to now");
+        // The limits warn and nothing more: the day counts as it is.
+        if (day.overMaximum)
+            tips << tr("More than the daily maximum worked");
+        if (day.shortRest)
+            tips << tr("Less than the minimum rest since the day before");
+        if (day.overMaximum || day.shortRest) {
+            QTableWidgetItem* worked = table->item(row, WorkedColumn);
+            worked->setText(worked->text() + QStringLiteral(" \u26a0"));
+        }
+        if (!tips.isEmpty())
+            table->item(row, WorkedColumn)->setToolTip(tips.join(QLatin1Char('\n')));
         if (day.date == today || !day.counted || day.unreadable) {
             for (int column = 0; column < ColumnCount; ++column) {
                 QTableWidgetItem* item = table->item(row, column);

@@ -57,6 +57,19 @@ constexpr CSettings::Field kFields[] = {
     {"Snooze time", &CSettings::snoozeTime, K::Signed, 9, 0, 60},
     {"Reminders as notifications", &CSettings::remindersAsNotifications, K::Flag, 1, 0, 1},
     {"Away threshold", &CSettings::awayThreshold, K::Signed, 15, 0, 720},
+    {"Break rule", &CSettings::breakRule, K::Signed, CSettings::kBreakFixedLunch,
+     CSettings::kBreakNone, CSettings::kBreakCustom},
+    {"Break after 1", &CSettings::breakAfter1, K::Signed, 6 * 60, 0, CSettings::kMaxTargetMinutes},
+    {"Break minutes 1", &CSettings::breakMinutes1, K::Signed, 30, 0, CSettings::kMaxLunchMinutes},
+    {"Break after 2", &CSettings::breakAfter2, K::Signed, 9 * 60, 0, CSettings::kMaxTargetMinutes},
+    {"Break minutes 2", &CSettings::breakMinutes2, K::Signed, 45, 0, CSettings::kMaxLunchMinutes},
+    {"Minimum break", &CSettings::minimumBreak, K::Signed, 15, 0, CSettings::kMaxLunchMinutes},
+    {"Rounding", &CSettings::rounding, K::Signed, 0, 0, 30},
+    {"Rounding mode", &CSettings::roundingMode, K::Signed, CSettings::kRoundNearest,
+     CSettings::kRoundDown, CSettings::kRoundUp},
+    {"Maximum per day", &CSettings::maximumPerDay, K::Signed, 10 * 60, 0,
+     CSettings::kMaxTargetMinutes},
+    {"Minimum rest", &CSettings::minimumRest, K::Signed, 11 * 60, 0, CSettings::kMaxTargetMinutes},
 };
 
 QString ProgramFolder()
@@ -141,6 +154,25 @@ bool CSettings::IsBalanceSince(const QString& text)
 QDate CSettings::BalanceSinceDate() const
 {
     return IsBalanceSince(balanceSince) ? QDate::fromString(balanceSince, Qt::ISODate) : QDate();
+}
+
+CSettings::BreakTiers CSettings::GermanyTiers()
+{
+    return {{{{6 * 60, 30}, {9 * 60, 45}}}, 15};
+}
+
+CSettings::BreakTiers CSettings::BreakTiersInForce() const
+{
+    if (breakRule == kBreakGermany)
+        return GermanyTiers();
+    if (breakRule == kBreakCustom)
+        return {{{{breakAfter1, breakMinutes1}, {breakAfter2, breakMinutes2}}}, minimumBreak};
+    return {};
+}
+
+bool CSettings::IsRoundingUnit(std::int32_t minutes)
+{
+    return minutes == 0 || minutes == 5 || minutes == 10 || minutes == 15 || minutes == 30;
 }
 
 void CSettings::ClampLunchTime()

@@ -87,6 +87,25 @@ public:
     // Minutes away (locked, asleep, idle) after which coming back while
     // punched IN offers the time as a break; 0 offers nothing.
     std::int32_t awayThreshold = 15;
+    // How the day's break is taken off the worked time (BreakRule); the
+    // fixed lunch of "Enable Lunch" unless chosen otherwise.
+    std::int32_t breakRule = 1;
+    // The tiers of the "Custom" rule: past `breakAfter` minutes worked,
+    // `breakMinutes` of break are due (0 minutes: the tier is off).
+    std::int32_t breakAfter1 = 6 * 60;
+    std::int32_t breakMinutes1 = 30;
+    std::int32_t breakAfter2 = 9 * 60;
+    std::int32_t breakMinutes2 = 45;
+    // A gap between an OUT and the next IN counts as break from this long.
+    std::int32_t minimumBreak = 15;
+    // The day's worked total rounded to this many minutes (0: not rounded),
+    // in the direction of "Rounding mode" (RoundingMode).
+    std::int32_t rounding = 0;
+    std::int32_t roundingMode = 1;
+    // Warnings only: more than this worked in a day, less rest than this
+    // between yesterday's last OUT and today's first IN. 0 turns one off.
+    std::int32_t maximumPerDay = 10 * 60;
+    std::int32_t minimumRest = 11 * 60;
     QString dataPath;
 
     // Each weekday's working time in minutes, Monday first ("Target Monday"
@@ -115,6 +134,40 @@ public:
     QDate BalanceSinceDate() const;
 
     std::uint32_t LunchMinutes() const { return static_cast<std::uint32_t>(lunchTime); }
+
+    // The values of "Break rule"; what the Rules tab and the guide call them.
+    enum BreakRule : std::int32_t
+    {
+        kBreakNone = 0,
+        kBreakFixedLunch = 1,
+        kBreakGermany = 2,
+        kBreakCustom = 3,
+    };
+    // The values of "Rounding mode".
+    enum RoundingMode : std::int32_t
+    {
+        kRoundDown = 0,
+        kRoundNearest = 1,
+        kRoundUp = 2,
+    };
+    struct BreakTier
+    {
+        std::int32_t afterMinutes = 0; // due once more than this is worked
+        std::int32_t breakMinutes = 0; // 0: no tier
+    };
+    struct BreakTiers
+    {
+        std::array<BreakTier, 2> tiers;
+        std::int32_t minimumBreak = 0;
+    };
+    // The tiers in force: the German working-time law's for "Germany (ArbZG)"
+    // (30 minutes past 6 hours, 45 past 9, gaps from 15 minutes), the
+    // custom fields for "Custom", none otherwise.
+    BreakTiers BreakTiersInForce() const;
+    static BreakTiers GermanyTiers();
+    bool UsesBreakTiers() const { return breakRule == kBreakGermany || breakRule == kBreakCustom; }
+    // The units "Rounding" offers: 0 (off), 5, 10, 15, 30 minutes.
+    static bool IsRoundingUnit(std::int32_t minutes);
 
 private:
     void ClampLunchTime();

@@ -298,7 +298,17 @@ TEST_F(CliTest, settingsListGetAndSet)
                                  "Target Friday = \n"
                                  "Target Saturday = \n"
                                  "Target Sunday = \n"
-                                 "Balance since = \n";
+                                 "Balance since = \n"
+                                 "Break rule = 1\n"
+                                 "Break after 1 = 360\n"
+                                 "Break minutes 1 = 30\n"
+                                 "Break after 2 = 540\n"
+                                 "Break minutes 2 = 45\n"
+                                 "Minimum break = 15\n"
+                                 "Rounding = 0\n"
+                                 "Rounding mode = 1\n"
+                                 "Maximum per day = 600\n"
+                                 "Minimum rest = 660\n";
     ExpectSuccess(Run({"settings"}), defaults);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(documents)).isDir());
 
@@ -369,6 +379,14 @@ TEST_F(CliTest, settingsRefuseValuesOutsideTheirRange)
          "clockmark: \"Balance since\" takes a date (YYYY-MM-DD), or \"\" for the first stored "
          "day, not \"2026-02-30\"\n"},
         {{"settings", "OnTop", "1", "2"}, "clockmark: unexpected argument \"2\"\n"},
+        {{"settings", "Break rule", "4"},
+         "clockmark: \"Break rule\" takes a whole number from 0 to 3, not \"4\"\n"},
+        {{"settings", "Rounding", "7"},
+         "clockmark: \"Rounding\" takes 0 (off), 5, 10, 15 or 30, not \"7\"\n"},
+        {{"settings", "Rounding", "60"},
+         "clockmark: \"Rounding\" takes 0 (off), 5, 10, 15 or 30, not \"60\"\n"},
+        {{"settings", "Minimum rest", "1441"},
+         "clockmark: \"Minimum rest\" takes a whole number from 0 to 1440, not \"1441\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
@@ -1021,6 +1039,65 @@ TEST_F(CliTest, reportAndBalanceOfAWeekWithDaysOff)
                   .value(QStringLiteral("minutes"))
                   .toInt(),
               -240);
+}
+
+// The work rules shape every figure of a day the command line prints: the
+// total with its break and the time before rounding, the warnings, and the
+// report's minutes.
+TEST_F(CliTest, workRulesShapeShowBalanceAndReport)
+{
+    m_now = MakeMoment(2024, 6, 5, 12, 0, 0); // a Wednesday
+    WriteData("<TimeList>"
+              "<Date value='2024-06-03'><Time>08:00</Time><Time>14:31</Time></Date>"
+              "<Date value='2024-06-04'><Time>07:00</Time><Time>20:00</Time></Date>"
+              "<Date value='2024-06-05'><Time>06:00</Time></Date>"
+              "</TimeList>");
+    ExpectSuccess(Run({"settings", "Break rule", "2"}), "");
+    ExpectSuccess(RunOnData({"show", "--day", "2024-06-03"}),
+                  "08:00\tIN\n14:31\tOUT\nTotal time reported: 06:01\nless 30 min. break\n"
+                  "Difference: \u22121:59 (target 8:00)\n");
+    ExpectSuccess(Run({"settings", "Rounding", "15"}), "");
+    ExpectSuccess(Run({"settings", "Rounding mode", "2"}), "");
+    ExpectSuccess(RunOnData({"show", "--day", "2024-06-03"}),
+                  "08:00\tIN\n14:31\tOUT\n"
+                  "Total time reported: 06:15 (06:01 before rounding)\nless 30 min. break\n"
+                  "Difference: \u22121:45 (target 8:00)\n");
+    // 13 hours less 45 minutes of break is still over ten; ten hours of
+    // rest before today's 06:00.
+    ExpectSuccess(RunOnData({"show", "--day", "2024-06-04"}),
+                  "07:00\tIN\n20:00\tOUT\n"
+                  "Total time reported: 12:15\nless 45 min. break\n"
+                  "Difference: +4:15 (target 8:00)\n"
+                  "Warning: more than the daily maximum worked\n");
+    // Today, in since 06:00 with no break: 6:00 worked. The go-home time
+    // holds the 30 minutes still owed, less the quarter rounding up gives:
+    // 8:16 at work are 7:46 after the break, which rounds up to 8:00.
+    ExpectSuccess(RunOnData({"show"}),
+                  "06:00\tIN\nTotal time reported: 00:00\n"
+                  "There is 2 hour(s) and 16 minute(s) left of this day - Go Home 14:16!\n"
+                  "Warning: only 10:00 rest since the day before\n");
+    ExpectSuccess(
+        RunOnData({"report", "--from", "2024-06-03", "--to", "2024-06-05", "--format", "csv"}),
+        "Date,Weekday,Worked,Target,Difference,Day off,Balance,Note\r\n"
+        "2024-06-03,Mon,6:15,8:00,-1:45,,-1:45,\r\n"
+        "2024-06-04,Tue,12:15,8:00,+4:15,,+2:30,over the daily maximum\r\n"
+        "2024-06-05,Wed,6:00,8:00,-2:00,,+0:30,open; short rest before\r\n"
+        "Total,,24:30,24:00,+0:30,,+0:30,\r\n");
+    const CliRun json =
+        RunOnData({"report", "--from", "2024-06-03", "--to", "2024-06-03", "--format", "json"});
+    const QJsonObject day = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))
+                                .object()
+                                .value(QStringLiteral("days"))
+                                .toArray()
+                                .first()
+                                .toObject();
+    EXPECT_EQ(day.value(QStringLiteral("rawMinutes")).toInt(), 391) << json.out;
+    EXPECT_EQ(day.value(QStringLiteral("breakMinutes")).toInt(), 30);
+    EXPECT_EQ(day.value(QStringLiteral("unroundedMinutes")).toInt(), 361);
+    EXPECT_EQ(day.value(QStringLiteral("roundedMinutes")).toInt(), 375);
+    EXPECT_FALSE(day.value(QStringLiteral("overMaximum")).toBool());
+    ExpectSuccess(RunOnData({"balance"}), "Balance: +2:30 since 2024-06-03 (today \u22122:00)\n"
+                                          "Today: 6:00 worked of 8:00 (punched in)\n");
 }
 
 TEST_F(CliTest, balanceListsADayThatCannotBeRead)

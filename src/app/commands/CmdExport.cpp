@@ -90,6 +90,7 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
         settings.dataPath = *dataPathOverride;
     workbook.lunchEnabled = settings.enableLunch != 0;
     workbook.lunchMinutes = static_cast<int>(settings.LunchMinutes());
+    workbook.rules = &settings;
 
     // Whole calendar days, from the first to the last, both included.
     const ExportRange range = ExportRange::WholeDays(from, to);

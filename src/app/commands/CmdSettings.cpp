@@ -44,6 +44,16 @@ constexpr const char* kListOrder[] = {
     "Target Saturday",
     "Target Sunday",
     kBalanceSince,
+    "Break rule",
+    "Break after 1",
+    "Break minutes 1",
+    "Break after 2",
+    "Break minutes 2",
+    "Minimum break",
+    "Rounding",
+    "Rounding mode",
+    "Maximum per day",
+    "Minimum rest",
 };
 
 // The weekday (1 = Monday) of a target's name; 0 for any other setting.
@@ -128,6 +138,12 @@ CommandResult SetValue(CSettings& settings, const char* name, const std::string&
     }
     const CSettings::Field* field = CSettings::FindField(name);
     const std::optional<long long> value = ParseSignedNumber(text);
+    if (std::strcmp(name, "Rounding") == 0 && value &&
+        (*value < 0 || *value > 30 ||
+         !CSettings::IsRoundingUnit(static_cast<std::int32_t>(*value))))
+        return CommandResult::UsageError(
+            CommandLineText::tr("%1 takes 0 (off), 5, 10, 15 or 30, not \"%2\"")
+                .arg(quotedName, QString::fromStdString(text)));
     if (!value || *value < field->minimum || *value > field->maximum) {
         if (field->kind == CSettings::Kind::Flag)
             return CommandResult::UsageError(CommandLineText::tr("%1 takes 0 or 1, not \"%2\"")

@@ -21,8 +21,9 @@ CommandResult CmdShow(DayStore& store, const DayLedger& ledger, const CSettings&
     const auto dateOf = [](Moment moment) {
         return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
     };
-    const QString balance = DayBalanceText(
-        DayBalanceOf(store, settings, daysOff, dateOf(day.value_or(now)), dateOf(now), now));
+    const DayBalanceResult figures =
+        DayBalanceOf(store, settings, daysOff, dateOf(day.value_or(now)), dateOf(now), now);
+    const QString balance = DayBalanceText(figures) + LimitWarningsText(figures);
     if (!balance.isEmpty())
         out << balance.toStdString() << '\n';
     return CommandResult::Success();

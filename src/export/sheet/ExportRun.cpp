@@ -109,6 +109,7 @@ ExportResult WriteExport(ExportType type, const QString& path, const ExportRange
         options.timespan = choices.Timespan();
         options.lunchEnabled = settings.enableLunch != 0;
         options.lunchMinutes = static_cast<int>(settings.LunchMinutes());
+        options.rules = &settings;
         written = ExportWorkbook(path, range, days, options);
         break;
     }

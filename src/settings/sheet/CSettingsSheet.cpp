@@ -1,6 +1,7 @@
 #include "CSettingsSheet.h"
 
 #include "CDataSettingsPage.h"
+#include "CRulesSettingsPage.h"
 #include "CSettingsAbout.h"
 #include "CTargetsSettingsPage.h"
 #include "HelpLauncher.h"
@@ -34,7 +35,8 @@ CSettingsSheet::CSettingsSheet(const CSettings& settings, QWidget* parent)
                new CEntrySettingsPage,
                new CDataSettingsPage,
                new CSettingNews,
-               targets};
+               targets,
+               new CRulesSettingsPage};
     for (CSettingsPage* page : m_pages) {
         m_ui->pages->addTab(page, page->windowTitle());
         page->Fill(m_settings);

@@ -11,6 +11,9 @@
 #include "TimeDlg.h"
 #include "TimeText.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -42,6 +45,7 @@ private slots:
     void inReminder_answeredOrSettledInTheWindow();
     void forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt();
     void noActionsNoServerOrSettingOff_askInTheQuestionWindow();
+    void maximum_toldOnceWhenReachedWhileIn_asANoticeOnly();
 
 private:
     void Start(const QStringList& capabilities, bool withServer = true)
@@ -255,6 +259,56 @@ void NotificationTest::noActionsNoServerOrSettingOff_askInTheQuestionWindow()
         m_window.reset();
         m_server.reset();
     }
+}
+
+void NotificationTest::maximum_toldOnceWhenReachedWhileIn_asANoticeOnly()
+{
+    const QString told = QStringLiteral("You have worked 9:00 today, the most a day should hold "
+                                        "(9:00).");
+    MainWindowFixture::SetSetting("Maximum per day", 9 * 60);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(16, 59));
+    Start(kWithActions);
+    BalanceTick();
+    Poll();
+    QVERIFY(m_server->notified.isEmpty());
+
+    m_fixture->Clock().Set(OnTestDay(17, 0));
+    BalanceTick();
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    QCOMPARE(m_server->notified.front().summary, QStringLiteral("Maximum working time reached"));
+    QCOMPARE(m_server->notified.front().body, told);
+    QCOMPARE(m_server->notified.front().actions, Strings({"dismiss", "OK"}));
+    // Once a day: the next minutes say nothing more.
+    m_fixture->Clock().Set(OnTestDay(17, 1));
+    BalanceTick();
+    Poll();
+    QCOMPARE(m_server->notified.size(), 1);
+    QVERIFY(m_questions.isEmpty());
+    m_notices.reset();
+    m_window.reset();
+    m_server.reset();
+
+    // A warning, not a reminder: a notice even when the reminders ask in
+    // windows; without a notification server only the balance line says it.
+    MainWindowFixture::SetSetting("Reminders as notifications", 0);
+    m_fixture->Clock().Set(OnTestDay(17, 0));
+    Start(kWithActions);
+    BalanceTick();
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    QCOMPARE(m_server->notified.front().body, told);
+    m_notices.reset();
+    m_window.reset();
+    m_server.reset();
+
+    m_fixture->Clock().Set(OnTestDay(17, 1));
+    Start({}, false);
+    BalanceTick();
+    Poll();
+    QVERIFY(m_questions.isEmpty());
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("balanceLabel"))
+                ->text()
+                .endsWith(QStringLiteral("\nWarning: more than the daily maximum worked")));
 }
 
 QTEST_MAIN(NotificationTest)

@@ -9,11 +9,14 @@
 
 #include "AppCore.h"
 #include "CClockmarkDlg.h"
+#include "CSettings.h"
+#include "DayLedger.h"
 #include "Desktop.h"
 #include "ExportSeams.h"
 #include "MainWindowFixture.h"
 #include "ReportChartModule.h"
 #include "ReportWriters.h"
+#include "TimeText.h"
 #include "TrayIcon.h"
 #include "UserTexts.h"
 
@@ -25,16 +28,24 @@
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTime>
 #include <QTest>
 #include <QValueAxis>
+#include <map>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -211,6 +222,7 @@ private slots:
     void savesCsvAndPdf_andTellsWhenItCannot();
     void chart_readsWellAtEveryPeriod_onScreenAndInThePdf();
     void table_startsEachNewPeriodAtItsTop();
+    void rules_windowCommandLineReportAndExportAgree_onEveryDayOfARandomMonth();
 
 private:
     QAction* Action(CCommandActions::Command command) const
@@ -546,6 +558,180 @@ void ReportWindowTest::table_startsEachNewPeriodAtItsTop()
     scrollDown();
     combo->setCurrentIndex(1);
     QCOMPARE(scroll->value(), 0);
+}
+
+namespace {
+
+// A month of working days drawn from a fixed seed: starts from 5:00 to
+// 10:00, one to four pairs with gaps from 0 to 40 minutes (some under the
+// minimum break, some over), now and then an empty day or a late one that
+// leaves a short rest before the next.
+QList<std::pair<QString, QStringList>> RandomMonth(QDate first, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    QList<std::pair<QString, QStringList>> days;
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
+        if (between(0, 9) == 0)
+            continue;
+        int minute = between(5 * 60, 10 * 60);
+        if (between(0, 7) == 0)
+            minute = between(12 * 60, 14 * 60);
+        QStringList clocks;
+        const int pairs = between(1, 4);
+        for (int pair = 0; pair < pairs && minute < 23 * 60; ++pair) {
+            if (pair > 0)
+                minute += between(0, 40);
+            const int end = std::min(minute + between(30, 330), 23 * 60 + 59);
+            clocks << QTime(minute / 60, minute % 60).toString(QStringLiteral("HH:mm"))
+                   << QTime(end / 60, end % 60).toString(QStringLiteral("HH:mm"));
+            minute = end;
+        }
+        days.append({day.toString(Qt::ISODate), clocks});
+    }
+    return days;
+}
+
+QString RunCommandLine(const QStringList& arguments, Moment now)
+{
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CLOCKMARK_FAKE_NOW"), QString::number(now));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(CLOCKMARK_EXECUTABLE), arguments);
+    if (!cli.waitForFinished(60000) || cli.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(cli.readAllStandardError());
+    return QString::fromUtf8(cli.readAllStandardOutput());
+}
+
+// The first H:MM or HH:MM of a text, in minutes.
+std::optional<int> FirstDuration(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("(\\d+):(\\d\\d)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt() * 60 + match.captured(2).toInt();
+}
+
+} // namespace
+
+// Every view of a day reads the one computation: with the German break rule,
+// rounding to the nearest quarter and the limits on, the day line and the
+// balance line of the window, `show`, `report --format json`, the report
+// window's table and the workbook's totals give the same figures for each
+// day of a month, the change to summer time included.
+void ReportWindowTest::rules_windowCommandLineReportAndExportAgree_onEveryDayOfARandomMonth()
+{
+    m_window.reset();
+    const QDate first(2024, 3, 1);
+    m_fixture->WriteData(RandomMonth(first, 24));
+    MainWindowFixture::SetSetting("Break rule", CSettings::kBreakGermany);
+    MainWindowFixture::SetSetting("Rounding", 15);
+    MainWindowFixture::SetSetting("Rounding mode", CSettings::kRoundNearest);
+    const Moment now = MakeMoment(2024, 4, 2, 12, 0, 0);
+    m_fixture->Clock().Set(now);
+    m_window = m_fixture->StartWindow();
+    AppCore& core = m_window.Core();
+
+    const QJsonArray reportDays =
+        QJsonDocument::fromJson(RunCommandLine({QStringLiteral("report"), QStringLiteral("--month"),
+                                                QStringLiteral("2024-03"),
+                                                QStringLiteral("--format"), QStringLiteral("json")},
+                                               now)
+                                    .toUtf8())
+            .object()
+            .value(QStringLiteral("days"))
+            .toArray();
+    QCOMPARE(reportDays.size(), 31);
+
+    QTemporaryDir scratch;
+    const QString book = scratch.filePath(QStringLiteral("march.xlsx"));
+    QCOMPARE(RunCommandLine(
+                 {QStringLiteral("export"), QStringLiteral("--from"), QStringLiteral("2024-03-01"),
+                  QStringLiteral("--to"), QStringLiteral("2024-03-31"), QStringLiteral("--format"),
+                  QStringLiteral("xlsx"), QStringLiteral("--layout"), QStringLiteral("column"),
+                  QStringLiteral("--timespan"), QStringLiteral("--output"), book},
+                 now),
+             QString());
+    // The workbook read back: each day a row, its key in column B, its total
+    // after "Total:".
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(CLOCKMARK_WORKBOOK_READER), book});
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(reader.exitCode(), 0);
+    std::map<int, QStringList> rows;
+    static const QRegularExpression cellLine(QStringLiteral("^([A-Z]+)(\\d+) text '([^']*)'"));
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n')) {
+        const QRegularExpressionMatch match = cellLine.match(line);
+        if (match.hasMatch())
+            rows[match.captured(2).toInt()] << match.captured(3);
+    }
+    std::map<QString, QString> workbookTotals;
+    for (const auto& [row, cells] : rows) {
+        const qsizetype total = cells.indexOf(QStringLiteral("Total:"));
+        if (total >= 0 && total + 1 < cells.size())
+            workbookTotals[cells.front()] = cells[total + 1];
+    }
+
+    core.ShowDay(first);
+    CReportWindow* report = Open();
+    QCOMPARE(report->Period().from, first);
+    int warned = 0;
+    int rounded = 0;
+    for (int index = 0; index < 31; ++index) {
+        const QDate date = first.addDays(index);
+        const QString key = date.toString(Qt::ISODate);
+        core.ShowDay(date);
+        const QString total = Child<QLabel>(m_window.get(), "totalLabel")->text();
+        const QString balance = Child<QLabel>(m_window.get(), "balanceLabel")->text();
+
+        // `show` prints the entries, then the window's two lines as they stand.
+        const QString shown =
+            RunCommandLine({QStringLiteral("show"), QStringLiteral("--day"), key}, now);
+        QString expected;
+        for (const TimeEntry& entry : core.Ledger().Entries())
+            expected += QString::fromStdString(entry.clock) + u'\t' +
+                        QLatin1String(EntryTypeText(entry.type)) + u'\n';
+        expected += total + u'\n';
+        if (!balance.isEmpty())
+            expected += balance + u'\n';
+        QCOMPARE(shown, expected);
+
+        const int worked = FirstDuration(total).value_or(-1);
+        const QJsonObject day = reportDays.at(index).toObject();
+        QCOMPARE(day.value(QStringLiteral("date")).toString(), key);
+        QCOMPARE(day.value(QStringLiteral("roundedMinutes")).toInt(), worked);
+        QCOMPARE(
+            day.value(QStringLiteral("worked")).toObject().value(QStringLiteral("minutes")).toInt(),
+            worked);
+        const bool warning = balance.contains(QStringLiteral("Warning:"));
+        QCOMPARE(day.value(QStringLiteral("overMaximum")).toBool() ||
+                     day.value(QStringLiteral("shortRest")).toBool(),
+                 warning);
+        if (day.value(QStringLiteral("rawMinutes")).toInt() -
+                day.value(QStringLiteral("breakMinutes")).toInt() !=
+            worked)
+            ++rounded;
+
+        const QString cell = report->Table()->item(index, CReportWindow::WorkedColumn)->text();
+        QCOMPARE(Minutes(QString(cell).remove(QStringLiteral(" \u26a0"))), std::optional(worked));
+        QCOMPARE(cell.endsWith(QStringLiteral("\u26a0")), warning);
+        warned += warning ? 1 : 0;
+
+        if (core.Ledger().Count() >= 2) {
+            QCOMPARE(workbookTotals[key],
+                     QString::fromStdString(FormatDuration(Duration{worked} * 60)));
+        } else {
+            QVERIFY(!workbookTotals.contains(key));
+        }
+    }
+    // The seed gives days that each rule and warning touches.
+    QVERIFY(warned > 0);
+    QVERIFY(rounded > 0);
 }
 
 QTEST_MAIN(ReportWindowTest)

@@ -15,6 +15,7 @@
 #include "TimeText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ private slots:
     void targets_textThatIsNoTarget_isRefusedAtOk_data();
     void targets_textThatIsNoTarget_isRefusedAtOk();
     void targets_emptyShowsTheDefault_okReadsTargetsAndStartBack();
+    void rules_presetShowsItsTiers_customEditsItsOwn();
+    void rules_timeThatIsNoTime_isRefusedAtOk();
     void donation_refusesUnusableAmounts_data();
     void donation_refusesUnusableAmounts();
     void donation_encodesEveryValue();
@@ -207,7 +210,7 @@ void SettingsSheetTest::opensOnInfo_withItsPagesAndTheStoredValues()
         tabs << pages->tabText(i);
     QCOMPARE(tabs,
              (QStringList{u"Info"_s, u"General Settings"_s, u"View Settings"_s, u"Entry Settings"_s,
-                          u"Data Settings"_s, u"What's New"_s, u"Targets"_s}));
+                          u"Data Settings"_s, u"What's New"_s, u"Targets"_s, u"Rules"_s}));
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(m_sheet->windowTitle(), QStringLiteral("Application Settings"));
     QCOMPARE(Find<QLineEdit>("amountEdit")->text(), QStringLiteral("10"));
@@ -266,7 +269,7 @@ void SettingsSheetTest::allTabsShowAtTheDefaultSize()
     Open(m_settings);
     QVERIFY(QTest::qWaitForWindowExposed(m_sheet.get()));
     QTabBar* bar = Find<QTabWidget>("pages")->tabBar();
-    QCOMPARE(bar->count(), 7);
+    QCOMPARE(bar->count(), 8);
     // Scroll arrows would hide some of the tabs behind them.
     for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
         QVERIFY(!arrow->isVisible());
@@ -557,6 +560,93 @@ void SettingsSheetTest::targets_emptyShowsTheDefault_okReadsTargetsAndStartBack(
     QVERIFY(Find<QCheckBox>("firstDayCheck")->isChecked());
     Click("firstDayCheck");
     QCOMPARE(m_sheet->Result().balanceSince, QStringLiteral("2009-02-16"));
+}
+
+void SettingsSheetTest::rules_presetShowsItsTiers_customEditsItsOwn()
+{
+    m_settings.breakAfter1 = 5 * 60;
+    m_settings.breakMinutes1 = 20;
+    Open(m_settings);
+    QVERIFY(QTest::qWaitForWindowActive(m_sheet.get()));
+    auto* pages = Find<QTabWidget>("pages");
+    pages->setCurrentIndex(7);
+    QCOMPARE(pages->tabText(7), QStringLiteral("Rules"));
+    auto* rule = Find<QComboBox>("breakRuleCombo");
+    QCOMPARE(rule->currentText(), QStringLiteral("Fixed lunch (as now)"));
+    QCOMPARE(Find<QComboBox>("roundingCombo")->currentText(), QStringLiteral("Not rounded"));
+    QVERIFY(!Find<QComboBox>("roundingModeCombo")->isEnabled());
+    QCOMPARE(Find<QLineEdit>("maximumEdit")->text(), QStringLiteral("10:00"));
+    QCOMPARE(Find<QLineEdit>("restEdit")->text(), QStringLiteral("11:00"));
+    const auto tiers = [this] {
+        QStringList shown;
+        for (const char* name : {"tier1AfterEdit", "tier1BreakEdit", "tier2AfterEdit",
+                                 "tier2BreakEdit", "minimumBreakEdit"}) {
+            const auto* box = Find<QLineEdit>(name);
+            shown << box->text() + (box->isEnabled() ? QString() : QStringLiteral(" (fixed)"));
+        }
+        return shown.join(u' ');
+    };
+
+    rule->setCurrentIndex(CSettings::kBreakGermany);
+    QCOMPARE(tiers(), QStringLiteral("6:00 (fixed) 30 (fixed) 9:00 (fixed) 45 (fixed) 15 (fixed)"));
+    rule->setCurrentIndex(CSettings::kBreakCustom);
+    QCOMPARE(tiers(), QStringLiteral("5:00 20 9:00 45 15"));
+    Type("tier1AfterEdit", QStringLiteral("0"));
+    Type("tier1BreakEdit", QStringLiteral("15"));
+    Type("tier2AfterEdit", QStringLiteral("360"));
+    Type("minimumBreakEdit", QStringLiteral("10"));
+    // A look at the preset and back keeps what was typed.
+    rule->setCurrentIndex(CSettings::kBreakGermany);
+    rule->setCurrentIndex(CSettings::kBreakCustom);
+    QCOMPARE(tiers(), QStringLiteral("0:00 15 6:00 45 10"));
+    Find<QComboBox>("roundingCombo")->setCurrentIndex(3);
+    QVERIFY(Find<QComboBox>("roundingModeCombo")->isEnabled());
+    Find<QComboBox>("roundingModeCombo")->setCurrentIndex(CSettings::kRoundUp);
+    Type("maximumEdit", QStringLiteral("9:30"));
+    Type("restEdit", QStringLiteral("0"));
+    Click("okButton");
+    QCOMPARE(m_sheet->result(), int(QDialog::Accepted));
+
+    const CSettings result = m_sheet->Result();
+    QCOMPARE(result.breakRule, int(CSettings::kBreakCustom));
+    QCOMPARE(result.breakAfter1, 0);
+    QCOMPARE(result.breakMinutes1, 15);
+    QCOMPARE(result.breakAfter2, 6 * 60);
+    QCOMPARE(result.breakMinutes2, 45);
+    QCOMPARE(result.minimumBreak, 10);
+    QCOMPARE(result.rounding, 15);
+    QCOMPARE(result.roundingMode, int(CSettings::kRoundUp));
+    QCOMPARE(result.maximumPerDay, 9 * 60 + 30);
+    QCOMPARE(result.minimumRest, 0);
+
+    // A preset keeps the custom tiers stored as they were.
+    Open(m_settings);
+    pages = Find<QTabWidget>("pages");
+    pages->setCurrentIndex(7);
+    Find<QComboBox>("breakRuleCombo")->setCurrentIndex(CSettings::kBreakGermany);
+    const CSettings germany = m_sheet->Result();
+    QCOMPARE(germany.breakRule, int(CSettings::kBreakGermany));
+    QCOMPARE(germany.breakAfter1, 5 * 60);
+    QCOMPARE(germany.breakMinutes1, 20);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void SettingsSheetTest::rules_timeThatIsNoTime_isRefusedAtOk()
+{
+    Open(m_settings);
+    QVERIFY(QTest::qWaitForWindowActive(m_sheet.get()));
+    auto* pages = Find<QTabWidget>("pages");
+    pages->setCurrentIndex(7);
+    Type("maximumEdit", QStringLiteral("10h"));
+    pages->setCurrentIndex(1);
+    Click("okButton");
+    QVERIFY(m_sheet->isVisible());
+    QCOMPARE(pages->currentIndex(), 7);
+    QVERIFY(Find<QLineEdit>("maximumEdit")->hasFocus());
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Please enter the time as hours and minutes, "
+                                                    "such as 6:00, or as whole minutes, such as "
+                                                    "360.")});
+    QCOMPARE(m_sheet->Result().maximumPerDay, 10 * 60);
 }
 
 void SettingsSheetTest::donation_refusesUnusableAmounts_data()
