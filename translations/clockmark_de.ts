@@ -797,6 +797,18 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>This computer was last in use at %1.</source>
         <translation>Dieser Computer wurde zuletzt um %1 benutzt.</translation>
     </message>
+    <message>
+        <source>Maximum working time reached</source>
+        <translation>Höchstarbeitszeit erreicht</translation>
+    </message>
+    <message>
+        <source>You have worked %1 today, the most a day should hold (%2).</source>
+        <translation>Sie haben heute %1 gearbeitet und damit die Höchstarbeitszeit pro Tag (%2) erreicht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CReportChart</name>
@@ -951,6 +963,117 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
 %2</source>
         <translation>Der Bericht konnte nicht als %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>More than the daily maximum worked</source>
+        <translation>Höchstarbeitszeit pro Tag überschritten</translation>
+    </message>
+    <message>
+        <source>Less than the minimum rest since the day before</source>
+        <translation>Mindestruhezeit seit dem Vortag unterschritten</translation>
+    </message>
+</context>
+<context>
+    <name>CRulesSettingsPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Pausen</translation>
+    </message>
+    <message>
+        <source>Break rule:</source>
+        <translation>Pausenregel:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Fixed lunch (as now)</source>
+        <translation>Feste Mittagspause (wie bisher)</translation>
+    </message>
+    <message>
+        <source>Germany (ArbZG)</source>
+        <translation>Deutschland (ArbZG)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene Regel</translation>
+    </message>
+    <message>
+        <source>More than (H:MM):</source>
+        <translation>Mehr als (H:MM):</translation>
+    </message>
+    <message>
+        <source>break (min):</source>
+        <translation>Pause (Min.):</translation>
+    </message>
+    <message>
+        <source>Minimum break (min):</source>
+        <translation>Mindestpause (Min.):</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>Round the day&apos;s worked time to:</source>
+        <translation>Tagesarbeitszeit runden auf:</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Keine Rundung</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 Min.</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 Min.</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 Min.</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 Min.</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abwärts</translation>
+    </message>
+    <message>
+        <source>to the nearest</source>
+        <translation>kaufmännisch</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>aufwärts</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Grenzen</translation>
+    </message>
+    <message>
+        <source>Maximum per day (H:MM):</source>
+        <translation>Höchstarbeitszeit pro Tag (H:MM):</translation>
+    </message>
+    <message>
+        <source>Minimum rest (H:MM):</source>
+        <translation>Mindestruhezeit (H:MM):</translation>
+    </message>
+    <message>
+        <source>Warnings only; 0:00 turns a limit off.</source>
+        <translation>Nur Warnungen; 0:00 schaltet eine Grenze ab.</translation>
+    </message>
+    <message>
+        <source>Please enter the time as hours and minutes, such as 6:00, or as whole minutes, such as 360.</source>
+        <translation>Bitte geben Sie die Zeit in Stunden und Minuten ein, etwa 6:00, oder in ganzen Minuten, etwa 360.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1502,24 @@ Klicken Sie auf OK, um fortzufahren...</translation>
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (%2 before rounding)</source>
+        <translation>%1 (ungerundet %2)</translation>
+    </message>
+    <message>
+        <source>Total time reported: %1
+less %2 min. break</source>
+        <translation>Erfasste Gesamtzeit: %1
+abzüglich %2 Min. Pause</translation>
+    </message>
+    <message>
+        <source>Warning: more than the daily maximum worked</source>
+        <translation>Warnung: Höchstarbeitszeit pro Tag überschritten</translation>
+    </message>
+    <message>
+        <source>Warning: only %1 rest since the day before</source>
+        <translation>Warnung: seit dem Vortag nur %1 Ruhezeit</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2191,10 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
 1 Daten- oder Dateifehler, 2 falsche Befehlszeile.
 </translation>
     </message>
+    <message>
+        <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
+        <translation>%1 nimmt 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2487,6 +2632,14 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>Total</source>
         <translation>Summe</translation>
+    </message>
+    <message>
+        <source>over the daily maximum</source>
+        <translation>über der Höchstarbeitszeit</translation>
+    </message>
+    <message>
+        <source>short rest before</source>
+        <translation>zu kurze Ruhezeit davor</translation>
     </message>
 </context>
 <context>

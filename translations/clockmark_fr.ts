@@ -797,6 +797,18 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>This computer was last in use at %1.</source>
         <translation>Cet ordinateur a été utilisé pour la dernière fois à %1.</translation>
     </message>
+    <message>
+        <source>Maximum working time reached</source>
+        <translation>Durée maximale de travail atteinte</translation>
+    </message>
+    <message>
+        <source>You have worked %1 today, the most a day should hold (%2).</source>
+        <translation>Vous avez travaillé %1 aujourd&apos;hui, la durée maximale par jour (%2).</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CReportChart</name>
@@ -951,6 +963,117 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
 %2</source>
         <translation>Le rapport n&apos;a pas pu être enregistré sous %1&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>More than the daily maximum worked</source>
+        <translation>Durée maximale par jour dépassée</translation>
+    </message>
+    <message>
+        <source>Less than the minimum rest since the day before</source>
+        <translation>Repos minimal non respecté depuis la veille</translation>
+    </message>
+</context>
+<context>
+    <name>CRulesSettingsPage</name>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Breaks</source>
+        <translation>Pauses</translation>
+    </message>
+    <message>
+        <source>Break rule:</source>
+        <translation>Règle de pause&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Fixed lunch (as now)</source>
+        <translation>Pause déjeuner fixe (comme avant)</translation>
+    </message>
+    <message>
+        <source>Germany (ArbZG)</source>
+        <translation>Allemagne (ArbZG)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>More than (H:MM):</source>
+        <translation>Au-delà de (H:MM)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>break (min):</source>
+        <translation>pause (min)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minimum break (min):</source>
+        <translation>Pause minimale (min)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Round the day&apos;s worked time to:</source>
+        <translation>Arrondir le temps travaillé à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not rounded</source>
+        <translation>Pas d&apos;arrondi</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 min</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>to the nearest</source>
+        <translation>au plus proche</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Maximum per day (H:MM):</source>
+        <translation>Durée maximale par jour (H:MM)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Minimum rest (H:MM):</source>
+        <translation>Repos minimal (H:MM)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Warnings only; 0:00 turns a limit off.</source>
+        <translation>Avertissements seulement&#xa0;; 0:00 désactive une limite.</translation>
+    </message>
+    <message>
+        <source>Please enter the time as hours and minutes, such as 6:00, or as whole minutes, such as 360.</source>
+        <translation>Saisissez la durée en heures et minutes, par exemple 6:00, ou en minutes, par exemple 360.</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1502,24 @@ Cliquez sur OK pour continuer...</translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 (%2 before rounding)</source>
+        <translation>%1 (%2 avant arrondi)</translation>
+    </message>
+    <message>
+        <source>Total time reported: %1
+less %2 min. break</source>
+        <translation>Temps total pointé&#xa0;: %1
+moins %2 min de pause</translation>
+    </message>
+    <message>
+        <source>Warning: more than the daily maximum worked</source>
+        <translation>Attention&#xa0;: durée maximale par jour dépassée</translation>
+    </message>
+    <message>
+        <source>Warning: only %1 rest since the day before</source>
+        <translation>Attention&#xa0;: seulement %1 de repos depuis la veille</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2190,10 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
 1 erreur de données ou de fichier, 2 ligne de commande incorrecte.
 </translation>
     </message>
+    <message>
+        <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
+        <translation>%1 prend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2486,6 +2631,14 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>over the daily maximum</source>
+        <translation>durée maximale dépassée</translation>
+    </message>
+    <message>
+        <source>short rest before</source>
+        <translation>repos court depuis la veille</translation>
     </message>
 </context>
 <context>
