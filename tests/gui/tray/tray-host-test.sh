@@ -188,14 +188,18 @@ bring_back() {
   case $how in
     double-click) xdotool mousemove --window "$icon" 10 10 click --repeat 2 --delay 100 1 ;;
     second-start)
-      timeout 30 "$exe" 2>"$work/again.log" || fail "a second start failed ($setup): $(cat "$work/again.log")" ;;
+      local status=0
+      timeout 30 "$exe" 2>"$work/again.log" || status=$?
+      [[ $status == 0 ]] ||
+        fail "a second start ended with status $status ($setup): $(cat "$work/again.log")" ;;
     dbus-send)
       dbus-send --session --dest=Clockmark.Application /Clockmark/Application \
         Clockmark.Application.ShowWindow ;;
   esac
-  # A miss is a window that stays away; 5 s is far beyond a mapping's 300 ms.
+  # A miss is a window that stays away; 15 s is far beyond a mapping's 300 ms,
+  # even on a machine busy with a parallel test run.
   local i
-  for i in $(seq 50); do window_back && return 0; sleep 0.1; done
+  for i in $(seq 150); do window_back && return 0; sleep 0.1; done
   [[ -n $window ]] && xwininfo -id "$window" >&2
   fail "$how, round $round: the window did not come back ($setup)"
 }
