@@ -165,16 +165,6 @@ private:
     QDBusConnection m_bus;
 };
 
-const QStringList kWithActions{QStringLiteral("body"), QStringLiteral("actions")};
-
-QStringList Strings(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 } // namespace
 
 class ActivityTest : public QObject

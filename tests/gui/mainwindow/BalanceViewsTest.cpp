@@ -23,14 +23,6 @@
 
 namespace {
 
-template <typename T> T* Child(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
-
 // Whether this build holds the balance arithmetic, not only its shapes.
 bool BalanceIsBuilt()
 {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -87,6 +88,15 @@ private:
 // Wednesday 13 March 2024 at the given local time (the tests run in Europe/Berlin).
 Moment OnTestDay(int hour, int minute);
 inline const QString kTestDay = QStringLiteral("2024-03-13");
+
+// The named child widget of `window`; a test without it cannot go on.
+template <typename T> T* Child(QWidget* window, const char* name)
+{
+    T* child = window->findChild<T*>(QLatin1String(name));
+    if (!child)
+        qFatal("no widget %s", name);
+    return child;
+}
 
 // "08:00 IN" for each row of the list.
 QStringList Rows(const QTreeWidget* list);

@@ -21,14 +21,6 @@
 
 namespace {
 
-template <typename T> T* Child(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
-
 void Click(QWidget* window, const char* button)
 {
     QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);

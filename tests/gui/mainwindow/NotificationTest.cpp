@@ -20,16 +20,7 @@
 
 namespace {
 
-const QStringList kWithActions{QStringLiteral("body"), QStringLiteral("actions")};
 const QString kGoHome = QStringLiteral("You have worked for 8 hours!\nTime to go home?");
-
-QStringList Strings(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
 
 } // namespace
 

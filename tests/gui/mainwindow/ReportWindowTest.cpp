@@ -40,22 +40,14 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTime>
 #include <QTest>
+#include <QTime>
 #include <QValueAxis>
 #include <map>
 #include <optional>
 #include <random>
 
 namespace {
-
-template <typename T> T* Child(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
 
 bool ReportPeriodsAreBuilt()
 {

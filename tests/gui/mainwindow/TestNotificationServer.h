@@ -8,6 +8,18 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
+#include <initializer_list>
+
+// The capabilities of a server that offers buttons.
+inline const QStringList kWithActions{QStringLiteral("body"), QStringLiteral("actions")};
+
+inline QStringList Strings(std::initializer_list<const char*> texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
 
 // A stand-in notification server on the test's private session bus, on a
 // connection of its own: it records what it is asked and answers with the

@@ -19,14 +19,6 @@
 
 namespace {
 
-template <typename T> T* Child(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QLatin1String(name));
-    if (!child)
-        qFatal("no widget %s", name);
-    return child;
-}
-
 // Opens the menu bar's menu with the mouse and clicks its item, as a user does.
 void ClickMenuItem(QWidget* window, const char* menuName, QAction* item)
 {

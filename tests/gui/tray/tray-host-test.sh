@@ -22,29 +22,7 @@ for tool in Xvfb trayer xdotool xwininfo openbox dbus-daemon dbus-send gdbus; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/clockmark-tray.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  # What the programs said is the first clue to why.
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- ${log##*/}" >&2; tail -n 30 "$log" >&2; }
-  done
-  exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-  local i
-  for i in $(seq 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "$0")/../script-support.sh" tray
 
 for n in $(seq 170 240); do
   [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || { display=":$n"; break; }

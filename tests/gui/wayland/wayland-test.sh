@@ -19,28 +19,7 @@ done
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   { echo "skipped: Qt's Wayland plug-in (qt6-wayland) not installed"; exit 77; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/clockmark-wayland.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do
-    [[ -s $log ]] && { echo "--- ${log##*/}" >&2; tail -n 30 "$log" >&2; }
-  done
-  exit 1
-}
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-  local i
-  for i in $(seq 300); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+source "$(dirname "$0")/../script-support.sh" wayland
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CONFIG_DIRS=$work/xdg
 export XDG_RUNTIME_DIR=$work/runtime
