@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <array>
 #include <utility>
@@ -33,14 +32,29 @@ QDate FirstOfMonth(QDate date)
     return QDate(date.year(), date.month(), 1);
 }
 
-// The month a journal file's name stands for; invalid for any other file.
+bool IsAllDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+// The month a journal file's name ("activity-YYYY-MM.log") stands for;
+// invalid for any other file. Read by hand: the pruning runs at every start,
+// and a regular expression would load the pattern library for it.
 QDate MonthOfFile(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^activity-(\\d{4})-(\\d{2})\\.log$"));
-    const QRegularExpressionMatch match = pattern.match(name);
-    if (!match.hasMatch())
+    const QStringView view(name);
+    if (view.size() != 20 || !view.startsWith(u"activity-") || view[13] != u'-' ||
+        !view.endsWith(u".log"))
         return {};
-    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), 1);
+    const QStringView year = view.mid(9, 4);
+    const QStringView month = view.mid(14, 2);
+    if (!IsAllDigits(year) || !IsAllDigits(month))
+        return {};
+    return QDate(year.toInt(), month.toInt(), 1);
 }
 
 std::optional<ActivityEvent> ParseJournalLine(QStringView line)
