@@ -48,6 +48,13 @@ private:
         });
         m_window.Core().StopTimers();
     }
+    // Ends the program and the server, for a test that starts again.
+    void Stop()
+    {
+        m_notices.reset();
+        m_window.reset();
+        m_server.reset();
+    }
     void BalanceTick() { emit m_window.Core().Timers().BalanceTick(); }
     // Lets the IN reminder look at the clock and the bus deliver.
     void Poll() { QTest::qWait(30); }
@@ -75,9 +82,7 @@ void NotificationTest::cleanup()
 {
     CQuestionDlg::SetShownHook(nullptr);
     CTimeDlg::SetShownHook(nullptr);
-    m_notices.reset();
-    m_window.reset();
-    m_server.reset();
+    Stop();
     m_fixture.reset();
 }
 
@@ -175,9 +180,7 @@ void NotificationTest::inReminder_answeredOrSettledInTheWindow()
         Poll();
         QCOMPARE(m_server->notified.size(), 1);
         QVERIFY(m_questions.isEmpty());
-        m_notices.reset();
-        m_window.reset();
-        m_server.reset();
+        Stop();
     }
 }
 
@@ -214,9 +217,7 @@ void NotificationTest::forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt()
         }
         QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
         QVERIFY(m_questions.isEmpty());
-        m_notices.reset();
-        m_window.reset();
-        m_server.reset();
+        Stop();
     }
 }
 
@@ -246,9 +247,7 @@ void NotificationTest::noActionsNoServerOrSettingOff_askInTheQuestionWindow()
             QVERIFY2(m_server->notified.isEmpty(), c.what);
         // Snoozed in the window: the snooze counts as before.
         QVERIFY2(m_window.Desktop().Reminders().SnoozeActive(), c.what);
-        m_notices.reset();
-        m_window.reset();
-        m_server.reset();
+        Stop();
     }
 }
 
@@ -276,9 +275,7 @@ void NotificationTest::maximum_toldOnceWhenReachedWhileIn_asANoticeOnly()
     Poll();
     QCOMPARE(m_server->notified.size(), 1);
     QVERIFY(m_questions.isEmpty());
-    m_notices.reset();
-    m_window.reset();
-    m_server.reset();
+    Stop();
 
     // A warning, not a reminder: a notice even when the reminders ask in
     // windows; without a notification server only the balance line says it.
@@ -288,9 +285,7 @@ void NotificationTest::maximum_toldOnceWhenReachedWhileIn_asANoticeOnly()
     BalanceTick();
     QTRY_COMPARE(m_server->notified.size(), 1);
     QCOMPARE(m_server->notified.front().body, told);
-    m_notices.reset();
-    m_window.reset();
-    m_server.reset();
+    Stop();
 
     m_fixture->Clock().Set(OnTestDay(17, 1));
     Start({}, false);
