@@ -1412,12 +1412,6 @@ mit %2 Min. Mittagspause</translation>
         <translation>Buchungen exportieren</translation>
     </message>
     <message>
-        <source>You have worked for %1 hours!
-Time to go home?</source>
-        <translation>Sie haben %1 Stunden gearbeitet!
-Zeit für den Feierabend?</translation>
-    </message>
-    <message>
         <source>Time to go home?</source>
         <translation>Feierabend?</translation>
     </message>
@@ -1520,6 +1514,16 @@ abzüglich %2 Min. Pause</translation>
     <message>
         <source>Warning: only %1 rest since the day before</source>
         <translation>Warnung: seit dem Vortag nur %1 Ruhezeit</translation>
+    </message>
+    <message>
+        <source>There is %1 and %2 left of this day - Go Home %3:%4 if you punch IN now</source>
+        <translation>Noch %1 und %2 – Feierabend um %3:%4, wenn Sie jetzt Kommen stempeln</translation>
+    </message>
+    <message>
+        <source>You have worked for %1 and %2!
+Time to go home?</source>
+        <translation>Sie haben %1 und %2 gearbeitet!
+Zeit für den Feierabend?</translation>
     </message>
 </context>
 <context>

@@ -1412,12 +1412,6 @@ avec %2 min de pause déjeuner</translation>
         <translation>Exporter les pointages</translation>
     </message>
     <message>
-        <source>You have worked for %1 hours!
-Time to go home?</source>
-        <translation>Vous travaillez depuis %1 heures&#xa0;!
-C&apos;est l&apos;heure de partir&#xa0;?</translation>
-    </message>
-    <message>
         <source>Time to go home?</source>
         <translation>C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
@@ -1520,6 +1514,16 @@ moins %2 min de pause</translation>
     <message>
         <source>Warning: only %1 rest since the day before</source>
         <translation>Attention&#xa0;: seulement %1 de repos depuis la veille</translation>
+    </message>
+    <message>
+        <source>There is %1 and %2 left of this day - Go Home %3:%4 if you punch IN now</source>
+        <translation>Il reste %1 et %2 aujourd&apos;hui – Départ à %3:%4 si vous pointez l&apos;arrivée maintenant</translation>
+    </message>
+    <message>
+        <source>You have worked for %1 and %2!
+Time to go home?</source>
+        <translation>Vous avez travaillé %1 et %2&#xa0;!
+C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ constexpr Entry kStrings[] = {
     {IDS_TIME_LEFT,
      QT_TRANSLATE_NOOP("Clockmark", "There is %1 and %2 left of this day - Go Home %3:%4!")},
     {IDS_WORKED_HOURS,
-     QT_TRANSLATE_NOOP("Clockmark", "You have worked for %1 hours!\nTime to go home?")},
+     QT_TRANSLATE_NOOP("Clockmark", "You have worked for %1 and %2!\nTime to go home?")},
     {IDS_OVERTIME, QT_TRANSLATE_NOOP("Clockmark", "Overtime: %1 and %2")},
     {IDS_TIME_TO_GO_HOME, QT_TRANSLATE_NOOP("Clockmark", "Time to go home?")},
     {IDS_NOT_PUNCHED_IN, QT_TRANSLATE_NOOP("Clockmark", "You have not punched in today!")},

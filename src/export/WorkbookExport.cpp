@@ -2,7 +2,7 @@
 
 #include "CSettings.h"
 #include "TimeText.h"
-#include "WorkedTime.h"
+#include "DayFigures.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -150,27 +150,22 @@ int DaySlotCount(std::span<const ExportDay> days, bool timespan)
 
 Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options)
 {
-    if (const CSettings* rules = options.rules;
-        rules && (rules->breakRule != CSettings::kBreakFixedLunch || rules->rounding > 0)) {
-        Duration sum = 0;
-        std::vector<Duration> gaps;
-        for (std::size_t i = 1; i < day.entries.size(); i += 2)
-            sum += day.entries[i] - day.entries[i - 1];
-        // Every OUT to the next IN, as the day view counts the breaks taken.
-        for (std::size_t i = 2; i < day.entries.size(); i += 2)
-            gaps.push_back(day.entries[i] - day.entries[i - 1]);
-        const QDate date = QDate::fromString(QString::fromStdString(day.key), Qt::ISODate);
-        const int weekday = date.isValid() ? date.dayOfWeek() % 7 + 1 : 0;
-        return ReportedTotalOfPairs(sum, static_cast<int>(day.entries.size() / 2), gaps, weekday,
-                                    *rules)
-            .total;
-    }
-    Duration timespan = 0;
-    for (std::size_t i = 1; i < day.entries.size(); i += 2)
-        timespan += day.entries[i] - day.entries[i - 1];
-    if (options.lunchEnabled && !day.entries.empty())
-        timespan -= MakeDuration(0, 0, options.lunchMinutes, 0);
-    return timespan;
+    const QDate date = QDate::fromString(QString::fromStdString(day.key), Qt::ISODate);
+    std::vector<ClockNumbers> clocks;
+    clocks.reserve(day.entries.size());
+    for (const Moment entry : day.entries)
+        if (const std::optional<ClockNumbers> clock = ScanClock(FormatClock(entry)))
+            clocks.push_back(*clock);
+    CSettings lunchOnly;
+    lunchOnly.enableLunch = options.lunchEnabled ? 1 : 0;
+    lunchOnly.lunchTime = std::max(0, options.lunchMinutes);
+    const CSettings& rules = options.rules ? *options.rules : lunchOnly;
+    // The closed pairs under the rules in force, as the day view's total:
+    // the day's own date and weekday, never below zero.
+    const Moment now = Clock::Current().Now();
+    const QDate today =
+        QDate::fromString(QString::fromStdString(FormatDayKey(now)), Qt::ISODate);
+    return FiguresOfClocks(clocks, date, rules, DaysOff(), today, now).closed.total;
 }
 
 ExportResult WriteWorkbook(const QString& path, const ExportRange& range,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "DayFigures.h"
 #include "DaysOff.h"
 #include "WorkedTime.h"
 
@@ -16,13 +17,6 @@ class DayStore;
 // 0 on a day off that cancels the target.
 Duration DayTarget(const CSettings& settings, QDate date, DayOffKind dayOff);
 
-// The figures of one day as every view shows them: the day line, `show`,
-// and the balance's part for today all come from here, with the day's own
-// target and the worked time in whole minutes. A day without entries, with
-// a stored time that cannot be read, or still to come has NoBalance.
-DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const DaysOff& daysOff,
-                              QDate date, QDate today, Moment now);
-
 // One day of a report. `worked` is the day's reported total (lunch deducted
 // as in the day view, never below 0); today's open IN counts up to now.
 // Every view of a report (the window, its files, the command line) shows
@@ -32,6 +26,9 @@ DayBalanceResult DayBalanceOf(DayStore& store, const CSettings& settings, const 
 struct ReportDay
 {
     QDate date;
+    // The day as every other view reads it; the fields below are its figures
+    // as the report's columns and totals take them.
+    DayFigures figures;
     Duration worked = 0;
     // What `worked` came from: the pairs as punched, the break the rule took
     // off, and their difference before rounding.
@@ -82,6 +79,10 @@ struct BalanceSummary
     bool todayOpen = false;
     std::vector<QDate> unreadableDays; // left out of the balance
     bool valid = false;                // false when there is nothing stored yet
+    // Today as the day line reads it. Before "Balance since" today's figures
+    // are still told, but the balance does not count them (`today` is 0).
+    DayFigures todayFigures;
+    bool todayCounted = false;
 };
 
 // A week (ISO, Monday first), a month, a year, or any range, stepped back and

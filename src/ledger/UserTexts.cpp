@@ -1,6 +1,7 @@
 #include "UserTexts.h"
 
 #include "Balance.h"
+#include "DayFigures.h"
 #include "DayLedger.h"
 #include "StringTable.h"
 #include "TimeText.h"
@@ -49,7 +50,7 @@ QString ReportedTotalText(const ReportedTotalResult& total)
     return LoadString(IDS_TOTAL_REPORTED).arg(duration);
 }
 
-QString DayBalanceText(const DayBalanceResult& balance)
+QString DayBalanceText(const DayFigures& balance)
 {
     if (balance.state == BalanceState::NoBalance)
         return {};
@@ -59,18 +60,27 @@ QString DayBalanceText(const DayBalanceResult& balance)
         text =
             LoadString(IDS_DAY_DIFFERENCE)
                 .arg(SignedDurationText(balance.difference), UnsignedDurationText(balance.target));
-    else if (balance.left > 0)
+    else if (balance.left > 0 && balance.hasGoHome)
         text = LoadString(IDS_TIME_LEFT)
                    .arg(DayLineHoursText(balance.left), DayLineMinutesText(balance.left),
                         TwoDigits(ClockField(balance.goHome, "%H")),
                         TwoDigits(ClockField(balance.goHome, "%M")));
+    // Punched OUT, the time to go home is not the day's to keep: it moves on
+    // with the clock until the user comes back, and says so.
+    else if (balance.left > 0)
+        text = QCoreApplication::translate(
+                   "Clockmark", "There is %1 and %2 left of this day - Go Home %3:%4 if you "
+                                "punch IN now")
+                   .arg(DayLineHoursText(balance.left), DayLineMinutesText(balance.left),
+                        TwoDigits(ClockField(balance.goHomeIfInNow, "%H")),
+                        TwoDigits(ClockField(balance.goHomeIfInNow, "%M")));
     else
         text = LoadString(IDS_OVERTIME)
                    .arg(DayLineHoursText(balance.overtime), DayLineMinutesText(balance.overtime));
     return text;
 }
 
-QString LimitWarningsText(const DayBalanceResult& balance)
+QString LimitWarningsText(const DayFigures& balance)
 {
     QString text;
     if (balance.overMaximum)
@@ -141,9 +151,9 @@ QString OutOfOrderText(const DayLedger& ledger, int index, Moment moment)
     return OutOfOrderText({FormatClock(moment), type}, ledger.Entry(neighbour), neighbour < index);
 }
 
-QString WorkedHoursText(int hours)
+QString WorkedHoursText(Duration worked)
 {
-    return LoadString(IDS_WORKED_HOURS).arg(Number(hours));
+    return LoadString(IDS_WORKED_HOURS).arg(DayLineHoursText(worked), DayLineMinutesText(worked));
 }
 
 QString FoundDatesText(int count)

@@ -6,7 +6,7 @@
 #include <string>
 
 struct BalanceSummary;
-struct DayBalanceResult;
+struct DayFigures;
 struct ReportedTotalResult;
 struct TimeEntry;
 enum class EntryType;
@@ -19,8 +19,10 @@ class DayLedger;
 
 // "Total time reported: HH:MM", with the lunch line when lunch was deducted.
 QString ReportedTotalText(const ReportedTotalResult& total);
-// The time left with the time to go home, or the overtime; empty for NoBalance.
-QString DayBalanceText(const DayBalanceResult& balance);
+// The time left with the time to go home (while punched IN; while OUT the
+// time it would be if the user punched IN now), or the overtime; another
+// day's difference to its target; empty for NoBalance.
+QString DayBalanceText(const DayFigures& balance);
 // "%n hour(s)" and "%n minute(s)" of a duration's hours and minutes part.
 QString DayLineHoursText(Duration duration);
 QString DayLineMinutesText(Duration duration);
@@ -29,15 +31,17 @@ QString DayLineMinutesText(Duration duration);
 QString EntryTypeUserText(EntryType type);
 // The limits' warnings of a day, each on a line of its own after a line
 // break; empty when none applies.
-QString LimitWarningsText(const DayBalanceResult& balance);
+QString LimitWarningsText(const DayFigures& balance);
 // "Today is: <weekday>, <YYYY-MM-DD>".
 QString TodayText(const QString& weekdayName, const std::string& dayKey);
 // "Current time: HH:MM".
 QString CurrentTimeText(Moment now);
 // The question before an entry is removed: its type (IN or OUT), then its clock time.
 QString DeleteQuestionText(const TimeEntry& entry);
-// The question once the working day has been worked in full.
-QString WorkedHoursText(int hours);
+// The question once the working day has been worked in full: "You have
+// worked for 7 hour(s) and 30 minute(s)!", the time worked as the day line
+// counts it.
+QString WorkedHoursText(Duration worked);
 // The question before dates found in a file are imported.
 QString FoundDatesText(int count);
 // The refusal of a lunch longer than the limit.

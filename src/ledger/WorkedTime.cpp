@@ -1,7 +1,6 @@
 #include "WorkedTime.h"
 
 #include "CSettings.h"
-#include "DayLedger.h"
 #include "TimeText.h"
 
 #include <algorithm>
@@ -17,15 +16,6 @@ bool IsWeekend(int weekdayNumber)
     return weekdayNumber == kSunday || weekdayNumber == kSaturday;
 }
 
-// The time between each OUT and the next IN.
-std::vector<Duration> GapsBetweenPairs(const std::vector<Moment>& moments)
-{
-    std::vector<Duration> gaps;
-    for (std::size_t i = 2; i < moments.size(); i += 2)
-        gaps.push_back(moments[i] - moments[i - 1]);
-    return gaps;
-}
-
 Duration LunchSeconds(const CSettings& settings)
 {
     return static_cast<Duration>(settings.LunchMinutes()) * 60;
@@ -36,25 +26,6 @@ Duration LunchSeconds(const CSettings& settings)
 Duration WorkingDayLength(const CSettings& settings)
 {
     return (static_cast<Duration>(settings.workTime) * 60 + settings.workTime2) * 60;
-}
-
-Duration ClosedPairSum(const DayLedger& ledger)
-{
-    const std::vector<Moment> moments = ledger.ClockMoments();
-    Duration sum = 0;
-    for (std::size_t i = 0; i + 1 < moments.size(); i += 2)
-        sum += moments[i + 1] - moments[i];
-    return sum;
-}
-
-ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
-                                  const CSettings& settings)
-{
-    if (ledger.Count() < 2)
-        return {};
-    const std::vector<Moment> moments = ledger.ClockMoments();
-    return ReportedTotalOfPairs(ClosedPairSum(ledger), ledger.Count() / 2,
-                                GapsBetweenPairs(moments), weekdayNumber, settings);
 }
 
 Duration BreakOwed(Duration worked, std::span<const Duration> gaps, const CSettings& settings)

@@ -93,12 +93,15 @@ void CClockmarkDlg::FitLongestTexts()
         dayOff << CBalanceLine::tr("Day off: %1").arg(DayOffKindText(kind));
     m_ui->dayOffLabel->setMinimumWidth(longest(dayOff));
     // The day line wraps within the window, in at most two lines.
-    DayBalanceResult left;
+    DayFigures left;
     left.state = BalanceState::NotDue;
     left.isToday = true;
     left.left = 23 * 3600 + 59 * 60;
-    m_ui->balanceLabel->setMinimumWidth(longest({DayBalanceText(left)}) / 2 +
-                                        metrics.averageCharWidth() * 8);
+    DayFigures punchedIn = left;
+    punchedIn.hasGoHome = true;
+    m_ui->balanceLabel->setMinimumWidth(
+        longest({DayBalanceText(left), DayBalanceText(punchedIn)}) / 2 +
+        metrics.averageCharWidth() * 8);
     for (QLabel* wrapping : {m_ui->balanceLabel, m_ui->syncNotice})
         wrapping->setSizePolicy(QSizePolicy::Ignored, wrapping->sizePolicy().verticalPolicy());
 }
@@ -386,7 +389,7 @@ void CClockmarkDlg::RefreshTotal()
 
 BalanceState CClockmarkDlg::RefreshBalance()
 {
-    const DayBalanceResult balance = m_core.Balance();
+    const DayFigures balance = m_core.Balance();
     // The limits warn under the day's figures; they never stop a punch.
     m_ui->balanceLabel->setText(DayBalanceText(balance) + LimitWarningsText(balance));
     return balance.state;

@@ -109,7 +109,7 @@ void CReminders::HideAgain(bool wasOutOfSight)
 void CReminders::OnBalanceTick()
 {
     // The window refreshes its balance line on the same tick.
-    const DayBalanceResult balance = m_core.Balance();
+    const DayFigures balance = m_core.FiguresOf(Today());
     const BalanceState state = balance.state;
     if (state == BalanceState::NoBalance || m_goHomeOpen)
         return;
@@ -122,7 +122,7 @@ void CReminders::OnBalanceTick()
         !m_goHomeArmed)
         return;
     if (!UseNotices()) {
-        AskGoHome(balance.target);
+        AskGoHome(balance.worked);
         return;
     }
     // Open until answered, as the question would be.
@@ -131,13 +131,13 @@ void CReminders::OnBalanceTick()
     const int snooze = settings.snoozeTime;
     m_notices->Show({Kind::GoHome,
                      LoadString(IDS_TIME_TO_GO_HOME),
-                     WorkedHoursText(static_cast<int>(balance.target / 3600)),
+                     WorkedHoursText(balance.worked),
                      {{kPunch, LoadString(IDS_PUNCH_OUT)},
                       {kSnooze, snooze > 0 ? tr("Snooze %n min", nullptr, snooze) : tr("Snooze")},
                       {kDismiss, tr("Dismiss for today")}}});
 }
 
-void CReminders::WarnOfMaximum(const DayBalanceResult& balance)
+void CReminders::WarnOfMaximum(const DayFigures& balance)
 {
     // Once a day, on the tick the time worked reaches the maximum while IN.
     // A warning is no reminder that waits for an answer: it goes to the
@@ -151,17 +151,16 @@ void CReminders::WarnOfMaximum(const DayBalanceResult& balance)
     m_notices->Show({Kind::Maximum,
                      tr("Maximum working time reached"),
                      tr("You have worked %1 today, the most a day should hold (%2).")
-                         .arg(UnsignedDurationText(balance.unrounded),
+                         .arg(UnsignedDurationText(balance.worked),
                               UnsignedDurationText(Duration{m_core.Settings().maximumPerDay} * 60)),
                      {{kDismiss, tr("OK")}}});
 }
 
-void CReminders::AskGoHome(Duration target)
+void CReminders::AskGoHome(Duration worked)
 {
     m_goHomeOpen = true;
     const bool wasOutOfSight = ShowForQuestion();
-    // The day's own target, in whole hours as the text has always said.
-    AnswerGoHome(AskQuestion(WorkedHoursText(static_cast<int>(target / 3600)),
+    AnswerGoHome(AskQuestion(WorkedHoursText(worked),
                              LoadString(IDS_TIME_TO_GO_HOME), IDI_REMINDER,
                              QuestionKind::OkSnooze));
     if (m_goHomeArmed)
@@ -335,9 +334,9 @@ void CReminders::OnNoticeUnavailable(Kind kind)
             return;
         m_goHomeNotice = false;
         m_goHomeOpen = false;
-        const DayBalanceResult balance = m_core.Balance();
+        const DayFigures balance = m_core.FiguresOf(Today());
         if (balance.state == BalanceState::GoHomeDue)
-            AskGoHome(balance.target);
+            AskGoHome(balance.worked);
         break;
     }
     case Kind::In:
@@ -367,7 +366,7 @@ void CReminders::CloseSettledNotices()
         return;
     // Punched OUT in the window: the go-home notice has had its answer; it
     // comes back if the user punches IN again, as the question would.
-    if (m_goHomeNotice && m_core.Balance().state != BalanceState::GoHomeDue) {
+    if (m_goHomeNotice && m_core.FiguresOf(Today()).state != BalanceState::GoHomeDue) {
         m_goHomeNotice = false;
         m_goHomeOpen = false;
         m_notices->Close(Kind::GoHome);
@@ -419,8 +418,8 @@ Moment CReminders::ProposedLeavingTime(QDate day) const
     if (!data || !in)
         return Clock::Current().Now();
     const Moment inMoment = MakeMoment(day.year(), day.month(), day.day(), in->hour, in->minute, 0);
-    const DayBalanceResult atIn =
-        DayBalanceOf(*data, m_core.Settings(), m_core.DaysOffMarks(), day, day, inMoment);
+    const DayFigures atIn =
+        FiguresOfDay(*data, m_core.Settings(), m_core.DaysOffMarks(), day, day, inMoment);
     const Moment lastMinute = MakeMoment(day.year(), day.month(), day.day(), 23, 59, 0);
     return std::min(inMoment + atIn.left, lastMinute);
 }

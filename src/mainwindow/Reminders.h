@@ -14,7 +14,7 @@
 class AppCore;
 class CActivityMonitor;
 class CClockmarkDlg;
-struct DayBalanceResult;
+struct DayFigures;
 
 // The day's reminders: the go-home question (with snooze) on every balance
 // tick, the IN reminder while the day on show stays empty, and the check
@@ -73,8 +73,8 @@ private:
     void AskIn();
     void AskInInWindow();
     void AnswerIn(bool confirmed);
-    void AskGoHome(Duration target);
-    void WarnOfMaximum(const DayBalanceResult& balance);
+    void AskGoHome(Duration worked);
+    void WarnOfMaximum(const DayFigures& balance);
     void AnswerGoHome(bool confirmed);
     // Yesterday when its last entry is an IN; an invalid date otherwise.
     QDate OpenYesterday() const;

@@ -76,12 +76,12 @@ TEST_F(WorkbookExportTest, workedExampleInTheColumnLayout)
               "widths A=3.71094 B=11.4258\n");
 }
 
-TEST_F(WorkbookExportTest, timespansKeepOpenInsNegativesAndLunchOnWeekends)
+TEST_F(WorkbookExportTest, timespansAreTheDayViewsTotals)
 {
-    // Lunch off: an open IN adds nothing. Lunch 30 on: a single entry gives
-    // minus 30 minutes, and a Saturday loses lunch like any day; 25:10 of
-    // pairs shows its hours modulo 24. Without timespans the block still
-    // spans twenty slots per day.
+    // The day view's total of each day: an open IN adds nothing, a day
+    // without a pair is 00:00 (never below zero) and no lunch is taken at
+    // the weekend; 25:10 of pairs shows its hours modulo 24. Without
+    // timespans the block still spans twenty slots per day.
     const std::vector<ExportDay> open = {Day("2009-03-02", {"08:00", "12:00", "13:00"})};
     const std::string openBook = Export(open, {WorkbookLayout::Column, true, false, 0},
                                         ExportRange::WholeDays({2009, 3, 2}, {2009, 3, 2}));
@@ -92,9 +92,9 @@ TEST_F(WorkbookExportTest, timespansKeepOpenInsNegativesAndLunchOnWeekends)
                                          Day("2009-03-08", {"00:00", "23:55", "00:00", "01:15"})};
     const std::string book = Export(days, {WorkbookLayout::Row, true, true, 30},
                                     ExportRange::WholeDays({2009, 3, 6}, {2009, 3, 8}));
-    EXPECT_NE(book.find("B22 text '00:-30'"), std::string::npos) << book;
-    EXPECT_NE(book.find("C22 text '03:30'"), std::string::npos) << book;
-    EXPECT_NE(book.find("D22 text '00:40'"), std::string::npos) << book;
+    EXPECT_NE(book.find("B22 text '00:00'"), std::string::npos) << book;
+    EXPECT_NE(book.find("C22 text '04:00'"), std::string::npos) << book;
+    EXPECT_NE(book.find("D22 text '01:10'"), std::string::npos) << book;
 
     const std::string plain = Export(days, {WorkbookLayout::Row, false, true, 30},
                                      ExportRange::WholeDays({2009, 3, 6}, {2009, 3, 8}));

@@ -87,7 +87,7 @@ TEST(ProgramTranslationTest, theDayLinesHoursTakeEachLanguagesPlural)
         QCoreApplication::installTranslator(&translator);
         const int hours[] = {0, 1, 2, 5};
         for (std::size_t i = 0; i < 4; ++i) {
-            DayBalanceResult overtime;
+            DayFigures overtime;
             overtime.state = BalanceState::NotDue; // with nothing left: overtime
             overtime.isToday = true;
             overtime.overtime = hours[i] * 3600 + 60;

@@ -62,7 +62,8 @@ TEST(UserTextsTest, textsWithFiguresReadAsBefore)
               QStringLiteral("Current time: 07:05"));
     EXPECT_EQ(DeleteQuestionText(TimeEntry{"12:45", EntryType::Out}),
               QStringLiteral("Are you sure that you would like to DELETE the OUT entry at 12:45?"));
-    EXPECT_EQ(WorkedHoursText(8), QStringLiteral("You have worked for 8 hours!\nTime to go home?"));
+    EXPECT_EQ(WorkedHoursText(7 * 3600 + 30 * 60),
+              QStringLiteral("You have worked for 7 hour(s) and 30 minute(s)!\nTime to go home?"));
     EXPECT_EQ(FoundDatesText(12),
               QStringLiteral("Found 12 dates to import.\nDo you want to continue with import?"));
     EXPECT_EQ(LunchLimitText(480), QStringLiteral("Cannot use more than 480 minutes lunchtime"));

@@ -521,7 +521,7 @@ TEST_P(WorkRulesTest, dayFiguresFollowTheRule)
     EXPECT_EQ(day.overMaximum, c.overMaximum);
     EXPECT_EQ(day.shortRest, c.shortRest);
 
-    const DayBalanceResult balance = DayBalanceOf(store, settings, DaysOff(), date, date, now);
+    const DayFigures balance = FiguresOfDay(store, settings, DaysOff(), date, date, now);
     EXPECT_EQ(balance.worked, c.worked * 60);
     EXPECT_EQ(balance.unrounded, c.unrounded * 60);
     EXPECT_EQ(balance.overMaximum, c.overMaximum);
@@ -540,10 +540,8 @@ TEST_P(WorkRulesTest, dayFiguresFollowTheRule)
     }
 
     // The day line sums the closed pairs only.
-    DayLedger ledger(&store);
-    ledger.LoadDay(c.day);
-    if (!ledger.IsOpen()) {
-        const ReportedTotalResult total = ReportedTotal(ledger, date.dayOfWeek() % 7 + 1, settings);
+    if (!balance.open) {
+        const ReportedTotalResult& total = balance.closed;
         EXPECT_EQ(total.total, c.worked * 60);
         EXPECT_EQ(total.unrounded, c.unrounded * 60);
         EXPECT_EQ(total.breakDeducted, c.breakMinutes * 60);
@@ -573,7 +571,7 @@ TEST(WorkRulesTextTest, theDayLineShowsTheBreakAndTheTimeBeforeRounding)
     EXPECT_EQ(ReportedTotalText(total),
               QStringLiteral("Total time reported: 06:01\nless 30 min. break"));
 
-    DayBalanceResult balance;
+    DayFigures balance;
     balance.state = BalanceState::NotDue;
     balance.overMaximum = true;
     balance.shortRest = true;

@@ -1,6 +1,7 @@
 #include "WorkedTime.h"
 
 #include "Balance.h"
+#include "DayFigures.h"
 #include "CSettings.h"
 #include "DayLedger.h"
 #include "FakeClock.h"
@@ -92,7 +93,8 @@ const Case kCases[] = {
      .left = Minutes(8 * 60 + 20),
      .goHome = "17:20:00",
      .totalText = "Total time reported: 00:00\nusing 30 min. lunch",
-     .balanceText = "There is 8 hour(s) and 20 minute(s) left of this day - Go Home 17:20!"},
+     .balanceText = "There is 8 hour(s) and 20 minute(s) left of this day - Go Home 17:20 if you "
+                    "punch IN now"},
     // Nothing is owed on a Saturday: every minute worked is overtime.
     {.name = "no lunch and all overtime on Saturday",
      .entries = {"08:00", "08:10"},
@@ -115,7 +117,8 @@ const Case kCases[] = {
      .left = Minutes(30),
      .goHome = "17:30:00",
      .totalText = "Total time reported: 07:30\nusing 45 min. lunch",
-     .balanceText = "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 17:30!"},
+     .balanceText = "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 17:30 if you "
+                    "punch IN now"},
     {.name = "working day of 7 h 30 min",
      .entries = {"09:00"},
      .weekday = kMonday,
@@ -137,16 +140,28 @@ const Case kCases[] = {
      .overtime = Minutes(17 * 60 + 10),
      .totalText = "Total time reported: 01:10",
      .balanceText = "Overtime: 17 hour(s) and 10 minute(s)"},
-    {.name = "a backwards pair counts negative",
+    // Worked and left add up to the target: no day is worked below nothing.
+    {.name = "a backwards pair takes the day to nothing, not below",
      .entries = {"14:00", "13:00"},
      .weekday = kMonday,
      .now = "12:00:00",
      .total = 0,
      .state = BalanceState::NotDue,
-     .left = Minutes(9 * 60),
-     .goHome = "21:00:00",
+     .left = Minutes(8 * 60),
+     .goHome = "20:00:00",
      .totalText = "Total time reported: 00:00",
-     .balanceText = "There is 9 hour(s) and 0 minute(s) left of this day - Go Home 21:00!"},
+     .balanceText = "There is 8 hour(s) and 0 minute(s) left of this day - Go Home 20:00 if you "
+                    "punch IN now"},
+    {.name = "a backwards pair before an open IN",
+     .entries = {"14:00", "13:00", "15:00"},
+     .weekday = kMonday,
+     .now = "16:00:00",
+     .total = 0,
+     .state = BalanceState::NotDue,
+     .left = Minutes(7 * 60),
+     .goHome = "23:00:00",
+     .totalText = "Total time reported: 00:00",
+     .balanceText = "There is 7 hour(s) and 0 minute(s) left of this day - Go Home 23:00!"},
     {.name = "empty day",
      .entries = {},
      .weekday = kMonday,
@@ -182,8 +197,6 @@ TEST_P(WorkedTimeTest, totalAndBalance)
     FakeDayStore store;
     const std::string key = date.toString(Qt::ISODate).toStdString();
     store.days[key] = c.entries;
-    DayLedger ledger(&store);
-    ledger.LoadDay(key);
 
     CSettings settings;
     settings.enableLunch = c.lunchMinutes > 0;
@@ -191,18 +204,22 @@ TEST_P(WorkedTimeTest, totalAndBalance)
     settings.workTime = c.workHours;
     settings.workTime2 = c.workMinutes;
 
-    const ReportedTotalResult total = ReportedTotal(ledger, c.weekday, settings);
+    const DayFigures balance = FiguresOfDay(store, settings, DaysOff(), date, date, m_clock.Now());
+    const ReportedTotalResult& total = balance.closed;
     EXPECT_EQ(total.total, c.total);
     EXPECT_EQ(total.lunchDeducted, c.lunchDeducted);
     EXPECT_EQ(total.lunchMinutes, c.lunchDeducted ? static_cast<unsigned>(c.lunchMinutes) : 0u);
 
-    const DayBalanceResult balance =
-        DayBalanceOf(store, settings, DaysOff(), date, date, m_clock.Now());
     EXPECT_EQ(balance.state, c.state);
     EXPECT_EQ(balance.left, c.left);
     EXPECT_EQ(balance.overtime, c.overtime);
+    // Only an open day has a moment to go home; a closed one tells when it
+    // would be if the user punched IN now.
+    const bool open = c.entries.size() % 2 == 1;
+    EXPECT_EQ(balance.hasGoHome, open && c.left > 0);
     if (c.left > 0) {
-        EXPECT_EQ(FormatMoment(balance.goHome, "%H:%M:%S"), c.goHome);
+        EXPECT_EQ(FormatMoment(open ? balance.goHome : balance.goHomeIfInNow, "%H:%M:%S"),
+                  c.goHome);
     }
 
     EXPECT_EQ(ReportedTotalText(total).toStdString(), c.totalText);
@@ -228,26 +245,21 @@ TEST(WorkedTimeDstTest, totalAndBalanceAgreeOnTheRepeatedHour)
     FakeClock clock{MakeMoment(2024, 10, 27, 12, 0, 0)};
     FakeDayStore store;
     store.days["2024-10-27"] = {"02:30", "04:00"};
-    DayLedger ledger(&store);
-    ledger.LoadDay("2024-10-27");
     CSettings settings;
     // 2024-10-27 is a Sunday; a working day of 8 hours here.
     settings.dayTargets[Qt::Sunday - 1] = 8 * 60;
-    const int weekday = kMonday;
     const QDate date(2024, 10, 27);
 
     for (const char* before : {"03:30", "01:30", "03:30"}) {
         SCOPED_TRACE(before);
         ParseClock(before);
-        const ReportedTotalResult total = ReportedTotal(ledger, weekday, settings);
-        EXPECT_EQ(total.total, Minutes(150));
-        EXPECT_EQ(ReportedTotalText(total), QStringLiteral("Total time reported: 02:30"));
-
+        const DayFigures balance = FiguresOfDay(store, settings, DaysOff(), date, date, clock.Now());
+        EXPECT_EQ(balance.closed.total, Minutes(150));
+        EXPECT_EQ(ReportedTotalText(balance.closed),
+                  QStringLiteral("Total time reported: 02:30"));
         ParseClock(std::string_view(before) == "03:30" ? "01:30" : "03:30");
-        const DayBalanceResult balance =
-            DayBalanceOf(store, settings, DaysOff(), date, date, clock.Now());
         EXPECT_EQ(balance.left, Minutes(8 * 60 - 150));
-        EXPECT_EQ(FormatClock(balance.goHome), "17:30");
+        EXPECT_EQ(FormatClock(balance.goHomeIfInNow), "17:30");
     }
 }
 

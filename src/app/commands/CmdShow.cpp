@@ -1,9 +1,8 @@
-#include "Balance.h"
+#include "DayFigures.h"
 #include "Commands.h"
 #include "DayLedger.h"
 #include "TimeText.h"
 #include "UserTexts.h"
-#include "WorkedTime.h"
 
 #include <ostream>
 
@@ -13,16 +12,17 @@ CommandResult CmdShow(DayStore& store, const DayLedger& ledger, const CSettings&
     for (const TimeEntry& entry : ledger.Entries())
         out << entry.clock << '\t' << EntryTypeText(entry.type) << '\n';
 
-    const std::optional<Moment> day = ParseDayKey(ledger.DayKey());
-    const int weekday = WeekdayNumber(day.value_or(now));
-    // The lunch variant of the total holds a line break; it is printed as one.
-    out << ReportedTotalText(ReportedTotal(ledger, weekday, settings)).toStdString() << '\n';
-    // The window's line, from the same figures as the balance.
+    // The day's figures on its own date, as the window shows them: the total
+    // of its closed pairs, then the window's day line.
     const auto dateOf = [](Moment moment) {
         return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
     };
-    const DayBalanceResult figures =
-        DayBalanceOf(store, settings, daysOff, dateOf(day.value_or(now)), dateOf(now), now);
+    const QDate date = QDate::fromString(QString::fromStdString(ledger.DayKey()), Qt::ISODate);
+    const DayFigures figures =
+        FiguresOfDay(store, settings, daysOff, date.isValid() ? date : dateOf(now), dateOf(now),
+                     now);
+    // The lunch variant of the total holds a line break; it is printed as one.
+    out << ReportedTotalText(figures.closed).toStdString() << '\n';
     const QString balance = DayBalanceText(figures) + LimitWarningsText(figures);
     if (!balance.isEmpty())
         out << balance.toStdString() << '\n';

@@ -39,7 +39,7 @@ enum class StatusFormat
 // yesterday and the day-off mark, each from the function the other views use.
 struct TodayStatus
 {
-    DayBalanceResult day;
+    DayFigures day;
     BalanceSummary balance;
     DayOffKind dayOff = DayOffKind::None;
     Duration target = 0;
@@ -68,9 +68,9 @@ CommandResult ReadStatus(const std::optional<QString>& dataPathOverride, TodaySt
     if (!opened.Ok())
         return opened;
     status.dayOff = data.daysOff.Kind(data.today);
-    status.target = DayTarget(data.settings, data.today, status.dayOff);
     status.day =
-        DayBalanceOf(*data.store, data.settings, data.daysOff, data.today, data.today, data.now);
+        FiguresOfDay(*data.store, data.settings, data.daysOff, data.today, data.today, data.now);
+    status.target = status.day.target;
     status.balance = MakeBalance(*data.store, data.settings, data.daysOff,
                                  data.settings.BalanceSinceDate(), data.today, data.now);
     // From today alone: the balance leaves today out while "Balance since"
@@ -117,7 +117,7 @@ QString TextLine(const TodayStatus& status)
         parts << CommandLineText::tr("%1 worked").arg(UnsignedDurationText(worked));
     if (started && status.day.left == 0 && (status.target > 0 || status.day.overtime > 0))
         parts << CommandLineText::tr("overtime %1").arg(UnsignedDurationText(status.day.overtime));
-    else if (status.in && status.day.left > 0)
+    else if (status.day.hasGoHome)
         parts << CommandLineText::tr("go home %1").arg(ClockText(status.day.goHome));
     else if (started && status.day.left > 0)
         parts << CommandLineText::tr("%1 left").arg(UnsignedDurationText(status.day.left));
@@ -152,7 +152,7 @@ QString JsonLine(const TodayStatus& status)
         {QStringLiteral("leftMinutes"), Minutes(left)},
         {QStringLiteral("overtimeMinutes"), Minutes(started ? status.day.overtime : 0)},
         {QStringLiteral("goHome"),
-         OrNull(status.in && status.day.left > 0, ClockText(status.day.goHome))},
+         OrNull(status.day.hasGoHome, ClockText(status.day.goHome))},
         {QStringLiteral("balanceMinutes"),
          OrNull(status.balance.valid, Minutes(status.balance.balance))},
         {QStringLiteral("balanceSince"),

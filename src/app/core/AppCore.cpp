@@ -102,16 +102,22 @@ int AppCore::WeekdayOfDayOnShow() const
 
 ReportedTotalResult AppCore::Total() const
 {
-    return ReportedTotal(m_ledger, WeekdayOfDayOnShow(), m_settings);
+    return Balance().closed;
 }
 
-DayBalanceResult AppCore::Balance() const
+DayFigures AppCore::Balance() const
 {
-    if (!m_data || !m_ledger.IsReadable())
+    if (!m_ledger.IsReadable())
         return {};
-    // The same figures as the balance's part for today, from the same store.
+    return FiguresOf(m_dayOnShow);
+}
+
+DayFigures AppCore::FiguresOf(QDate date) const
+{
+    if (!m_data)
+        return {};
     const Moment now = Clock::Current().Now();
-    return DayBalanceOf(*m_data, m_settings, m_daysOff, m_dayOnShow, LocalDate(now), now);
+    return FiguresOfDay(*m_data, m_settings, m_daysOff, date, LocalDate(now), now);
 }
 
 void AppCore::ShowDay(QDate date)
@@ -331,17 +337,15 @@ BalanceSummary AppCore::RunningBalance() const
         cache.valid = true;
     }
     BalanceSummary summary = cache.past;
-    summary.today = summary.todayWorked = 0;
-    summary.todayOpen = false;
-    if (!summary.valid || summary.since > today)
-        return summary;
-    // Today alone, as a balance that starts today.
-    const BalanceSummary todays = MakeBalance(*m_data, m_settings, m_daysOff, today, today, now);
-    summary.today = todays.today;
-    summary.todayWorked = todays.todayWorked;
-    summary.todayOpen = todays.todayOpen;
-    summary.unreadableDays.insert(summary.unreadableDays.end(), todays.unreadableDays.begin(),
-                                  todays.unreadableDays.end());
+    // Today alone, from the figures every view of today reads.
+    const DayFigures todays = FiguresOf(today);
+    summary.todayFigures = todays;
+    summary.todayCounted = summary.valid && summary.since <= today;
+    summary.todayWorked = todays.worked;
+    summary.todayOpen = todays.open;
+    summary.today = summary.todayCounted ? todays.difference : 0;
+    if (todays.unreadable && summary.todayCounted)
+        summary.unreadableDays.push_back(today);
     return summary;
 }
 

@@ -5,6 +5,7 @@
 #include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "DataPreload.h"
+#include "DayFigures.h"
 #include "DayLedger.h"
 #include "DayStore.h"
 #include "DaysOff.h"
@@ -61,9 +62,14 @@ public:
     int WeekdayOfDayOnShow() const;
     const std::string& TodayKey() const { return m_todayKey; }
 
+    // The day on show: its "Total time reported" (the closed pairs), and its
+    // figures at the current moment of the clock.
     ReportedTotalResult Total() const;
-    // At the current moment of the clock.
-    DayBalanceResult Balance() const;
+    DayFigures Balance() const;
+    // The figures of any day at the current moment of the clock, as every
+    // view shows them; today's are what the tray, the automation service and
+    // the reminders tell, whatever day the window shows.
+    DayFigures FiguresOf(QDate date) const;
 
     // Loads the day's entries and shows them; the same day again reloads it.
     void ShowDay(QDate date);

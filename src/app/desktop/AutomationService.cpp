@@ -161,10 +161,8 @@ QVariantMap CAutomationService::CurrentProperties() const
     // Today's figures whatever day the window shows: a client follows the
     // working day, not the user's browsing. They come from where the window's
     // and `clockmark status`'s come from, so none of them disagree.
-    const Moment now = Clock::Current().Now();
-    const QDate today = LocalDate(now);
-    const DayBalanceResult day =
-        DayBalanceOf(*core.DataHandler(), core.Settings(), core.DaysOffMarks(), today, today, now);
+    const QDate today = LocalDate(Clock::Current().Now());
+    const DayFigures day = core.FiguresOf(today);
     // The balance line's own figure: up to yesterday, today apart.
     const BalanceSummary balance = core.RunningBalance();
     if (balance.valid)
@@ -178,9 +176,10 @@ QVariantMap CAutomationService::CurrentProperties() const
         return properties;
     properties[QStringLiteral("WorkedToday")] = Minutes(day.worked);
     properties[QStringLiteral("LeftToday")] = Minutes(day.left);
-    // Once the day is worked in full there is no going home to wait for,
-    // as the window then tells the overtime instead.
-    if (day.left > 0)
+    // Only while punched IN with time left is there a moment to go home:
+    // once the day is worked in full the window tells the overtime, and
+    // while OUT the moment would move on with the clock.
+    if (day.hasGoHome)
         properties[QStringLiteral("GoHome")] = QString::fromStdString(FormatClock(day.goHome));
     return properties;
 }

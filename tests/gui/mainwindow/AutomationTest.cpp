@@ -285,15 +285,17 @@ void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
                     CAutomationService::kServiceName, QStringLiteral("GoHome")}),
              QStringLiteral("(<'17:00'>,)"));
 
-    // Punched out, the time to go home runs on with the clock.
+    // Punched out, there is no moment to go home until the user comes back:
+    // it would only run on with the clock.
     QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
     QTRY_COMPARE(recorder.changes.size(), 3);
     QCOMPARE(recorder.changes.last().value(QStringLiteral("State")),
              QVariant(QStringLiteral("out")));
+    QCOMPARE(recorder.changes.last().value(QStringLiteral("GoHome")), QVariant(QString()));
     m_fixture->Clock().Advance(60);
-    QTRY_COMPARE(recorder.changes.size(), 4);
-    QCOMPARE(recorder.changes.last(),
-             (QVariantMap{{QStringLiteral("GoHome"), QStringLiteral("17:01")}}));
+    QCOMPARE(Gdbus({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                    CAutomationService::kServiceName, QStringLiteral("GoHome")}),
+             QStringLiteral("(<''>,)"));
 }
 
 void AutomationTest::punch_asksAboutATimeOutOfOrder_asTheTrayDoes()

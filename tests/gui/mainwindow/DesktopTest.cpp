@@ -43,7 +43,8 @@ struct Answers
     std::function<void()> whileOpen;
 };
 
-const QString kGoHome = QStringLiteral("You have worked for 8 hours!\nTime to go home?");
+const QString kGoHome =
+    QStringLiteral("You have worked for 8 hour(s) and 0 minute(s)!\nTime to go home?");
 const QString kNotIn = QStringLiteral("You have not punched in today!");
 const QString kForgotOut =
     QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?");

@@ -143,7 +143,8 @@ void MainWindowTest::punchInAndOut_showsRowsTotalsAndSavesFile()
     QCOMPARE(Text(w, "totalLabel"), QStringLiteral("Total time reported: 04:30"));
     QCOMPARE(
         Text(w, "balanceLabel"),
-        QStringLiteral("There is 3 hour(s) and 30 minute(s) left of this day - Go Home 16:00!"));
+        QStringLiteral("There is 3 hour(s) and 30 minute(s) left of this day - Go Home 16:00 if "
+                       "you punch IN now"));
     QCOMPARE(m_fixture->StoredTimes(kTestDay),
              (QStringList{QStringLiteral("08:00"), QStringLiteral("12:30")}));
 }

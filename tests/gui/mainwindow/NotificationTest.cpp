@@ -20,7 +20,8 @@
 
 namespace {
 
-const QString kGoHome = QStringLiteral("You have worked for 8 hours!\nTime to go home?");
+const QString kGoHome =
+    QStringLiteral("You have worked for 8 hour(s) and 0 minute(s)!\nTime to go home?");
 
 } // namespace
 
