@@ -1,8 +1,8 @@
 #include "WorkbookExport.h"
 
 #include "CSettings.h"
-#include "TimeText.h"
 #include "DayFigures.h"
+#include "TimeText.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -163,8 +163,7 @@ Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options)
     // The closed pairs under the rules in force, as the day view's total:
     // the day's own date and weekday, never below zero.
     const Moment now = Clock::Current().Now();
-    const QDate today =
-        QDate::fromString(QString::fromStdString(FormatDayKey(now)), Qt::ISODate);
+    const QDate today = QDate::fromString(QString::fromStdString(FormatDayKey(now)), Qt::ISODate);
     return FiguresOfClocks(clocks, date, rules, DaysOff(), today, now).closed.total;
 }
 

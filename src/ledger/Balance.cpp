@@ -1,8 +1,8 @@
 #include "Balance.h"
 
 #include "CSettings.h"
-#include "DayStore.h"
 #include "DayFigures.h"
+#include "DayStore.h"
 
 #include <algorithm>
 
@@ -96,8 +96,8 @@ BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysO
         return report;
     const QDate start = BalanceStart(store, balanceSince);
     const QDate first = start.isValid() ? std::min(start, from) : from;
-    DayFiguresReader reader(store, settings, daysOff, first.addDays(-1), std::max(to, today),
-                            today, now);
+    DayFiguresReader reader(store, settings, daysOff, first.addDays(-1), std::max(to, today), today,
+                            now);
 
     // Days are counted from the start of the balance up to today.
     const auto counted = [&](QDate date) {

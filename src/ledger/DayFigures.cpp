@@ -184,10 +184,9 @@ DayFigures DayFiguresReader::Figures(QDate date, const DayTimes& times, const Da
     const Duration lunchOwed =
         figures.total.total - (sum + running - Duration{figures.total.lunchMinutes} * 60);
     const int pairsForward = figures.open ? pairsNow : pairs;
-    const Duration left =
-        plain ? figures.target - figures.worked + std::max<Duration>(0, lunchOwed)
-              : TimeUntilTotal(sum + running, pairsForward, gaps, weekday, m_settings,
-                               figures.target);
+    const Duration left = plain ? figures.target - figures.worked + std::max<Duration>(0, lunchOwed)
+                                : TimeUntilTotal(sum + running, pairsForward, gaps, weekday,
+                                                 m_settings, figures.target);
     if (left > 0) {
         figures.left = left;
         if (figures.open) {
@@ -220,8 +219,7 @@ DayFigures FiguresOfClocks(std::span<const ClockNumbers> clocks, QDate date,
 {
     if (!date.isValid())
         return {};
-    DayFiguresReader reader(settings, daysOff, date.addDays(-1), std::max(date, today), today,
-                            now);
+    DayFiguresReader reader(settings, daysOff, date.addDays(-1), std::max(date, today), today, now);
     DayTimes times;
     times.clocks.assign(clocks.begin(), clocks.end());
     return reader.Figures(date, times, DayTimes{});

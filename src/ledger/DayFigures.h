@@ -28,7 +28,7 @@ struct DayFigures
     QDate date;
     BalanceState state = BalanceState::NoBalance;
     bool isToday = false;
-    bool due = false;        // up to today: a day still to come owes nothing yet
+    bool due = false; // up to today: a day still to come owes nothing yet
     int entries = 0;
     bool open = false;       // an IN without its OUT
     bool unreadable = false; // a stored time cannot be read: nothing is counted
@@ -40,9 +40,9 @@ struct DayFigures
     // began in, as a pair ending then. Its raw, break and unrounded parts are
     // the report's columns.
     ReportedTotalResult total;
-    Duration worked = 0;    // total.total: whole minutes, rounded as set
-    Duration unrounded = 0; // total.unrounded
-    Duration target = 0;    // what the day owes: its weekday's target, 0 on a day off
+    Duration worked = 0;     // total.total: whole minutes, rounded as set
+    Duration unrounded = 0;  // total.unrounded
+    Duration target = 0;     // what the day owes: its weekday's target, 0 on a day off
     Duration difference = 0; // worked - target; 0 while the day is still to come
 
     // Today only. `left` is what is still to work, a break still owed by the

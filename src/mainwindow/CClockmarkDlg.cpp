@@ -99,9 +99,9 @@ void CClockmarkDlg::FitLongestTexts()
     left.left = 23 * 3600 + 59 * 60;
     DayFigures punchedIn = left;
     punchedIn.hasGoHome = true;
-    m_ui->balanceLabel->setMinimumWidth(
-        longest({DayBalanceText(left), DayBalanceText(punchedIn)}) / 2 +
-        metrics.averageCharWidth() * 8);
+    m_ui->balanceLabel->setMinimumWidth(longest({DayBalanceText(left), DayBalanceText(punchedIn)}) /
+                                            2 +
+                                        metrics.averageCharWidth() * 8);
     for (QLabel* wrapping : {m_ui->balanceLabel, m_ui->syncNotice})
         wrapping->setSizePolicy(QSizePolicy::Ignored, wrapping->sizePolicy().verticalPolicy());
 }

@@ -160,8 +160,7 @@ void CReminders::AskGoHome(Duration worked)
 {
     m_goHomeOpen = true;
     const bool wasOutOfSight = ShowForQuestion();
-    AnswerGoHome(AskQuestion(WorkedHoursText(worked),
-                             LoadString(IDS_TIME_TO_GO_HOME), IDI_REMINDER,
+    AnswerGoHome(AskQuestion(WorkedHoursText(worked), LoadString(IDS_TIME_TO_GO_HOME), IDI_REMINDER,
                              QuestionKind::OkSnooze));
     if (m_goHomeArmed)
         HideAgain(wasOutOfSight);

@@ -158,9 +158,9 @@ TEST_F(CliTest, showPrintsEntriesTotalAndBalance)
 
     ExpectSuccess(Run({"settings", "Enable Lunch", "1"}), "");
     ExpectSuccess(Run({"settings", "Lunch Time", "45"}), "");
-    ExpectSuccess(RunOnData({"show"}),
-                  week + "Total time reported: 07:30\nusing 45 min. lunch\n"
-                         "There is 0 hour(s) and 30 minute(s) left of this day - Go Home 10:30 if you punch IN now\n");
+    ExpectSuccess(RunOnData({"show"}), week + "Total time reported: 07:30\nusing 45 min. lunch\n"
+                                              "There is 0 hour(s) and 30 minute(s) left of this "
+                                              "day - Go Home 10:30 if you punch IN now\n");
     // No lunch at the weekend, and nothing owed: a past day tells what it
     // came to against its target, never a time to go home.
     ExpectSuccess(RunOnData({"show", "--day", "2024-06-01"}),
@@ -253,9 +253,9 @@ TEST_F(CliTest, editChangesOneEntryAndRemoveLastEmptiesTheDay)
     WriteData("<TimeList><Date value='2024-06-03'><Time>08:00</Time><Time>12:00</Time>"
               "</Date></TimeList>");
     ExpectSuccess(RunOnData({"edit", "--day", kWeekday, "--entry", "1", "--at", "07:00"}), "");
-    ExpectSuccess(RunOnData({"show"}),
-                  "07:00\tIN\n12:00\tOUT\nTotal time reported: 05:00\n"
-                  "There is 3 hour(s) and 0 minute(s) left of this day - Go Home 13:00 if you punch IN now\n");
+    ExpectSuccess(RunOnData({"show"}), "07:00\tIN\n12:00\tOUT\nTotal time reported: 05:00\n"
+                                       "There is 3 hour(s) and 0 minute(s) left of this day - Go "
+                                       "Home 13:00 if you punch IN now\n");
 
     ExpectSuccess(RunOnData({"remove-last"}), "");
     ExpectSuccess(RunOnData({"show", "--day", kWeekday}),
@@ -840,7 +840,7 @@ TEST_F(CliTest, speaksTheUsersLanguage_whileTheFilesStayTheSame)
     struct Language
     {
         const char* lang;
-        const char* helpWord;    // a word of the translated help
+        const char* helpWord; // a word of the translated help
         const char* dayLine;  // the day's overtime, with its plurals
     };
     const Language languages[] = {
@@ -1290,7 +1290,8 @@ TEST_F(CliTest, statusGivesTodayAsTextJsonAndWaybar)
          R"("targetMinutes":480,"workedMinutes":90})",
          "{\"class\":\"out\",\"text\":\"OUT since 09:30 \u00b7 1:30 worked \u00b7 6:30 left "
          "\u00b7 balance +1:00\",\"tooltip\":\"There is 6 hour(s) and 30 minute(s) left of this "
-         "day - Go Home 16:30 if you punch IN now\\nBalance: +1:00 since 2024-05-31 (today \u22126:30)\"}"},
+         "day - Go Home 16:30 if you punch IN now\\nBalance: +1:00 since 2024-05-31 (today "
+         "\u22126:30)\"}"},
         {"a day off", "", true, "Vacation \u00b7 balance +1:00",
          R"({"balanceMinutes":60,"balanceSince":"2024-05-31","dayOff":"vacation","goHome":null,)"
          R"("leftMinutes":0,"overtimeMinutes":0,"since":null,"state":"off",)"

@@ -1,5 +1,5 @@
-#include "DayFigures.h"
 #include "Commands.h"
+#include "DayFigures.h"
 #include "DayLedger.h"
 #include "TimeText.h"
 #include "UserTexts.h"
@@ -18,9 +18,8 @@ CommandResult CmdShow(DayStore& store, const DayLedger& ledger, const CSettings&
         return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
     };
     const QDate date = QDate::fromString(QString::fromStdString(ledger.DayKey()), Qt::ISODate);
-    const DayFigures figures =
-        FiguresOfDay(store, settings, daysOff, date.isValid() ? date : dateOf(now), dateOf(now),
-                     now);
+    const DayFigures figures = FiguresOfDay(store, settings, daysOff,
+                                            date.isValid() ? date : dateOf(now), dateOf(now), now);
     // The lunch variant of the total holds a line break; it is printed as one.
     out << ReportedTotalText(figures.closed).toStdString() << '\n';
     const QString balance = DayBalanceText(figures) + LimitWarningsText(figures);
