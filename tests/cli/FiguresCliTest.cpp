@@ -4,6 +4,7 @@
 #include "CliRunner.h"
 #include "TestHome.h"
 #include "TimeText.h"
+#include "WorkbookReader.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -62,6 +64,8 @@ public:
         EXPECT_EQ(run.err, "");
         return run.out;
     }
+
+    QString Scratch() const { return m_root.File(QStringLiteral("scratch")); }
 
     void WriteData(const std::string& days) const
     {
@@ -252,6 +256,22 @@ TEST(FiguresAgreementTest, everyCommandTellsTheSameFiguresOfEachDay)
         cli.Out({"dayoff", "--day", "2026-03-1" + std::to_string(random.bounded(10)), "--kind",
                  "vacation"});
 
+        // The workbook's "Total:" of each day, from its column layout: a row a
+        // day, its key first.
+        const QString book = cli.Scratch() + QStringLiteral("/month.xlsx");
+        cli.Out({"export", "--from", "2026-03-01", "--to", "2026-03-31", "--format", "xlsx",
+                 "--layout", "column", "--timespan", "--output", book.toStdString()});
+        std::map<int, QStringList> rows;
+        const QRegularExpression cell(QStringLiteral("^[A-Z]+(\\d+) text '([^']*)'"),
+                                      QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& match :
+             cell.globalMatch(QString::fromStdString(ReadWorkbookBack(book))))
+            rows[match.captured(1).toInt()] << match.captured(2);
+        std::map<QString, QString> bookTotals;
+        for (const auto& [row, texts] : rows)
+            if (const qsizetype at = texts.indexOf(QStringLiteral("Total:")); at > 0)
+                bookTotals[texts.front()] = texts.value(at + 1);
+
         const QJsonObject report =
             QJsonDocument::fromJson(QByteArray::fromStdString(cli.Out(
                                         {"report", "--month", "2026-03", "--format", "json"})))
@@ -281,6 +301,8 @@ TEST(FiguresAgreementTest, everyCommandTellsTheSameFiguresOfEachDay)
                 if (!day.value(QStringLiteral("open")).toBool())
                     EXPECT_EQ(MinutesOf(show.mid(at + 21, 5)) % (24 * 60), worked % (24 * 60))
                         << show.toStdString();
+                if (day.value(QStringLiteral("entries")).toInt() > 0)
+                    EXPECT_EQ(bookTotals[date], show.mid(at + 21, 5)) << show.toStdString();
             }
             if (QDate::fromString(date, Qt::ISODate).day() < today &&
                 day.value(QStringLiteral("entries")).toInt() > 0) {

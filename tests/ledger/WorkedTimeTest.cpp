@@ -1,8 +1,8 @@
 #include "WorkedTime.h"
 
 #include "Balance.h"
-#include "DayFigures.h"
 #include "CSettings.h"
+#include "DayFigures.h"
 #include "DayLedger.h"
 #include "FakeClock.h"
 #include "FakeDayStore.h"
@@ -253,10 +253,10 @@ TEST(WorkedTimeDstTest, totalAndBalanceAgreeOnTheRepeatedHour)
     for (const char* before : {"03:30", "01:30", "03:30"}) {
         SCOPED_TRACE(before);
         ParseClock(before);
-        const DayFigures balance = FiguresOfDay(store, settings, DaysOff(), date, date, clock.Now());
+        const DayFigures balance =
+            FiguresOfDay(store, settings, DaysOff(), date, date, clock.Now());
         EXPECT_EQ(balance.closed.total, Minutes(150));
-        EXPECT_EQ(ReportedTotalText(balance.closed),
-                  QStringLiteral("Total time reported: 02:30"));
+        EXPECT_EQ(ReportedTotalText(balance.closed), QStringLiteral("Total time reported: 02:30"));
         ParseClock(std::string_view(before) == "03:30" ? "01:30" : "03:30");
         EXPECT_EQ(balance.left, Minutes(8 * 60 - 150));
         EXPECT_EQ(FormatClock(balance.goHomeIfInNow), "17:30");
