@@ -29,6 +29,11 @@ bool BalanceIsBuilt()
     return ReportPeriod::MonthOf(QDate(2024, 3, 13)).from == QDate(2024, 3, 1);
 }
 
+void Click(QWidget* window, const char* button)
+{
+    QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+}
+
 QAction* MenuItem(QMenu* menu, const QString& text)
 {
     for (QAction* item : menu->actions()) {
@@ -71,6 +76,7 @@ private slots:
     void balanceLine_showsTheCoresBalance_andFollowsItsChanges();
     void dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu();
     void dayLine_readsTheBalancesFigures_withTheDaysOwnTarget();
+    void dayOnItsOwnDate_andADayThatOwesNothing_andPunchedOut();
 
 private:
     QLabel* BalanceLabel() const { return Child<QLabel>(m_window.get(), "runningBalanceLabel"); }
@@ -234,4 +240,41 @@ void BalanceViewsTest::dayLine_readsTheBalancesFigures_withTheDaysOwnTarget()
             QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::None));
         m_window.reset();
     }
+}
+
+void BalanceViewsTest::dayOnItsOwnDate_andADayThatOwesNothing_andPunchedOut()
+{
+    // The day the clocks went back, looked at months later: the hours that
+    // passed, in the total line as in the day line. Lunch is not taken on a
+    // Sunday, and today (a sick day) owes nothing, so no time is left.
+    m_fixture->WriteData(
+        {{QStringLiteral("2023-10-29"), {QStringLiteral("00:30"), QStringLiteral("06:00")}},
+         {kTestDay, {QStringLiteral("08:00")}}});
+    MainWindowFixture::SetSetting("Enable Lunch", 1);
+    MainWindowFixture::SetSetting("Lunch Time", 30);
+    m_window = m_fixture->StartWindow();
+    AppCore& core = m_window.Core();
+    const auto line = [this](const char* name) {
+        return Child<QLabel>(m_window.get(), name)->text();
+    };
+    core.ShowDay(QDate(2023, 10, 29));
+    QCOMPARE(line("totalLabel"), QStringLiteral("Total time reported: 06:30"));
+    QCOMPARE(line("balanceLabel"), QStringLiteral("Difference: +6:30 (target 0:00)"));
+
+    core.ShowDay(QDate(2024, 3, 13));
+    QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::Sick));
+    QCOMPARE(line("balanceLabel"), QStringLiteral("Overtime: 1 hour(s) and 30 minute(s)"));
+    QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::None));
+
+    // Punched OUT there is no moment to go home, only the one it would be.
+    Click(m_window.get(), "punchButton");
+    QCOMPARE(line("totalLabel"), QStringLiteral("Total time reported: 01:30\nusing 30 min. lunch"));
+    QCOMPARE(line("balanceLabel"),
+             QStringLiteral("There is 6 hour(s) and 30 minute(s) left of this day - Go Home 16:30 "
+                            "if you punch IN now"));
+    m_fixture->Clock().Advance(5 * 60);
+    QTRY_COMPARE(
+        line("balanceLabel"),
+        QStringLiteral("There is 6 hour(s) and 30 minute(s) left of this day - Go Home 16:35 "
+                       "if you punch IN now"));
 }
