@@ -296,6 +296,18 @@ void NotificationTest::maximum_toldOnceWhenReachedWhileIn_asANoticeOnly()
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("balanceLabel"))
                 ->text()
                 .endsWith(QStringLiteral("\nWarning: more than the daily maximum worked")));
+    Stop();
+
+    // The time worked is told as the window and `status` count it, rounded.
+    MainWindowFixture::SetSetting("Reminders as notifications", 1);
+    MainWindowFixture::SetSetting("Rounding", 15);
+    MainWindowFixture::SetSetting("Maximum per day", 8 * 60 + 57);
+    m_fixture->Clock().Set(OnTestDay(16, 57));
+    Start(kWithActions);
+    BalanceTick();
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    QCOMPARE(m_server->notified.front().body,
+             QStringLiteral("You have worked 9:00 today, the most a day should hold (8:57)."));
 }
 
 QTEST_MAIN(NotificationTest)
