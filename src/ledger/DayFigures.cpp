@@ -97,8 +97,12 @@ DayFigures DayFiguresReader::Figures(QDate date, const DayTimes& times, const Da
     figures.open = clocks.size() % 2 == 1;
     if (figures.due)
         figures.difference = -figures.target;
-    if (clocks.empty())
+    if (clocks.empty()) {
+        // Nothing punched yet: the whole target is still to work.
+        if (figures.isToday)
+            figures.left = std::max<Duration>(0, figures.target);
         return figures;
+    }
 
     // A time the clocks skipped on this date cannot be turned into a moment:
     // the day is then read as it is stored, but it cannot be counted.

@@ -162,6 +162,8 @@ const Case kCases[] = {
      .goHome = "23:00:00",
      .totalText = "Total time reported: 00:00",
      .balanceText = "There is 7 hour(s) and 0 minute(s) left of this day - Go Home 23:00!"},
+    // Nothing punched yet: the whole target is still to work, and there is
+    // no moment to go home.
     {.name = "empty day",
      .entries = {},
      .weekday = kMonday,
@@ -169,6 +171,7 @@ const Case kCases[] = {
      .now = "12:00:00",
      .total = 0,
      .state = BalanceState::NoBalance,
+     .left = Minutes(8 * 60),
      .totalText = "Total time reported: 00:00",
      .balanceText = ""},
 };
@@ -217,7 +220,7 @@ TEST_P(WorkedTimeTest, totalAndBalance)
     // would be if the user punched IN now.
     const bool open = c.entries.size() % 2 == 1;
     EXPECT_EQ(balance.hasGoHome, open && c.left > 0);
-    if (c.left > 0) {
+    if (c.left > 0 && !c.entries.empty()) {
         EXPECT_EQ(FormatMoment(open ? balance.goHome : balance.goHomeIfInNow, "%H:%M:%S"),
                   c.goHome);
     }

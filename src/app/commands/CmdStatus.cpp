@@ -119,10 +119,8 @@ QString TextLine(const TodayStatus& status)
         parts << CommandLineText::tr("overtime %1").arg(UnsignedDurationText(status.day.overtime));
     else if (status.day.hasGoHome)
         parts << CommandLineText::tr("go home %1").arg(ClockText(status.day.goHome));
-    else if (started && status.day.left > 0)
+    else if (status.day.left > 0)
         parts << CommandLineText::tr("%1 left").arg(UnsignedDurationText(status.day.left));
-    else if (!started && status.target > 0)
-        parts << CommandLineText::tr("%1 left").arg(UnsignedDurationText(status.target));
     if (status.balance.valid)
         parts << CommandLineText::tr("balance %1").arg(SignedDurationText(status.balance.balance));
     return parts.join(separator);
@@ -141,7 +139,7 @@ QJsonValue Minutes(Duration duration)
 QString JsonLine(const TodayStatus& status)
 {
     const bool started = status.day.state != BalanceState::NoBalance;
-    const Duration left = started ? status.day.left : status.target;
+    const Duration left = status.day.left;
     QJsonObject object{
         {QStringLiteral("state"), QLatin1String(StateName(status))},
         {QStringLiteral("since"),

@@ -172,10 +172,10 @@ QVariantMap CAutomationService::CurrentProperties() const
         properties[QStringLiteral("State")] = QStringLiteral("in");
     else if (core.DaysOffMarks().Kind(today) != DayOffKind::None)
         properties[QStringLiteral("State")] = QStringLiteral("off");
+    properties[QStringLiteral("LeftToday")] = Minutes(day.left);
     if (day.state == BalanceState::NoBalance)
         return properties;
     properties[QStringLiteral("WorkedToday")] = Minutes(day.worked);
-    properties[QStringLiteral("LeftToday")] = Minutes(day.left);
     // Only while punched IN with time left is there a moment to go home:
     // once the day is worked in full the window tells the overtime, and
     // while OUT the moment would move on with the clock.

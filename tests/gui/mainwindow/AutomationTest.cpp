@@ -7,14 +7,19 @@
 #include "MainWindowFixture.h"
 #include "QuestionDlg.h"
 #include "Registry.h"
+#include "TrayIcon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -138,6 +143,7 @@ private slots:
     void properties_readByGdbus_andToldWhenTheyChange();
     void punch_asksAboutATimeOutOfOrder_asTheTrayDoes();
     void state_inWhileTodayIsOpen_offOnADayOff();
+    void properties_trayTipAndDayLine_agreeWithTheCommandLine_overRandomDays();
 
 private:
     void Start(bool forClient)
@@ -255,8 +261,9 @@ void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
     m_fixture->WriteData(
         {{QStringLiteral("2024-03-12"), {QStringLiteral("08:00"), QStringLiteral("17:30")}}});
     Start(false);
-    // The balance is the balance line's figure: up to yesterday.
-    QCOMPARE(GetAll(), QStringLiteral("({'Balance': <90>, 'GoHome': <''>, 'LeftToday': <0>, "
+    // The balance is the balance line's figure: up to yesterday. Before the
+    // first punch the whole target is still to work.
+    QCOMPARE(GetAll(), QStringLiteral("({'Balance': <90>, 'GoHome': <''>, 'LeftToday': <480>, "
                                       "'State': <'out'>, 'WorkedToday': <0>},)"));
     Client client(QStringLiteral("follower"));
     ChangeRecorder recorder(client.Bus());
@@ -267,7 +274,6 @@ void AutomationTest::properties_readByGdbus_andToldWhenTheyChange()
     QCOMPARE(ChangeJournal::ReadAll(m_fixture->DataFolder()).back().path, QStringLiteral("dbus"));
     // Only what changed: the balance stays where it was at the punch.
     const QVariantMap punched{{QStringLiteral("State"), QStringLiteral("in")},
-                              {QStringLiteral("LeftToday"), 480},
                               {QStringLiteral("GoHome"), QStringLiteral("17:00")}};
     QTRY_COMPARE(recorder.changes, QList<QVariantMap>{punched});
     // The window shows the same moment to go home.
@@ -344,3 +350,81 @@ void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
 
 QTEST_MAIN(AutomationTest)
 #include "AutomationTest.moc"
+
+void AutomationTest::properties_trayTipAndDayLine_agreeWithTheCommandLine_overRandomDays()
+{
+    // The running program and `clockmark` in another process, on the same
+    // files at the same moment, tell the same figures of today.
+    const auto cli = [this](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CLOCKMARK_FAKE_NOW"),
+                           QString::number(m_fixture->Clock().Now()));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CLOCKMARK_EXECUTABLE),
+                      QStringList{QStringLiteral("--data-path"), m_fixture->DataFolder()} +
+                          arguments);
+        process.waitForFinished(30'000);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    const auto property = [](const QString& all, const char* name) {
+        const QRegularExpression pattern(
+            QStringLiteral("'%1': <'?([^'>]*)'?>").arg(QLatin1String(name)));
+        return pattern.match(all).captured(1);
+    };
+    QRandomGenerator random(20240313);
+    CTrayIcon::SetAvailableForTesting(1);
+    for (int round = 0; round < 6; ++round) {
+        QList<std::pair<QString, QStringList>> days;
+        for (QDate date(2024, 3, 4); date <= QDate(2024, 3, 13); date = date.addDays(1)) {
+            QStringList times;
+            for (int e = random.bounded(5); e > 0; --e) {
+                const int minute = random.bounded(24 * 60);
+                times << QStringLiteral("%1:%2")
+                             .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                             .arg(minute % 60, 2, 10, QLatin1Char('0'));
+            }
+            if (!times.isEmpty())
+                days.append({date.toString(Qt::ISODate), times});
+        }
+        m_fixture->WriteData(days);
+        MainWindowFixture::SetSetting("Enable Systray", 1);
+        MainWindowFixture::SetSetting("Enable Lunch", static_cast<int>(random.bounded(2)));
+        MainWindowFixture::SetSetting("Lunch Time", static_cast<int>(random.bounded(61)));
+        MainWindowFixture::SetSetting("Break rule", static_cast<int>(random.bounded(3)));
+        MainWindowFixture::SetSetting("Rounding", random.bounded(2) ? 15 : 0);
+        m_fixture->Clock().Set(OnTestDay(random.bounded(24), random.bounded(60)));
+        Start(false);
+
+        const QString context = QStringLiteral("round %1").arg(round);
+        const QJsonObject status =
+            QJsonDocument::fromJson(
+                cli({QStringLiteral("status"), QStringLiteral("--format"), QStringLiteral("json")})
+                    .toUtf8())
+                .object();
+        const QString all = GetAll();
+        QVERIFY2(!status.isEmpty(), qPrintable(context));
+        QCOMPARE(property(all, "WorkedToday").toInt(),
+                 status.value(QStringLiteral("workedMinutes")).toInt());
+        QCOMPARE(property(all, "LeftToday").toInt(),
+                 status.value(QStringLiteral("leftMinutes")).toInt());
+        QCOMPARE(property(all, "GoHome"), status.value(QStringLiteral("goHome")).toString());
+        QCOMPARE(property(all, "State"), status.value(QStringLiteral("state")).toString());
+        QCOMPARE(property(all, "Balance").toInt(),
+                 status.value(QStringLiteral("balanceMinutes")).toInt());
+        // The tray tip carries the balance line, as `balance` prints it.
+        const QString balance = cli({QStringLiteral("balance")}).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(m_window.Desktop().Tray().Tip().endsWith(balance),
+                 qPrintable(m_window.Desktop().Tray().Tip() + QStringLiteral(" / ") + balance));
+        // The day line and `show` of today.
+        const QString show = cli({QStringLiteral("show")});
+        const QString dayLine =
+            m_window->findChild<QLabel*>(QStringLiteral("balanceLabel"))->text();
+        QVERIFY2(show.endsWith(dayLine), qPrintable(show + QStringLiteral(" / ") + dayLine));
+        QVERIFY2(show.contains(m_window->findChild<QLabel*>(QStringLiteral("totalLabel"))->text()),
+                 qPrintable(show));
+        cleanup();
+        init();
+    }
+    CTrayIcon::SetAvailableForTesting(-1);
+}
