@@ -14,6 +14,7 @@ packages=(
   qt6-wayland weston # the program runs natively on Wayland; weston proves it headless
   qt6-l10n-tools qt6-translations-l10n locales # lupdate, lrelease, Qt's own words, de/fr locales
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils # pdftotext reads the PDF reports back in tests
   xdg-utils # the export sheet asks xdg-mime and opens workbooks with xdg-open
 )
 

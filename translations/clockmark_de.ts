@@ -892,10 +892,6 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Differenz</translation>
     </message>
     <message>
-        <source>Day off</source>
-        <translation>Freier Tag</translation>
-    </message>
-    <message>
         <source>Balance</source>
         <translation>Saldo</translation>
     </message>
@@ -971,6 +967,34 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>Less than the minimum rest since the day before</source>
         <translation>Mindestruhezeit seit dem Vortag unterschritten</translation>
+    </message>
+    <message>
+        <source>Day off / note</source>
+        <translation>Freier Tag / Hinweis</translation>
+    </message>
+    <message>
+        <source>No day of this period is counted yet.</source>
+        <translation>Noch kein Tag dieses Zeitraums wird gezählt.</translation>
+    </message>
+    <message>
+        <source>Totals of the days counted, %1 to %2.</source>
+        <translation>Summen der gezählten Tage, %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>a time cannot be read; not counted</source>
+        <translation>eine Zeit ist nicht lesbar; nicht gezählt</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>over the daily maximum</source>
+        <translation>über der Höchstarbeitszeit</translation>
+    </message>
+    <message>
+        <source>short rest before</source>
+        <translation>zu kurze Ruhezeit davor</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2223,10 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
         <translation>%1 nimmt 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Day off: %1</source>
+        <translation>Freier Tag: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2579,6 +2607,10 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
         <source>the PDF document cannot be started</source>
         <translation>das PDF-Dokument kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriters</name>
@@ -2644,6 +2676,14 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>short rest before</source>
         <translation>zu kurze Ruhezeit davor</translation>
+    </message>
+    <message>
+        <source>no day counted yet</source>
+        <translation>noch kein Tag gezählt</translation>
+    </message>
+    <message>
+        <source>totals of %1 to %2</source>
+        <translation>Summen von %1 bis %2</translation>
     </message>
 </context>
 <context>

@@ -892,10 +892,6 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Écart</translation>
     </message>
     <message>
-        <source>Day off</source>
-        <translation>Jour non travaillé</translation>
-    </message>
-    <message>
         <source>Balance</source>
         <translation>Solde</translation>
     </message>
@@ -971,6 +967,34 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>Less than the minimum rest since the day before</source>
         <translation>Repos minimal non respecté depuis la veille</translation>
+    </message>
+    <message>
+        <source>Day off / note</source>
+        <translation>Jour non travaillé / note</translation>
+    </message>
+    <message>
+        <source>No day of this period is counted yet.</source>
+        <translation>Aucun jour de cette période n&apos;est encore compté.</translation>
+    </message>
+    <message>
+        <source>Totals of the days counted, %1 to %2.</source>
+        <translation>Totaux des jours comptés, du %1 au %2.</translation>
+    </message>
+    <message>
+        <source>a time cannot be read; not counted</source>
+        <translation>une heure est illisible&#xa0;; non compté</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>over the daily maximum</source>
+        <translation>durée maximale dépassée</translation>
+    </message>
+    <message>
+        <source>short rest before</source>
+        <translation>repos court depuis la veille</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2222,10 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
         <translation>%1 prend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Day off: %1</source>
+        <translation>Jour non travaillé&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2578,6 +2606,10 @@ Le classeur est enregistré sous %1.</translation>
         <source>the PDF document cannot be started</source>
         <translation>impossible de créer le document PDF</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>ReportWriters</name>
@@ -2643,6 +2675,14 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>short rest before</source>
         <translation>repos court depuis la veille</translation>
+    </message>
+    <message>
+        <source>no day counted yet</source>
+        <translation>aucun jour compté</translation>
+    </message>
+    <message>
+        <source>totals of %1 to %2</source>
+        <translation>totaux du %1 au %2</translation>
     </message>
 </context>
 <context>

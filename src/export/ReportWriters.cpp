@@ -107,6 +107,25 @@ Duration FinalBalance(const BalanceReport& report)
     return report.days.empty() ? report.broughtForward : report.days.back().running;
 }
 
+// Which days the totals add up, when not every day of the report counts.
+QString CountedNote(const BalanceReport& report)
+{
+    if (report.countedDays == static_cast<int>(report.days.size()))
+        return {};
+    if (report.countedDays == 0)
+        return ReportWritersText::tr("no day counted yet");
+    return ReportWritersText::tr("totals of %1 to %2")
+        .arg(report.countedFrom.toString(Qt::ISODate), report.countedTo.toString(Qt::ISODate));
+}
+
+// The table is read by people: a true minus sign, as every other view writes it.
+QString PeopleSigned(QString text)
+{
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
 } // namespace
 
 QString ReportTable(const BalanceReport& report)
@@ -124,7 +143,8 @@ QString ReportTable(const BalanceReport& report)
     };
     lines << ReportWritersText::tr("Report %1 to %2")
                  .arg(report.from.toString(Qt::ISODate), report.to.toString(Qt::ISODate));
-    lines << ReportWritersText::tr("Brought forward: %1").arg(SignedText(report.broughtForward));
+    lines << ReportWritersText::tr("Brought forward: %1")
+                 .arg(PeopleSigned(SignedText(report.broughtForward)));
     row({ReportWritersText::tr("Date"), ReportWritersText::tr("Day"),
          ReportWritersText::tr("Worked"), ReportWritersText::tr("Target"),
          ReportWritersText::tr("Diff."), ReportWritersText::tr("Balance"),
@@ -136,12 +156,12 @@ QString ReportTable(const BalanceReport& report)
         if (const QString note = NoteText(day); !note.isEmpty())
             notes << note;
         row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
-             TargetText(day), DifferenceText(day), BalanceText(day),
+             TargetText(day), PeopleSigned(DifferenceText(day)), PeopleSigned(BalanceText(day)),
              notes.join(QStringLiteral(", "))});
     }
     row({ReportWritersText::tr("Total"), QString(), DurationText(report.worked),
-         DurationText(report.target), SignedText(report.difference),
-         SignedText(FinalBalance(report)), QString()});
+         DurationText(report.target), PeopleSigned(SignedText(report.difference)),
+         PeopleSigned(SignedText(FinalBalance(report))), CountedNote(report)});
     if (report.unreadableDays > 0)
         lines << QCoreApplication::translate(
             "ReportWriters", "%n day(s) with a stored time that cannot be read were not counted.",
@@ -158,16 +178,17 @@ QByteArray ReportCsv(const BalanceReport& report)
             fields << CsvField(cell);
         lines << fields.join(QLatin1Char(','));
     };
+    // The columns of the report table and the window, in their order.
     row({QStringLiteral("Date"), QStringLiteral("Weekday"), QStringLiteral("Worked"),
-         QStringLiteral("Target"), QStringLiteral("Difference"), QStringLiteral("Day off"),
-         QStringLiteral("Balance"), QStringLiteral("Note")});
+         QStringLiteral("Target"), QStringLiteral("Difference"), QStringLiteral("Balance"),
+         QStringLiteral("Day off"), QStringLiteral("Note")});
     for (const ReportDay& day : report.days)
         row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
-             TargetText(day), DifferenceText(day), DayOffKindText(day.dayOff), BalanceText(day),
+             TargetText(day), DifferenceText(day), BalanceText(day), DayOffKindText(day.dayOff),
              NoteText(day)});
     row({QStringLiteral("Total"), QString(), DurationText(report.worked),
-         DurationText(report.target), SignedText(report.difference), QString(),
-         SignedText(FinalBalance(report)), QString()});
+         DurationText(report.target), SignedText(report.difference),
+         SignedText(FinalBalance(report)), QString(), CountedNote(report)});
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 

@@ -137,15 +137,20 @@ BalanceReport MakeReport(DayStore& store, const CSettings& settings, const DaysO
         day.counted = counted(date);
         day.due = figures.due;
         day.difference = day.due && !day.unreadable ? figures.difference : 0;
+        // The totals add up the days the balance counts, and only those, so
+        // that worked less target is the difference: a day before the balance
+        // starts or still to come shows its own figures but stays out of them.
         if (day.ShowsDifference()) {
             running += day.difference;
             report.difference += day.difference;
+            report.worked += day.worked;
+            report.target += day.target;
+            if (!report.countedFrom.isValid())
+                report.countedFrom = date;
+            report.countedTo = date;
+            ++report.countedDays;
         }
         day.running = running;
-        if (!day.unreadable)
-            report.worked += day.worked;
-        if (day.due)
-            report.target += day.target;
         if (day.unreadable)
             ++report.unreadableDays;
         report.days.push_back(day);

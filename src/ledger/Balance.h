@@ -61,11 +61,15 @@ struct BalanceReport
     QDate to;
     Duration broughtForward = 0; // the balance before `from`
     std::vector<ReportDay> days; // every date from..to, empty days included
-    // The sums of what the days show: the worked time of the days that can
-    // be read, the target of the days up to today, the differences shown.
+    // The sums over the days the balance counts (from its start up to today,
+    // readable): worked less target is the difference. `countedFrom` to
+    // `countedTo` are the first and last of them, invalid when none counts.
     Duration worked = 0;
     Duration target = 0;
     Duration difference = 0;
+    int countedDays = 0;
+    QDate countedFrom;
+    QDate countedTo;
     int unreadableDays = 0;
 };
 

@@ -57,20 +57,54 @@ public:
         m_left.push_back(page);
     }
 
-    // Draws the rows from `top` down, starting new pages as needed.
+    // Draws the rows from `top` down, starting new pages as needed, each
+    // page numbered at its foot ("Page 1 of 3").
     void Draw(int top)
     {
+        const int pages = Pages(top);
+        int page = 1;
         int y = DrawRow(-1, top);
         for (int row = 0; row < m_table.rowCount(); ++row) {
-            if (y + m_rowHeight > m_painter.viewport().height()) {
+            if (y + m_rowHeight > Bottom()) {
+                DrawFooter(page++, pages);
                 m_writer.newPage();
                 y = DrawRow(-1, 0);
             }
             y = DrawRow(row, y);
         }
+        DrawFooter(page, pages);
     }
 
 private:
+    // The rows end a line above the page number.
+    int Bottom() const { return m_painter.viewport().height() - 2 * m_rowHeight; }
+
+    int Pages(int top) const
+    {
+        int pages = 1;
+        int y = top + m_rowHeight;
+        for (int row = 0; row < m_table.rowCount(); ++row) {
+            if (y + m_rowHeight > Bottom()) {
+                ++pages;
+                y = m_rowHeight;
+            }
+            y += m_rowHeight;
+        }
+        return pages;
+    }
+
+    void DrawFooter(int page, int pages)
+    {
+        QFont font = m_painter.font();
+        font.setBold(false);
+        m_painter.setFont(font);
+        const QRect foot(0, m_painter.viewport().height() - m_rowHeight, m_left.back(),
+                         m_rowHeight);
+        m_painter.drawText(
+            foot, Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("ReportPdf", "Page %1 of %2").arg(page).arg(pages));
+    }
+
     QString HeaderText(int column) const
     {
         const QTableWidgetItem* header = m_table.horizontalHeaderItem(column);

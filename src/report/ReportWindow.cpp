@@ -178,6 +178,14 @@ void CReportWindow::Refresh()
 
     QStringList notes;
     notes << tr("Brought forward: %1").arg(SignedDurationText(m_report.broughtForward));
+    // The totals add up the days the balance counts; say which when that is
+    // not every day on show.
+    if (m_report.countedDays == 0)
+        notes << tr("No day of this period is counted yet.");
+    else if (m_report.countedDays < static_cast<int>(m_report.days.size()))
+        notes << tr("Totals of the days counted, %1 to %2.")
+                     .arg(m_report.countedFrom.toString(Qt::ISODate),
+                          m_report.countedTo.toString(Qt::ISODate));
     if (m_report.unreadableDays > 0)
         notes << tr("%n day(s) with a time that cannot be read, not counted.", nullptr,
                     m_report.unreadableDays);
@@ -204,7 +212,18 @@ void CReportWindow::FillTable()
         table->setItem(
             row, DifferenceColumn,
             Cell(day.ShowsDifference() ? SignedDurationText(day.difference) : QString(), right));
-        table->setItem(row, DayOffColumn, Cell(DayOffKindText(day.dayOff)));
+        QStringList notes;
+        if (day.dayOff != DayOffKind::None)
+            notes << DayOffKindText(day.dayOff);
+        if (day.unreadable)
+            notes << tr("a time cannot be read; not counted");
+        else if (day.open)
+            notes << tr("open");
+        if (day.overMaximum)
+            notes << tr("over the daily maximum");
+        if (day.shortRest)
+            notes << tr("short rest before");
+        table->setItem(row, DayOffColumn, Cell(notes.join(QStringLiteral(", "))));
         table->setItem(row, BalanceColumn,
                        Cell(day.counted ? SignedDurationText(day.running) : QString(), right));
         if (day.counted)
@@ -278,7 +297,8 @@ ReportChartData CReportWindow::ChartFigures() const
             }
             ReportChartBar& bar = figures.bars.back();
             bar.worked += Hours(day.worked);
-            bar.target += Hours(day.target);
+            if (day.ShowsDifference())
+                bar.target += Hours(day.target);
             if (day.counted) {
                 bar.running = Hours(day.running);
                 bar.counted = true;
@@ -289,8 +309,11 @@ ReportChartData CReportWindow::ChartFigures() const
             const QString label = m_period.kind == ReportPeriod::Kind::Week
                                       ? locale().dayName(day.date.dayOfWeek(), QLocale::ShortFormat)
                                       : QString::number(day.date.day());
-            figures.bars.push_back(
-                {label, Hours(day.worked), Hours(day.target), Hours(day.running), day.counted});
+            // A day before the balance starts or still to come owes nothing
+            // the totals count: no target bar.
+            figures.bars.push_back({label, Hours(day.worked),
+                                    day.ShowsDifference() ? Hours(day.target) : 0.0,
+                                    Hours(day.running), day.counted});
         }
     }
     return figures;

@@ -32,8 +32,8 @@ public:
         WorkedColumn,
         TargetColumn,
         DifferenceColumn,
-        DayOffColumn,
         BalanceColumn,
+        DayOffColumn,
         ColumnCount
     };
 

@@ -201,8 +201,12 @@ TEST_F(CliTest, showAgreesWithTheBalanceOnTheDaysOwnTarget)
             const CliRun setUp = RunOnData(c.setUp);
             ASSERT_EQ(setUp.status, 0) << setUp.err;
         }
-        ExpectSuccess(RunOnData({"show"}),
-                      std::string("13:00\tIN\nTotal time reported: 00:00\n") + c.line + "\n");
+        // A day off is named under the total, as the window names it.
+        const std::string dayOff = c.setUp.empty() || c.setUp[0] != "dayoff"
+                                       ? std::string()
+                                       : std::string("Day off: Vacation\n");
+        ExpectSuccess(RunOnData({"show"}), std::string("13:00\tIN\nTotal time reported: 00:00\n") +
+                                               dayOff + c.line + "\n");
         const CliRun balance = RunOnData({"balance"});
         EXPECT_NE(balance.out.find(std::string("(today ") + c.today + ")"), std::string::npos)
             << balance.out;
@@ -970,33 +974,34 @@ TEST_F(CliTest, reportAndBalanceOfAWeekWithDaysOff)
     ExpectSuccess(RunOnData({"balance"}),
                   "Balance: \u22125:00 since 2024-05-27 (today \u22126:00)\n"
                   "Today: 2:00 worked of 8:00 (punched in)\n");
-    ExpectSuccess(RunOnData({"report", "--week", "2024-W22"}),
-                  "Report 2024-05-27 to 2024-06-02\n"
-                  "Brought forward: 0:00\n"
-                  "Date       Day    Worked   Target    Diff.  Balance  Day off / note\n"
-                  "2024-05-27 Mon      9:00     8:00    +1:00    +1:00\n"
-                  "2024-05-28 Tue      8:00     8:00     0:00    +1:00\n"
-                  "2024-05-29 Wed      0:00     0:00     0:00    +1:00  Vacation\n"
-                  "2024-05-30 Thu      0:00     8:00    -8:00    -7:00  Time off in lieu\n"
-                  "2024-05-31 Fri      0:00     0:00     0:00    -7:00  Sick\n"
-                  "2024-06-01 Sat      2:00     0:00    +2:00    -5:00\n"
-                  "2024-06-02 Sun      0:00     0:00     0:00    -5:00\n"
-                  "Total              19:00    24:00    -5:00    -5:00\n");
+    ExpectSuccess(
+        RunOnData({"report", "--week", "2024-W22"}),
+        "Report 2024-05-27 to 2024-06-02\n"
+        "Brought forward: 0:00\n"
+        "Date       Day    Worked   Target    Diff.  Balance  Day off / note\n"
+        "2024-05-27 Mon      9:00     8:00    +1:00    +1:00\n"
+        "2024-05-28 Tue      8:00     8:00     0:00    +1:00\n"
+        "2024-05-29 Wed      0:00     0:00     0:00    +1:00  Vacation\n"
+        "2024-05-30 Thu      0:00     8:00    \u22128:00    \u22127:00  Time off in lieu\n"
+        "2024-05-31 Fri      0:00     0:00     0:00    \u22127:00  Sick\n"
+        "2024-06-01 Sat      2:00     0:00    +2:00    \u22125:00\n"
+        "2024-06-02 Sun      0:00     0:00     0:00    \u22125:00\n"
+        "Total              19:00    24:00    \u22125:00    \u22125:00\n");
     // Tomorrow owes nothing yet: no target, difference or balance.
     ExpectSuccess(
         RunOnData({"report", "--from", "2024-06-02", "--to", "2024-06-04", "--format", "csv"}),
-        "Date,Weekday,Worked,Target,Difference,Day off,Balance,Note\r\n"
-        "2024-06-02,Sun,0:00,0:00,0:00,,-5:00,\r\n"
-        "2024-06-03,Mon,2:00,8:00,-6:00,,-11:00,open\r\n"
+        "Date,Weekday,Worked,Target,Difference,Balance,Day off,Note\r\n"
+        "2024-06-02,Sun,0:00,0:00,0:00,-5:00,,\r\n"
+        "2024-06-03,Mon,2:00,8:00,-6:00,-11:00,,open\r\n"
         "2024-06-04,Tue,0:00,,,,,\r\n"
-        "Total,,2:00,8:00,-6:00,,-11:00,\r\n");
+        "Total,,2:00,8:00,-6:00,-11:00,,totals of 2024-06-02 to 2024-06-03\r\n");
     const CliRun json = RunOnData({"report", "--month", "2024-06", "--format", "json"});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out.rfind("{\n    \"broughtForward\": {\n        \"minutes\": -420,\n", 0), 0u)
         << json.out;
     // "Balance since" moves the start; days before it show their worked time
-    // and target but no difference or balance, and the totals add up what
-    // the rows show.
+    // and target but no difference or balance, and the totals add up the
+    // days that count, which the total's line names.
     ExpectSuccess(Run({"settings", "Balance since", "2024-06-01"}), "");
     ExpectSuccess(RunOnData({"balance"}), "Balance: +2:00 since 2024-06-01 (today \u22126:00)\n"
                                           "Today: 2:00 worked of 8:00 (punched in)\n");
@@ -1011,9 +1016,10 @@ TEST_F(CliTest, reportAndBalanceOfAWeekWithDaysOff)
                   "2024-05-31 Fri      0:00     0:00                    Sick\n"
                   "2024-06-01 Sat      2:00     0:00    +2:00    +2:00\n"
                   "2024-06-02 Sun      0:00     0:00     0:00    +2:00\n"
-                  "2024-06-03 Mon      2:00     8:00    -6:00    -4:00  open\n"
+                  "2024-06-03 Mon      2:00     8:00    \u22126:00    \u22124:00  open\n"
                   "2024-06-04 Tue      0:00\n"
-                  "Total              21:00    32:00    -4:00    -4:00\n");
+                  "Total               4:00     8:00    \u22124:00    \u22124:00  totals of "
+                  "2024-06-01 to 2024-06-03\n");
     const CliRun since =
         RunOnData({"report", "--from", "2024-05-27", "--to", "2024-06-04", "--format", "json"});
     const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(since.out)).object();
@@ -1078,11 +1084,11 @@ TEST_F(CliTest, workRulesShapeShowBalanceAndReport)
                   "Warning: only 10:00 rest since the day before\n");
     ExpectSuccess(
         RunOnData({"report", "--from", "2024-06-03", "--to", "2024-06-05", "--format", "csv"}),
-        "Date,Weekday,Worked,Target,Difference,Day off,Balance,Note\r\n"
-        "2024-06-03,Mon,6:15,8:00,-1:45,,-1:45,\r\n"
-        "2024-06-04,Tue,12:15,8:00,+4:15,,+2:30,over the daily maximum\r\n"
-        "2024-06-05,Wed,6:00,8:00,-2:00,,+0:30,open; short rest before\r\n"
-        "Total,,24:30,24:00,+0:30,,+0:30,\r\n");
+        "Date,Weekday,Worked,Target,Difference,Balance,Day off,Note\r\n"
+        "2024-06-03,Mon,6:15,8:00,-1:45,-1:45,,\r\n"
+        "2024-06-04,Tue,12:15,8:00,+4:15,+2:30,,over the daily maximum\r\n"
+        "2024-06-05,Wed,6:00,8:00,-2:00,+0:30,,open; short rest before\r\n"
+        "Total,,24:30,24:00,+0:30,+0:30,,\r\n");
     const CliRun json =
         RunOnData({"report", "--from", "2024-06-03", "--to", "2024-06-03", "--format", "json"});
     const QJsonObject day = QJsonDocument::fromJson(QByteArray::fromStdString(json.out))

@@ -221,8 +221,12 @@ TEST(BalanceTest, aStartInsideTheRangeCountsFromThere)
     ASSERT_EQ(report.days.size(), 7u);
     EXPECT_FALSE(report.days[0].counted);
     EXPECT_FALSE(report.days[0].ShowsDifference());
-    EXPECT_EQ(report.difference, -6 * kHour - 8 * kHour); // what the rows show
-    EXPECT_EQ(report.worked, 20 * kHour);
+    // The totals add up the days that count, from the start on.
+    EXPECT_EQ(report.difference, -6 * kHour - 8 * kHour);
+    EXPECT_EQ(report.worked, 10 * kHour);
+    EXPECT_EQ(report.target, report.worked - report.difference);
+    EXPECT_EQ(report.countedFrom, Day("2026-01-07"));
+    EXPECT_EQ(report.countedDays, report.countedFrom.daysTo(report.countedTo) + 1);
     EXPECT_EQ(report.days[1].running, 0);
     EXPECT_TRUE(report.days[2].counted);
     EXPECT_EQ(report.days[2].running, -8 * kHour);

@@ -22,6 +22,9 @@ CommandResult CmdShow(DayStore& store, const DayLedger& ledger, const CSettings&
                                             date.isValid() ? date : dateOf(now), dateOf(now), now);
     // The lunch variant of the total holds a line break; it is printed as one.
     out << ReportedTotalText(figures.closed).toStdString() << '\n';
+    // As the window says it under the balance line.
+    if (const DayOffKind kind = daysOff.Kind(figures.date); kind != DayOffKind::None)
+        out << CommandLineText::tr("Day off: %1").arg(DayOffKindText(kind)).toStdString() << '\n';
     const QString balance = DayBalanceText(figures) + LimitWarningsText(figures);
     if (!balance.isEmpty())
         out << balance.toStdString() << '\n';

@@ -372,7 +372,10 @@ void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
             QCOMPARE(Minutes(cell(row, W::WorkedColumn)), Minutes(day.worked));
         QCOMPARE(Minutes(cell(row, W::TargetColumn)),
                  day.due ? Minutes(day.target) : std::optional<int>());
-        QCOMPARE(cell(row, W::DayOffColumn), DayOffKindText(day.dayOff));
+        // The day off first, then what else the day needs said ("open").
+        QVERIFY(cell(row, W::DayOffColumn).startsWith(DayOffKindText(day.dayOff)));
+        QCOMPARE(cell(row, W::DayOffColumn).contains(QStringLiteral("open")),
+                 day.open && !day.unreadable);
         if (day.counted && !day.unreadable) {
             QCOMPARE(cell(row, W::DifferenceColumn), SignedDurationText(day.difference));
             QCOMPARE(cell(row, W::BalanceColumn), SignedDurationText(day.running));
@@ -385,8 +388,9 @@ void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
     QCOMPARE(cell(totals, W::DifferenceColumn), SignedDurationText(expected.difference));
     QCOMPARE(cell(totals, W::BalanceColumn), SignedDurationText(lastRunning));
 
-    // The totals add up what the rows show; the rows show no difference
-    // before "Balance since" and nothing owed after today.
+    // The totals add up the rows that count, those with a difference; the
+    // rows show no difference before "Balance since" and nothing owed after
+    // today, and the window says which days the totals count.
     QVERIFY(cell(0, W::DifferenceColumn).isEmpty());
     QVERIFY(cell(0, W::BalanceColumn).isEmpty());
     QVERIFY(cell(totals - 1, W::TargetColumn).isEmpty());
@@ -395,9 +399,16 @@ void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
     for (int column : {W::WorkedColumn, W::TargetColumn, W::DifferenceColumn}) {
         int sum = 0;
         for (int row = 0; row < totals; ++row)
-            sum += Minutes(cell(row, column)).value_or(0);
+            if (!cell(row, W::DifferenceColumn).isEmpty())
+                sum += Minutes(cell(row, column)).value_or(0);
         QCOMPARE(Minutes(cell(totals, column)), std::optional<int>(sum));
     }
+    QVERIFY2(Child<QLabel>(report, "noteLabel")
+                 ->text()
+                 .contains(QStringLiteral("Totals of the days counted, %1 to %2.")
+                               .arg(expected.countedFrom.toString(Qt::ISODate),
+                                    expected.countedTo.toString(Qt::ISODate))),
+             qPrintable(Child<QLabel>(report, "noteLabel")->text()));
 
     // The command line's CSV of the same range, in the table's columns: each
     // row, the totals' too, holds the same date and the same figures, blank
@@ -453,6 +464,14 @@ void ReportWindowTest::savesCsvAndPdf_andTellsWhenItCannot()
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
     // The chart goes in as a picture: well beyond a page of text.
     QVERIFY2(bytes.size() > 20'000, QByteArray::number(bytes.size()).constData());
+    // A month's table runs onto a second page; each page says which it is.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {*next, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30'000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("Page 1 of 2")) &&
+                 printed.contains(QStringLiteral("Page 2 of 2")),
+             qPrintable(printed));
 
     // Cancelled: nothing written. Into a folder that cannot be: said so.
     next.reset();
