@@ -40,7 +40,7 @@ Duration WorkingDayLength(const CSettings& settings)
 
 Duration ClosedPairSum(const DayLedger& ledger)
 {
-    const std::vector<Moment> moments = ledger.ClockMoments();
+    const std::vector<Moment> moments = ledger.DayMoments();
     Duration sum = 0;
     for (std::size_t i = 0; i + 1 < moments.size(); i += 2)
         sum += moments[i + 1] - moments[i];
@@ -52,7 +52,7 @@ ReportedTotalResult ReportedTotal(const DayLedger& ledger, int weekdayNumber,
 {
     if (ledger.Count() < 2)
         return {};
-    const std::vector<Moment> moments = ledger.ClockMoments();
+    const std::vector<Moment> moments = ledger.DayMoments();
     return ReportedTotalOfPairs(ClosedPairSum(ledger), ledger.Count() / 2,
                                 GapsBetweenPairs(moments), weekdayNumber, settings);
 }

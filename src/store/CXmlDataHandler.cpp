@@ -71,22 +71,12 @@ QString FailureText()
                                        "CXmlDataHandler: Failure storing time data");
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, std::min<std::size_t>(last + 1 - first, 64));
-}
-
 Moment ParseStoredClock(const std::string& text, const std::string& dayKey)
 {
     try {
         return ParseClock(text);
     } catch (const TimeError&) {
-        throw TimeError("the time \"" + Trimmed(text) + "\" stored for " + dayKey +
-                        " cannot be read");
+        throw UnreadableTime(dayKey, text);
     }
 }
 
@@ -488,16 +478,31 @@ bool CXmlDataHandler::GetNextTime(Moment& moment)
     return true;
 }
 
+bool CXmlDataHandler::ReadDayTexts(const std::string& dayKey, std::vector<std::string>& texts)
+{
+    texts.clear();
+    std::optional<std::vector<std::string>> clocks = d->document->ReadDay(dayKey);
+    // A day whose every child holds something other than a time has no
+    // entry to give; it reads as a day not stored.
+    if (!clocks || clocks->empty())
+        return false;
+    for (const std::string& text : *clocks) {
+        if (!ReadClock(text))
+            throw UnreadableTime(dayKey, text);
+    }
+    texts = std::move(*clocks);
+    return true;
+}
+
 bool CXmlDataHandler::ReadClocks(const std::string& dayKey, std::vector<ClockNumbers>& clocks)
 {
     if (!d->document->ReadDayClocks(dayKey, clocks))
         return false;
     for (const ClockNumbers& clock : clocks) {
         if (clock.hour < 0 || clock.hour > 23 || clock.minute < 0 || clock.minute > 59) {
-            // The texts are wanted only for the message: GetFirstTime tells the same.
-            for (const std::string& text :
-                 d->document->ReadDay(dayKey).value_or(std::vector<std::string>{}))
-                ParseStoredClock(text, dayKey);
+            // The texts are wanted only for the message, which names the text.
+            std::vector<std::string> texts;
+            ReadDayTexts(dayKey, texts);
             throw TimeError("a time stored for " + dayKey + " cannot be read");
         }
     }
@@ -518,6 +523,11 @@ bool CXmlDataHandler::StoreDay(const std::string& dayKey, std::span<const Moment
     return StoreDayClocks(dayKey, clocks);
 }
 
+bool CXmlDataHandler::StoreDayTexts(const std::string& dayKey, std::span<const std::string> texts)
+{
+    return StoreDayClocks(dayKey, std::vector<std::string>(texts.begin(), texts.end()));
+}
+
 std::optional<std::vector<std::string>> CXmlDataHandler::DayClocks(const std::string& dayKey) const
 {
     return d->document->ReadDay(dayKey);
@@ -535,8 +545,13 @@ bool CXmlDataHandler::StoreDayClocks(const std::string& dayKey,
 
 bool CXmlDataHandler::AddTime(const std::string& dayKey, Moment moment)
 {
+    return AddClock(dayKey, FormatClock(moment));
+}
+
+bool CXmlDataHandler::AddClock(const std::string& dayKey, const std::string& clock)
+{
     d->Note(dayKey, ChangeJournal::CurrentPath());
-    if (!d->document->AddTime(dayKey, FormatClock(moment)))
+    if (!d->document->AddTime(dayKey, clock))
         return false;
     d->Record(dayKey, Impl::Change::Stored);
     return true;

@@ -50,12 +50,16 @@ public:
 
     // A stored time outside the clock's range (24:00, 12:60) throws TimeError
     // naming the day and the text; texts that hold no time are skipped.
+    bool ReadDayTexts(const std::string& dayKey, std::vector<std::string>& texts) override;
+    bool StoreDayTexts(const std::string& dayKey, std::span<const std::string> texts) override;
     bool GetFirstTime(const std::string& dayKey, Moment& moment) override;
     bool GetNextTime(Moment& moment) override;
     bool ReadClocks(const std::string& dayKey, std::vector<ClockNumbers>& clocks) override;
     std::string FirstDayKey() override;
     bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override;
     bool AddTime(const std::string& dayKey, Moment moment);
+    // Appends the clock text as it is.
+    bool AddClock(const std::string& dayKey, const std::string& clock);
     // The clock texts stored for the day; nullopt when it is not stored.
     std::optional<std::vector<std::string>> DayClocks(const std::string& dayKey) const;
     // Stores the clock texts as they are.
