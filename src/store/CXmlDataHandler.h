@@ -22,7 +22,10 @@ class CSettings;
 // Saving never loses what another handler or process saved meanwhile: saves
 // are serialised by the lock file "~ClockmarkData.xml.lock.tmp", and when the file
 // changed since this handler last read or wrote it, the newer file is loaded
-// and only the days this handler changed are applied to it again. The file is
+// and only this handler's changes are made to it again: an entry appended,
+// changed or removed is appended, changed or removed there, so that what
+// another process punched on the same day meanwhile stays; a day changed in
+// any other way (a merge, a restore of its entries) is put back whole. The file is
 // replaced atomically, and a data file that cannot be read is kept under a new
 // name before anything is saved over it.
 //

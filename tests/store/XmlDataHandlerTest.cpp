@@ -535,4 +535,56 @@ TEST_F(XmlDataHandlerTest, roundTrip_untouchedEntriesKeepTheirTextsOnEveryDate)
     }
 }
 
+// Two handlers change one day; the one that saves second makes its change
+// again on what the first saved, entry by entry.
+TEST_F(XmlDataHandlerTest, aSaveOverANewerFileMakesItsChangeAgainOnTheNewerDay)
+{
+    enum class Change
+    {
+        Append,
+        SetSecond,
+        RemoveLast
+    };
+    struct Case
+    {
+        const char* name;
+        Change first;
+        Change second; // saved before the first
+        Clocks expected;
+    };
+    const Case cases[] = {
+        {"both punch", Change::Append, Change::Append, {"8:0", "12:00", "12:40", "12:40"}},
+        {"an edit under a punch", Change::SetSecond, Change::Append, {"8:0", "12:40", "12:40"}},
+        {"a punch under an edit", Change::Append, Change::SetSecond, {"8:0", "12:40", "12:40"}},
+        {"a removal under an edit", Change::RemoveLast, Change::SetSecond, {"8:0"}},
+        {"a removal under a removal", Change::RemoveLast, Change::RemoveLast, {"8:0"}},
+    };
+    m_clock.Set(MakeMoment(2026, 12, 15, 12, 40, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteData("<TimeList><Date value=\"2026-12-14\"><Time>8:0</Time>"
+                              "<Time>12:00</Time></Date></TimeList>"));
+        CXmlDataHandler first(m_folder.Path());
+        CXmlDataHandler second(m_folder.Path());
+        for (auto [handler, change] : {std::pair{&second, c.second}, std::pair{&first, c.first}}) {
+            DayLedger ledger(handler);
+            ledger.LoadDay("2026-12-14");
+            switch (change) {
+            case Change::Append:
+                ledger.Append(m_clock.Now());
+                break;
+            case Change::SetSecond:
+                ledger.SetTime(1, m_clock.Now());
+                break;
+            case Change::RemoveLast:
+                ledger.RemoveLast();
+                break;
+            }
+            ASSERT_TRUE(ledger.SaveDay());
+        }
+        CXmlDataHandler reader(m_folder.Path());
+        EXPECT_EQ(reader.DayClocks("2026-12-14"), c.expected);
+    }
+}
+
 } // namespace
