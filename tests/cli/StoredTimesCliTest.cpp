@@ -140,4 +140,42 @@ TEST_F(StoredTimesCliTest, textsWrittenByAnotherProgramSurviveChangesOfOtherEntr
     }
 }
 
+// A past day shows and totals the same whatever the date it is looked at,
+// the days the clocks change included.
+TEST_F(StoredTimesCliTest, aPastDayShowsItsTimesAndTotalAsOnItsOwnDate)
+{
+    struct Case
+    {
+        const char* day;
+        const char* texts;
+        int year, month, date; // looked at then, at noon
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Berlin skipped 02:00-03:00 on 2024-03-31 and on 2026-03-29.
+        {"2024-03-29", "<Time>02:30</Time><Time>04:00</Time>", 2024, 3, 31,
+         "02:30\tIN\n04:00\tOUT\nTotal time reported: 01:30\n"},
+        {"2026-03-29", "<Time>01:00</Time><Time>05:00</Time>", 2026, 4, 15,
+         "01:00\tIN\n05:00\tOUT\nTotal time reported: 03:00\n"},
+        {"2026-03-20", "<Time>02:00</Time><Time>03:00</Time>", 2026, 3, 25,
+         "02:00\tIN\n03:00\tOUT\nTotal time reported: 01:00\n"},
+        {"2026-03-20", "<Time>02:00</Time><Time>03:00</Time>", 2026, 3, 29,
+         "02:00\tIN\n03:00\tOUT\nTotal time reported: 01:00\n"},
+        // Berlin repeated 02:00-03:00 on 2026-10-25: 02:30 is the first one.
+        {"2026-10-25", "<Time>02:30</Time><Time>03:30</Time>", 2026, 3, 29,
+         "02:30\tIN\n03:30\tOUT\nTotal time reported: 02:00\n"},
+    };
+    ScopedTimeZone zone("Europe/Berlin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.day) + " on " + std::to_string(c.month) + "-" +
+                     std::to_string(c.date));
+        WriteData(std::string("<TimeList><Date value=\"") + c.day + "\">" + c.texts +
+                  "</Date></TimeList>");
+        const CliRun show = RunAt("Europe/Berlin", MakeMoment(c.year, c.month, c.date, 12, 0, 0),
+                                  {"show", "--day", c.day});
+        ASSERT_EQ(show.status, 0) << show.err;
+        EXPECT_TRUE(show.out.starts_with(c.shown)) << show.out;
+    }
+}
+
 } // namespace
