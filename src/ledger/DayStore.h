@@ -22,8 +22,8 @@ public:
     // The texts of the day's stored times, in order and exactly as stored
     // ("8:5" stays "8:5"); false when the day holds none. A text that holds
     // no clock time is no entry and is left out; one whose hour or minute is
-    // out of range throws UnreadableTime. This is how a day is read: a text
-    // carries no date, and none is added to it on the way.
+    // out of range throws the TimeError of UnreadableTime. This is how a day
+    // is read: a text carries no date, and none is added to it on the way.
     virtual bool ReadDayTexts(const std::string& dayKey, std::vector<std::string>& texts) = 0;
     // Replaces every entry of the day with the texts, in order, as they are.
     virtual bool StoreDayTexts(const std::string& dayKey, std::span<const std::string> texts) = 0;
