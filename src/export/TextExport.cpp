@@ -22,9 +22,9 @@ QByteArray DayLines(std::span<const ExportDay> days, char separator)
         if (day.entries.empty())
             continue;
         lines += QByteArray::fromStdString(day.key);
-        for (const Moment entry : day.entries) {
+        for (std::size_t entry = 0; entry < day.entries.size(); ++entry) {
             lines += separator;
-            lines += QByteArray::fromStdString(FormatClock(entry));
+            lines += QByteArray::fromStdString(ExportedClock(day, entry));
         }
         lines += lineBreak;
     }

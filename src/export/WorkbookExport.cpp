@@ -101,7 +101,7 @@ DayBlock FillBlock(std::span<const ExportDay> days, const WorkbookOptions& optio
         const ExportDay& day = days[d];
         block.At(d, 0) = {day.key, true};
         for (std::size_t e = 0; e < day.entries.size(); ++e)
-            block.At(d, static_cast<int>(e) + 1).text = FormatClock(day.entries[e]);
+            block.At(d, static_cast<int>(e) + 1).text = ExportedClock(day, e);
         if (options.timespan && !day.entries.empty()) {
             block.At(d, block.Slots() - 2).text = "Total:";
             block.At(d, block.Slots() - 1).text = FormatDuration(DayTimespan(day, options));

@@ -27,7 +27,9 @@ void DayLedger::SetTime(int index, Moment moment)
 {
     if (!m_readable || index < 0 || index >= Count())
         return;
-    m_entries[static_cast<std::size_t>(index)].clock = FormatClock(moment);
+    TimeEntry& entry = m_entries[static_cast<std::size_t>(index)];
+    entry.clock = FormatClock(moment);
+    entry.stored.clear();
 }
 
 int DayLedger::OutOfOrderWith(int index, Moment moment) const
@@ -64,6 +66,32 @@ void DayLedger::RemoveLast()
         m_entries.pop_back();
 }
 
+QDate DayLedger::Date() const
+{
+    if (!ParseDayKey(m_dayKey))
+        return {};
+    return QDate::fromString(QString::fromStdString(m_dayKey), Qt::ISODate);
+}
+
+std::vector<Moment> DayLedger::DayMoments() const
+{
+    const QDate date = Date();
+    return date.isValid() ? ClockMomentsOn(date) : ClockMoments();
+}
+
+std::vector<Moment> DayLedger::ClockMomentsOn(QDate date) const
+{
+    std::vector<Moment> moments;
+    moments.reserve(m_entries.size());
+    for (const TimeEntry& entry : m_entries) {
+        const std::optional<ClockNumbers> clock = ReadClock(entry.clock);
+        if (!clock)
+            throw TimeError("\"" + entry.clock.substr(0, 64) + "\" is not a valid clock time");
+        moments.push_back(MomentOn(date, *clock));
+    }
+    return moments;
+}
+
 std::vector<Moment> DayLedger::ClockMoments() const
 {
     std::vector<Moment> moments;
@@ -81,12 +109,21 @@ void DayLedger::LoadDay(const std::string& dayKey)
     if (!m_store)
         return;
     try {
-        Moment moment = 0;
-        if (!m_store->GetFirstTime(dayKey, moment))
+        std::vector<std::string> texts;
+        if (!m_store->ReadDayTexts(dayKey, texts))
             return;
-        Append(moment);
-        while (m_store->GetNextTime(moment))
-            Append(moment);
+        m_entries.reserve(texts.size());
+        for (std::string& text : texts) {
+            // Hour and minute come from the text alone: no date is involved,
+            // so no change of the clocks on one can move them.
+            const std::optional<ClockNumbers> clock = ReadClock(text);
+            if (!clock)
+                throw UnreadableTime(dayKey, text);
+            std::string shown = FormatClockNumbers(*clock);
+            if (shown == text)
+                text.clear();
+            m_entries.push_back({std::move(shown), NextEntryType(), std::move(text)});
+        }
     } catch (...) {
         m_entries.clear();
         m_readable = false;
@@ -104,8 +141,11 @@ StoreResult DayLedger::SaveDay()
     if (m_entries.empty()) {
         changed = m_store->DeleteDay(m_dayKey);
     } else {
-        const std::vector<Moment> moments = ClockMoments();
-        changed = m_store->StoreDay(m_dayKey, moments);
+        std::vector<std::string> texts;
+        texts.reserve(m_entries.size());
+        for (const TimeEntry& entry : m_entries)
+            texts.push_back(entry.StoredText());
+        changed = m_store->StoreDayTexts(m_dayKey, texts);
     }
     if (!changed)
         return unchanged;

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "StoreResult.h"
 
+#include <QDate>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,14 @@ const char* EntryTypeText(EntryType type);
 
 struct TimeEntry
 {
-    std::string clock; // "%H:%M"
+    std::string clock; // "%H:%M" of the entry's hour and minute, as shown
     EntryType type;
+    // The text the store holds ("8:5", " 08:05"), written back as it is
+    // until the entry itself is changed; empty for an entry that was
+    // punched or changed here, whose `clock` is what is stored.
+    std::string stored = {};
+
+    const std::string& StoredText() const { return stored.empty() ? clock : stored; }
 };
 
 // The punches of one day. An entry's type follows from its position (even
@@ -55,7 +62,17 @@ public:
     }
     const std::vector<TimeEntry>& Entries() const { return m_entries; }
 
-    // ParseClock of each entry, in ledger order, all on today's date.
+    // The day's date from its key; invalid when the key names none.
+    QDate Date() const;
+    // Each entry as a moment on the day's own date (MomentOn), in ledger
+    // order: what every figure of the day is worked out from. A ledger
+    // whose key names no date places its entries on today's date.
+    std::vector<Moment> DayMoments() const;
+    // The entries as moments on the given date.
+    std::vector<Moment> ClockMomentsOn(QDate date) const;
+    // ParseClock of each entry, in ledger order, all on today's date; on
+    // the day the clocks change, a time of another day can come out moved.
+    // Nothing that shows, counts or saves a day uses it.
     std::vector<Moment> ClockMoments() const;
 
     // Replaces the contents with the stored entries of the day. A stored time
@@ -66,6 +83,8 @@ public:
     bool IsReadable() const { return m_readable; }
 
     // Stores the whole day (or deletes it when empty) and writes the file.
+    // Every entry goes back with the text it was read with; only an entry
+    // punched or changed since gets the text FormatClock made.
     // Fails without a message when the day could not be changed (an unreadable
     // day, or a store that takes no days); otherwise gives what SaveFile gave.
     StoreResult SaveDay();

@@ -56,6 +56,38 @@ std::optional<ClockNumbers> ScanClock(std::string_view text)
     return ClockNumbers{hour, minute};
 }
 
+std::optional<ClockNumbers> ReadClock(std::string_view text)
+{
+    const std::optional<ClockNumbers> numbers = ScanClock(text);
+    if (!numbers || numbers->hour < 0 || numbers->hour > 23 || numbers->minute < 0 ||
+        numbers->minute > 59)
+        return std::nullopt;
+    return numbers;
+}
+
+std::string FormatClockNumbers(ClockNumbers clock)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", clock.hour, clock.minute);
+    return buffer;
+}
+
+Moment MomentOn(QDate date, ClockNumbers clock)
+{
+    if (!date.isValid())
+        throw TimeError("no date to place the clock time on");
+    return MakeMoment(date.year(), date.month(), date.day(), clock.hour, clock.minute, 0);
+}
+
+Moment MomentShowing(QDate date, ClockNumbers clock)
+{
+    const Moment moment = MomentOn(date, clock);
+    if (FormatClock(moment) == FormatClockNumbers(clock))
+        return moment;
+    const Moment next = MomentOn(date.addDays(1), clock);
+    return FormatClock(next) == FormatClockNumbers(clock) ? next : moment;
+}
+
 namespace {
 
 // The moments of today's clock times, as ParseClock last made them: reading

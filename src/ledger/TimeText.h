@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -34,6 +35,27 @@ struct ClockNumbers
 // Reads "%d:%d" as sscanf does (leading blanks and a sign allowed, anything
 // after the minute ignored); nullopt when the text does not hold both numbers.
 std::optional<ClockNumbers> ScanClock(std::string_view text);
+
+// ScanClock of a stored clock text whose hour is 0 to 23 and minute 0 to 59:
+// the text names a clock time that a day can hold. nullopt otherwise.
+std::optional<ClockNumbers> ReadClock(std::string_view text);
+// "%02d:%02d": the form FormatClock gives, made from the numbers alone, so
+// that no date (and no change of the clocks on it) can move the time.
+std::string FormatClockNumbers(ClockNumbers clock);
+
+// The clock time on the given date, read as MakeMoment reads it: a time of
+// the hour repeated when DST ends is the earlier moment, a time in the hour
+// skipped when DST begins is moved on by the gap. An entry's moment is always
+// made on its own day's date this way.
+// Throws TimeError for an invalid date or a field out of range.
+Moment MomentOn(QDate date, ClockNumbers clock);
+// A moment whose local clock reads the clock time: MomentOn the date, or,
+// when the date lacks that time (the hour skipped when DST begins), on the
+// day after it (changes of the clocks are never a day apart). For a dialog
+// that starts at a stored time and gives back a clock time: the time it
+// shows is the one stored.
+// Throws TimeError as MomentOn does.
+Moment MomentShowing(QDate date, ClockNumbers clock);
 
 // The clock text placed on today's date (from Clock::Current()), seconds 0,
 // read as MakeMoment reads it.

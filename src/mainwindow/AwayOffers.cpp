@@ -89,12 +89,10 @@ std::optional<QStringList> CAwayOffers::TodaysTimes() const
         return std::nullopt;
     QStringList times;
     try {
-        Moment moment = 0;
-        if (data->GetFirstTime(FormatDayKey(Clock::Current().Now()), moment)) {
-            times << OfferClock(moment);
-            while (data->GetNextTime(moment))
-                times << OfferClock(moment);
-        }
+        std::vector<ClockNumbers> clocks;
+        data->ReadClocks(FormatDayKey(Clock::Current().Now()), clocks);
+        for (const ClockNumbers& clock : clocks)
+            times << QString::fromStdString(FormatClockNumbers(clock));
     } catch (const TimeError&) {
         // A day that cannot be read is never changed.
         return std::nullopt;

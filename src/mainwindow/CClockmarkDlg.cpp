@@ -469,7 +469,11 @@ void CClockmarkDlg::EditEntry()
     const std::string dayKey = ledger.DayKey();
     Moment moment = 0;
     try {
-        moment = ParseClock(entry.clock);
+        // The entry's time on its own day, whatever the date is today.
+        const std::optional<ClockNumbers> clock = ReadClock(entry.clock);
+        if (!clock)
+            return;
+        moment = MomentShowing(ledger.Date(), *clock);
     } catch (const TimeError&) {
         return;
     }

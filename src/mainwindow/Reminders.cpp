@@ -432,12 +432,9 @@ QDate CReminders::OpenYesterday() const
     const std::string key = yesterday.toString(Qt::ISODate).toStdString();
     int count = 0;
     try {
-        Moment moment = 0;
-        if (data->GetFirstTime(key, moment)) {
-            ++count;
-            while (data->GetNextTime(moment))
-                ++count;
-        }
+        std::vector<ClockNumbers> clocks;
+        if (data->ReadClocks(key, clocks))
+            count = static_cast<int>(clocks.size());
     } catch (const TimeError&) {
         // A day that cannot be read is never changed.
         return {};

@@ -71,23 +71,78 @@ QString FailureText()
                                        "CXmlDataHandler: Failure storing time data");
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, std::min<std::size_t>(last + 1 - first, 64));
-}
-
 Moment ParseStoredClock(const std::string& text, const std::string& dayKey)
 {
     try {
         return ParseClock(text);
     } catch (const TimeError&) {
-        throw TimeError("the time \"" + Trimmed(text) + "\" stored for " + dayKey +
-                        " cannot be read");
+        throw UnreadableTime(dayKey, text);
     }
+}
+
+// One change of a day's entries as the user made it, so that it can be made
+// again on a newer file's day: a punch appends to what another program
+// punched meanwhile instead of putting the whole day back as it was here.
+struct DayEdit
+{
+    enum class Kind
+    {
+        Append,
+        Set,
+        RemoveLast
+    };
+    Kind kind;
+    std::size_t index;
+    std::string from;
+    std::string to;
+};
+
+// The one edit that turns `before` into `after`; nullopt when it takes more
+// than one (the day is then put back whole).
+std::optional<DayEdit> EditBetween(const std::optional<std::vector<std::string>>& before,
+                                   const std::vector<std::string>& after)
+{
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& old = before ? *before : none;
+    if (after.size() == old.size() + 1 && std::equal(old.begin(), old.end(), after.begin()))
+        return DayEdit{DayEdit::Kind::Append, old.size(), {}, after.back()};
+    if (after.size() + 1 == old.size() && std::equal(after.begin(), after.end(), old.begin()))
+        return DayEdit{DayEdit::Kind::RemoveLast, after.size(), old.back(), {}};
+    if (after.size() != old.size() || after.empty())
+        return std::nullopt;
+    std::optional<DayEdit> edit;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == old[i])
+            continue;
+        if (edit)
+            return std::nullopt;
+        edit = DayEdit{DayEdit::Kind::Set, i, old[i], after[i]};
+    }
+    return edit;
+}
+
+// Makes the edit on `day`; false when it no longer fits (the entry it
+// changes or removes is not there).
+bool Replay(const DayEdit& edit, std::vector<std::string>& day)
+{
+    switch (edit.kind) {
+    case DayEdit::Kind::Append:
+        day.push_back(edit.to);
+        return true;
+    case DayEdit::Kind::Set:
+        // Changed meanwhile as well: the later change counts.
+        if (edit.index >= day.size())
+            return false;
+        day[edit.index] = edit.to;
+        return true;
+    case DayEdit::Kind::RemoveLast:
+        // Only the last entry can go; one punched after it meanwhile keeps it.
+        if (day.empty() || day.back() != edit.from)
+            return false;
+        day.pop_back();
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -122,6 +177,9 @@ struct CXmlDataHandler::Impl
     // it can be applied to a newer file.
     std::vector<std::pair<std::string, Change>> changes;
     DataDocument changedDays;
+    // Per changed day, the edits made to it in order, when each was one
+    // entry appended, changed or removed (nullopt: the day goes back whole).
+    std::map<std::string, std::optional<std::vector<DayEdit>>> edits;
     // For the change journal, per changed day: what the day held in the file
     // before this handler's change (taken again from a newer file when one
     // is adopted), by what way it was changed, and any name the change is to
@@ -180,7 +238,9 @@ struct CXmlDataHandler::Impl
             found->second.action = action;
     }
 
-    void Record(const std::string& key, Change change)
+    // `edit`: the change was that one edit of the day.
+    void Record(const std::string& key, Change change,
+                const std::optional<DayEdit>& edit = std::nullopt)
     {
         if (change == Change::Stored)
             changedDays.CopyDay(key, *document);
@@ -188,16 +248,25 @@ struct CXmlDataHandler::Impl
             changedDays.DeleteDay(key);
         const auto found = std::find_if(changes.begin(), changes.end(),
                                         [&key](const auto& entry) { return entry.first == key; });
-        if (found != changes.end())
+        const bool first = found == changes.end();
+        if (!first)
             found->second = change;
         else
             changes.emplace_back(key, change);
+        std::optional<std::vector<DayEdit>>& dayEdits = edits[key];
+        if (change == Change::Deleted || !edit)
+            dayEdits.reset();
+        else if (first)
+            dayEdits = std::vector<DayEdit>{*edit};
+        else if (dayEdits)
+            dayEdits->push_back(*edit);
     }
 
     void ForgetChanges()
     {
         notes.clear();
         changes.clear();
+        edits.clear();
         changedDays.Clear();
         changedDays.CreateRoot();
     }
@@ -210,10 +279,30 @@ struct CXmlDataHandler::Impl
         for (const auto& [key, change] : changes) {
             if (change == Change::Deleted)
                 target.DeleteDay(key);
-            else if (!target.CopyDay(key, changedDays))
+            else if (!ReplayEdits(key, target) && !target.CopyDay(key, changedDays))
                 applied = false;
         }
         return applied;
+    }
+
+    // Makes the day's edits again on what `target` holds for it; false when
+    // they are not known one by one or one no longer fits.
+    bool ReplayEdits(const std::string& key, DataDocument& target) const
+    {
+        const auto found = edits.find(key);
+        if (found == edits.end() || !found->second || !target.HasDayList())
+            return false;
+        const std::optional<std::vector<std::string>> held = target.ReadDay(key);
+        std::vector<std::string> day = held.value_or(std::vector<std::string>{});
+        for (const DayEdit& edit : *found->second) {
+            if (!Replay(edit, day))
+                return false;
+        }
+        if (held && day == *held)
+            return true;
+        if (day.empty())
+            return target.DeleteDay(key) || !held;
+        return target.StoreDay(key, day);
     }
 
     bool Adopt(std::unique_ptr<DataDocument> newer)
@@ -281,6 +370,7 @@ struct CXmlDataHandler::Impl
             else
                 document->DeleteDay(key);
             std::erase_if(changes, [&key](const auto& change) { return change.first == key; });
+            edits.erase(key);
             changedDays.DeleteDay(key);
             note = notes.erase(note);
         }
@@ -488,16 +578,31 @@ bool CXmlDataHandler::GetNextTime(Moment& moment)
     return true;
 }
 
+bool CXmlDataHandler::ReadDayTexts(const std::string& dayKey, std::vector<std::string>& texts)
+{
+    texts.clear();
+    std::optional<std::vector<std::string>> clocks = d->document->ReadDay(dayKey);
+    // A day whose every child holds something other than a time has no
+    // entry to give; it reads as a day not stored.
+    if (!clocks || clocks->empty())
+        return false;
+    for (const std::string& text : *clocks) {
+        if (!ReadClock(text))
+            throw UnreadableTime(dayKey, text);
+    }
+    texts = std::move(*clocks);
+    return true;
+}
+
 bool CXmlDataHandler::ReadClocks(const std::string& dayKey, std::vector<ClockNumbers>& clocks)
 {
     if (!d->document->ReadDayClocks(dayKey, clocks))
         return false;
     for (const ClockNumbers& clock : clocks) {
         if (clock.hour < 0 || clock.hour > 23 || clock.minute < 0 || clock.minute > 59) {
-            // The texts are wanted only for the message: GetFirstTime tells the same.
-            for (const std::string& text :
-                 d->document->ReadDay(dayKey).value_or(std::vector<std::string>{}))
-                ParseStoredClock(text, dayKey);
+            // The texts are wanted only for the message, which names the text.
+            std::vector<std::string> texts;
+            ReadDayTexts(dayKey, texts);
             throw TimeError("a time stored for " + dayKey + " cannot be read");
         }
     }
@@ -518,6 +623,11 @@ bool CXmlDataHandler::StoreDay(const std::string& dayKey, std::span<const Moment
     return StoreDayClocks(dayKey, clocks);
 }
 
+bool CXmlDataHandler::StoreDayTexts(const std::string& dayKey, std::span<const std::string> texts)
+{
+    return StoreDayClocks(dayKey, std::vector<std::string>(texts.begin(), texts.end()));
+}
+
 std::optional<std::vector<std::string>> CXmlDataHandler::DayClocks(const std::string& dayKey) const
 {
     return d->document->ReadDay(dayKey);
@@ -527,18 +637,24 @@ bool CXmlDataHandler::StoreDayClocks(const std::string& dayKey,
                                      const std::vector<std::string>& clocks)
 {
     d->Note(dayKey, ChangeJournal::CurrentPath());
+    const std::optional<DayEdit> edit = EditBetween(d->document->ReadDay(dayKey), clocks);
     if (!d->document->StoreDay(dayKey, clocks))
         return false;
-    d->Record(dayKey, Impl::Change::Stored);
+    d->Record(dayKey, Impl::Change::Stored, edit);
     return true;
 }
 
 bool CXmlDataHandler::AddTime(const std::string& dayKey, Moment moment)
 {
+    return AddClock(dayKey, FormatClock(moment));
+}
+
+bool CXmlDataHandler::AddClock(const std::string& dayKey, const std::string& clock)
+{
     d->Note(dayKey, ChangeJournal::CurrentPath());
-    if (!d->document->AddTime(dayKey, FormatClock(moment)))
+    if (!d->document->AddTime(dayKey, clock))
         return false;
-    d->Record(dayKey, Impl::Change::Stored);
+    d->Record(dayKey, Impl::Change::Stored, DayEdit{DayEdit::Kind::Append, 0, {}, clock});
     return true;
 }
 
@@ -662,6 +778,14 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
         writer.Flush();
     }
     if (!file.Commit()) {
+        // A failure after the rename (the folder's flush) leaves this save's
+        // bytes in place: they are then what this handler last wrote, so
+        // that a retry does not make its changes a second time on top.
+        if (const FileSnapshot written = TakeSnapshot(dataPathBytes, writer.Content());
+            written.kind == FileSnapshot::Kind::Same) {
+            stamp = written.stamp;
+            content = written.content;
+        }
         result.ok = false;
         result.messages << FailureText();
         return result;

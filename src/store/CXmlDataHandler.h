@@ -22,7 +22,10 @@ class CSettings;
 // Saving never loses what another handler or process saved meanwhile: saves
 // are serialised by the lock file "~ClockmarkData.xml.lock.tmp", and when the file
 // changed since this handler last read or wrote it, the newer file is loaded
-// and only the days this handler changed are applied to it again. The file is
+// and only this handler's changes are made to it again: an entry appended,
+// changed or removed is appended, changed or removed there, so that what
+// another process punched on the same day meanwhile stays; a day changed in
+// any other way (a merge, a restore of its entries) is put back whole. The file is
 // replaced atomically, and a data file that cannot be read is kept under a new
 // name before anything is saved over it.
 //
@@ -50,12 +53,16 @@ public:
 
     // A stored time outside the clock's range (24:00, 12:60) throws TimeError
     // naming the day and the text; texts that hold no time are skipped.
+    bool ReadDayTexts(const std::string& dayKey, std::vector<std::string>& texts) override;
+    bool StoreDayTexts(const std::string& dayKey, std::span<const std::string> texts) override;
     bool GetFirstTime(const std::string& dayKey, Moment& moment) override;
     bool GetNextTime(Moment& moment) override;
     bool ReadClocks(const std::string& dayKey, std::vector<ClockNumbers>& clocks) override;
     std::string FirstDayKey() override;
     bool StoreDay(const std::string& dayKey, std::span<const Moment> moments) override;
     bool AddTime(const std::string& dayKey, Moment moment);
+    // Appends the clock text as it is.
+    bool AddClock(const std::string& dayKey, const std::string& clock);
     // The clock texts stored for the day; nullopt when it is not stored.
     std::optional<std::vector<std::string>> DayClocks(const std::string& dayKey) const;
     // Stores the clock texts as they are.

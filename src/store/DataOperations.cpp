@@ -41,32 +41,6 @@ StoreResult RefuseUnreadable(const CXmlDataHandler& store, const QString& nothin
                                     .arg(Native(store.DataFilePath()), nothingDone));
 }
 
-// A moment whose local clock reads hour:minute. Only the clock text is
-// stored; on the day daylight-saving time begins, today has no 02:30, so a
-// neighbouring day (transitions are never a day apart) gives the moment.
-std::optional<Moment> MomentAtClock(int hour, int minute)
-{
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
-        return std::nullopt;
-    char wanted[8];
-    std::snprintf(wanted, sizeof wanted, "%02d:%02d", hour, minute);
-    const Moment now = Clock::Current().Now();
-    for (const Moment day : {now, now + kSecondsPerDay, now - kSecondsPerDay}) {
-        const auto t = static_cast<std::time_t>(day);
-        std::tm tm{};
-        if (!localtime_r(&t, &tm))
-            continue;
-        try {
-            const Moment moment =
-                MakeMoment(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, hour, minute, 0);
-            if (FormatClock(moment) == wanted)
-                return moment;
-        } catch (const TimeError&) {
-        }
-    }
-    return std::nullopt;
-}
-
 std::string TrimmedLine(const char* line)
 {
     static const char* const kBlanks = " \t\r\n\v\f";
@@ -109,10 +83,10 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
     while (std::fgets(line, sizeof line, file.get())) {
         ++lineNumber;
         const std::string text = TrimmedLine(line);
-        const std::optional<ClockNumbers> clock = ScanClock(text);
-        const std::optional<Moment> moment =
-            clock ? MomentAtClock(clock->hour, clock->minute) : std::nullopt;
-        if (!moment || !store.AddTime(dayKey, *moment)) {
+        // The day's file gives the clock time, in the form the store writes;
+        // no date comes into it, so 02:30 stays 02:30 on any day.
+        const std::optional<ClockNumbers> clock = ReadClock(text);
+        if (!clock || !store.AddClock(dayKey, FormatClockNumbers(*clock))) {
             ++result.linesSkipped;
             result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(lineNumber);
             continue;

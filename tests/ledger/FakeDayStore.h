@@ -11,6 +11,24 @@
 class FakeDayStore final : public DayStore
 {
 public:
+    bool ReadDayTexts(const std::string& dayKey, std::vector<std::string>& texts) override
+    {
+        texts.clear();
+        const auto day = days.find(dayKey);
+        if (day == days.end() || day->second.empty())
+            return false;
+        for (const std::string& text : day->second) {
+            if (!ReadClock(text))
+                throw UnreadableTime(dayKey, text);
+        }
+        texts = day->second;
+        return true;
+    }
+    bool StoreDayTexts(const std::string& dayKey, std::span<const std::string> texts) override
+    {
+        days[dayKey].assign(texts.begin(), texts.end());
+        return true;
+    }
     bool GetFirstTime(const std::string& dayKey, Moment& moment) override
     {
         m_pending.clear();
@@ -39,7 +57,10 @@ public:
         return true;
     }
     bool DeleteDay(const std::string& dayKey) override { return days.erase(dayKey) > 0; }
-    std::string FirstDayKey() override { return days.empty() ? std::string() : days.begin()->first; }
+    std::string FirstDayKey() override
+    {
+        return days.empty() ? std::string() : days.begin()->first;
+    }
     StoreResult SaveFile() override
     {
         ++saves;

@@ -303,10 +303,12 @@ TEST_F(SafeSaveTest, saveOfAnotherHandlerInBetween_isKept)
 
     ASSERT_TRUE(first.StoreDay("2009-02-18", Times({"08:00"})));
     ASSERT_TRUE(first.DeleteDay("2009-02-17"));
-    ASSERT_TRUE(first.StoreDay("2009-02-20", Times({"10:00"})));
+    ASSERT_TRUE(first.StoreDay("2009-02-20", Times({"10:00", "12:00"})));
+    ASSERT_TRUE(first.StoreDay("2009-02-21", Times({"10:00"})));
     ASSERT_TRUE(second.AddTime("2009-02-16", ParseClock("17:30")));
     ASSERT_TRUE(second.StoreDay("2009-02-19", Times({"09:00"})));
     ASSERT_TRUE(second.StoreDay("2009-02-20", Times({"11:00"})));
+    ASSERT_TRUE(second.StoreDay("2009-02-21", Times({"11:00"})));
     ASSERT_TRUE(second.SaveFile());
     ASSERT_TRUE(first.SaveFile());
 
@@ -315,8 +317,10 @@ TEST_F(SafeSaveTest, saveOfAnotherHandlerInBetween_isKept)
     EXPECT_EQ(Day(reader, "2009-02-17"), Clocks{});
     EXPECT_EQ(Day(reader, "2009-02-18"), Clocks{"08:00"});
     EXPECT_EQ(Day(reader, "2009-02-19"), Clocks{"09:00"});
-    // A day both changed holds the version saved last.
-    EXPECT_EQ(Day(reader, "2009-02-20"), Clocks{"10:00"});
+    // A day both changed as a whole holds the version saved last; one
+    // entry punched on it is punched on what the other saved.
+    EXPECT_EQ(Day(reader, "2009-02-20"), (Clocks{"10:00", "12:00"}));
+    EXPECT_EQ(Day(reader, "2009-02-21"), (Clocks{"11:00", "10:00"}));
     // The first handler now shows the merged file as well.
     EXPECT_EQ(Day(first, "2009-02-19"), Clocks{"09:00"});
 }

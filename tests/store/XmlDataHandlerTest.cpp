@@ -6,6 +6,7 @@
 #include "StoreTestSupport.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -446,6 +447,144 @@ TEST_F(XmlDataHandlerTest, importFile_replacesTheFileWhole)
 
     ASSERT_TRUE(handler.SaveFile());
     EXPECT_EQ(DataBytes(), Fixture("store-example.xml"));
+}
+
+// ---- Stored texts --------------------------------------------------------
+
+// A file written by another program, saved through every kind of change on
+// every date of a year in two zones: each entry that no change touched is
+// written back byte for byte, the skipped and the repeated hours included.
+TEST_F(XmlDataHandlerTest, roundTrip_untouchedEntriesKeepTheirTextsOnEveryDate)
+{
+    using Day = std::pair<std::string, Clocks>;
+    const std::vector<Day> written = {
+        {"2026-02-02", {"7:5", " 08:05", "12:00 ", "+13:1"}},
+        {"2026-03-08", {"02:30", "2:45", "04:00"}},  // New York skips 02:00-03:00
+        {"2026-03-29", {"02:30", "03:15"}},          // Berlin skips 02:00-03:00
+        {"2026-10-25", {"02:30", "2:45", "02:50 "}}, // Berlin repeats 02:00-03:00
+        {"2026-11-01", {"01:30", "1:45"}},           // New York repeats 01:00-02:00
+    };
+    const std::string fresh = "2026-06-15";
+    const auto serialized = [](const std::vector<Day>& days) {
+        std::string xml = "<?xml version=\"1.0\"?><TimeList><!-- kept -->";
+        for (const auto& [key, texts] : days) {
+            xml += "<Date value=\"" + key + "\">";
+            for (const std::string& text : texts)
+                xml += "<Time>" + text + "</Time>";
+            xml += "</Date>";
+        }
+        return xml + "</TimeList>";
+    };
+    enum Kind
+    {
+        Append,
+        EditFirst,
+        RemoveLast,
+        DeleteDay,
+        OtherDay,
+        Kinds
+    };
+
+    int dateIndex = 0;
+    for (const char* zoneName : {"Europe/Berlin", "America/New_York"}) {
+        ScopedTimeZone zone(zoneName);
+        for (QDate today(2026, 1, 1); today.year() == 2026; today = today.addDays(1), ++dateIndex) {
+            const Moment now = MakeMoment(today.year(), today.month(), today.day(), 2, 40, 0);
+            m_clock.Set(now);
+            SCOPED_TRACE(std::string(zoneName) + " " + today.toString(Qt::ISODate).toStdString());
+            ASSERT_TRUE(WriteData(QByteArray::fromStdString(serialized(written))));
+            std::vector<Day> expected = written;
+            CXmlDataHandler handler(m_folder.Path());
+            DayLedger ledger(&handler);
+            // Each day gets a kind of change; over the dates every day gets each.
+            for (std::size_t day = 0; day < written.size(); ++day) {
+                const auto kind = static_cast<Kind>((day + dateIndex) % Kinds);
+                const std::string key = kind == OtherDay ? fresh : written[day].first;
+                ledger.LoadDay(key);
+                auto found = std::find_if(expected.begin(), expected.end(),
+                                          [&key](const Day& d) { return d.first == key; });
+                if (found == expected.end())
+                    found = expected.insert(expected.end(), {key, {}});
+                switch (kind) {
+                case Append:
+                case OtherDay:
+                    ASSERT_TRUE(ledger.Append(now));
+                    found->second.push_back(FormatClock(now));
+                    break;
+                case EditFirst:
+                    ledger.SetTime(0, now);
+                    found->second.front() = FormatClock(now);
+                    break;
+                case RemoveLast:
+                    ledger.RemoveLast();
+                    found->second.pop_back();
+                    break;
+                case DeleteDay:
+                    while (ledger.Count() > 0)
+                        ledger.RemoveLast();
+                    expected.erase(found);
+                    break;
+                case Kinds:
+                    break;
+                }
+                const StoreResult saved = ledger.SaveDay();
+                ASSERT_TRUE(saved) << saved.messages.join(u' ').toStdString();
+                ASSERT_EQ(DataBytes().toStdString(), serialized(expected)) << "day " << day;
+            }
+        }
+    }
+}
+
+// Two handlers change one day; the one that saves second makes its change
+// again on what the first saved, entry by entry.
+TEST_F(XmlDataHandlerTest, aSaveOverANewerFileMakesItsChangeAgainOnTheNewerDay)
+{
+    enum class Change
+    {
+        Append,
+        SetSecond,
+        RemoveLast
+    };
+    struct Case
+    {
+        const char* name;
+        Change first;
+        Change second; // saved before the first
+        Clocks expected;
+    };
+    const Case cases[] = {
+        {"both punch", Change::Append, Change::Append, {"8:0", "12:00", "12:40", "12:40"}},
+        {"an edit under a punch", Change::SetSecond, Change::Append, {"8:0", "12:40", "12:40"}},
+        {"a punch under an edit", Change::Append, Change::SetSecond, {"8:0", "12:40", "12:40"}},
+        {"a removal under an edit", Change::RemoveLast, Change::SetSecond, {"8:0"}},
+        {"a removal under a removal", Change::RemoveLast, Change::RemoveLast, {"8:0"}},
+    };
+    m_clock.Set(MakeMoment(2026, 12, 15, 12, 40, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteData("<TimeList><Date value=\"2026-12-14\"><Time>8:0</Time>"
+                              "<Time>12:00</Time></Date></TimeList>"));
+        CXmlDataHandler first(m_folder.Path());
+        CXmlDataHandler second(m_folder.Path());
+        for (auto [handler, change] : {std::pair{&second, c.second}, std::pair{&first, c.first}}) {
+            DayLedger ledger(handler);
+            ledger.LoadDay("2026-12-14");
+            switch (change) {
+            case Change::Append:
+                ledger.Append(m_clock.Now());
+                break;
+            case Change::SetSecond:
+                ledger.SetTime(1, m_clock.Now());
+                break;
+            case Change::RemoveLast:
+                ledger.RemoveLast();
+                break;
+            }
+            ASSERT_TRUE(ledger.SaveDay());
+        }
+        CXmlDataHandler reader(m_folder.Path());
+        EXPECT_EQ(reader.DayClocks("2026-12-14"), c.expected);
+    }
 }
 
 } // namespace

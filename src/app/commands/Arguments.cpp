@@ -1,8 +1,6 @@
 #include "Arguments.h"
 
 #include <charconv>
-#include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -51,23 +49,14 @@ std::optional<ClockNumbers> ParseClockArgument(std::string_view text)
 
 Moment MomentAtClock(ClockNumbers clock)
 {
-    char wanted[8];
-    std::snprintf(wanted, sizeof wanted, "%02d:%02d", clock.hour, clock.minute);
-    // On the day daylight-saving time begins, mktime moves 02:30 to 03:30. The
-    // ledger keeps only the clock text, so a neighbouring day on which that
-    // clock time exists gives the same entry; transitions are never a day apart.
-    const Moment now = Clock::Current().Now();
-    for (const Moment day : {now, now + kSecondsPerDay, now - kSecondsPerDay}) {
-        const auto t = static_cast<std::time_t>(day);
-        std::tm tm{};
-        if (!localtime_r(&t, &tm))
-            continue;
-        const Moment moment =
-            MakeMoment(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, clock.hour, clock.minute, 0);
-        if (FormatClock(moment) == wanted)
-            return moment;
-    }
-    throw TimeError("no local time reads " + std::string(wanted));
+    // Only the clock time reaches the ledger; on the day daylight-saving time
+    // begins, today has no 02:30, and the moment then lies on the day after.
+    const QDate today = QDate::fromString(
+        QString::fromStdString(FormatDayKey(Clock::Current().Now())), Qt::ISODate);
+    const Moment moment = MomentShowing(today, clock);
+    if (FormatClock(moment) != FormatClockNumbers(clock))
+        throw TimeError("no local time reads " + FormatClockNumbers(clock));
+    return moment;
 }
 
 std::optional<int> ParseUnsignedNumber(std::string_view text)
