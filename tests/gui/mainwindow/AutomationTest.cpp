@@ -330,7 +330,7 @@ void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
     // day off; punched out on a day off is "off".
     QVERIFY(m_window.Core().SetDayOff(m_window.Core().DayOnShow(), DayOffKind::Vacation));
     QCOMPARE(m_service->State(), QStringLiteral("in"));
-    QVERIFY(m_window.Core().Punch(m_fixture->Clock().Now()));
+    QVERIFY(m_window.Core().Punch(m_window.Core().DayOnShow(), m_fixture->Clock().Now()));
     QTRY_VERIFY(!recorder.changes.isEmpty() &&
                 recorder.changes.last().contains(QStringLiteral("State")));
     QCOMPARE(recorder.changes.last().value(QStringLiteral("State")),

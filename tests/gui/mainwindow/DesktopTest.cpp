@@ -163,7 +163,9 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
     QStringList texts;
     for (const QAction* item : tray.Menu()->actions())
         texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(texts, (QStringList{QStringLiteral("View Clockmark Window"),
+    // Today's state comes first, greyed: what the punch below it will do.
+    QCOMPARE(texts, (QStringList{QStringLiteral("OUT · 0:00 worked"),
+                                 QStringLiteral("View Clockmark Window"),
                                  QStringLiteral("Add new IN/OUT entry"), QStringLiteral("-"),
                                  QStringLiteral("Settings..."), QStringLiteral("Export..."),
                                  QStringLiteral("Report..."), QStringLiteral("-"),
@@ -171,7 +173,8 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
 
     m_window->close();
     QVERIFY(!m_window->isVisible());
-    tray.Menu()->actions()[1]->trigger();
+    QVERIFY(!tray.Menu()->actions()[0]->isEnabled());
+    tray.Menu()->actions()[2]->trigger();
     QCOMPARE(Stored(), QStringList{QStringLiteral("09:00")});
     tray.Activate();
     QVERIFY(m_window->isVisible());
