@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "TestHome.h"
 #include "TimeText.h"
+#include "UndoChange.h"
 
 #include <QDate>
 #include <QFile>
@@ -261,6 +262,79 @@ TEST_F(AppCoreBalanceTest, daysOffMarkedByAnotherProgramAreTakenIn_aDamagedFileR
     // What was read last stays in force, and punching goes on.
     EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::Sick);
     EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+}
+
+TEST_F(AppCoreBalanceTest, changesNameTheirDay_whateverDayIsOnShow)
+{
+    // The window looks at Monday; "now" is Wednesday 08:00.
+    m_core.ShowDay(QDate(2024, 3, 11));
+    const int shown = m_observer.dayChanged;
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
+    EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"08:00"});
+    EXPECT_EQ(Stored("2024-03-11"), (std::vector<std::string>{"08:00", "17:00"}));
+    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 11));
+    EXPECT_EQ(m_core.Ledger().Count(), 2);
+    // The views are told: today's figures changed.
+    EXPECT_GT(m_observer.dayChanged, shown);
+    EXPECT_TRUE(m_core.FiguresOf(m_core.Today()).open);
+    EXPECT_TRUE(m_core.LedgerOf(m_core.Today()).IsOpen());
+
+    // A past day not on show: Tuesday, and the balance counts it at once.
+    ASSERT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 9, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 13, 0, 0)));
+    EXPECT_EQ(m_core.RunningBalance().balance, -3 * kHour);
+    ASSERT_TRUE(m_core.SetEntryTime(QDate(2024, 3, 12), 1, MakeMoment(2024, 3, 13, 14, 0, 0)));
+    EXPECT_EQ(Stored("2024-03-12"), (std::vector<std::string>{"09:00", "14:00"}));
+    EXPECT_EQ(m_core.RunningBalance().balance, -2 * kHour);
+    ASSERT_TRUE(m_core.RemoveLastEntry(QDate(2024, 3, 12)));
+    EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"09:00"});
+    EXPECT_EQ(m_core.Ledger().Count(), 2);
+
+    // Ending the program closes today, not the open Tuesday nor Monday on show.
+    ASSERT_TRUE(m_core.PunchOutAtEnd(MakeMoment(2024, 3, 13, 12, 0, 0)));
+    EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00"}));
+    EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"09:00"});
+    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 11));
+}
+
+TEST_F(AppCoreTest, undo_followsTheJournal_whoeverTookAChangeBack)
+{
+    m_core.OpenData();
+    int undoChanged = 0;
+    QObject::connect(&m_core, &AppCore::UndoChanged, &m_core, [&] { ++undoChanged; });
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), MakeMoment(2024, 3, 13, 12, 0, 0)));
+    EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
+
+    // Another program (`clockmark undo`) takes the OUT back.
+    {
+        const ChangeJournal::PathScope path(ChangeJournal::Path::CommandLine);
+        CXmlDataHandler other(m_folder.Path());
+        const ChangeJournal::UndoStacks stacks = ChangeJournal::MachineStacks(m_folder.Path());
+        std::vector<ChangeJournal::Record> journalled;
+        ASSERT_TRUE(ReverseChange(other, stacks.done.back(), QStringLiteral("undo"), journalled));
+    }
+    const int before = undoChanged;
+    m_core.SyncWithDataFile();
+    EXPECT_GT(undoChanged, before);
+    EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 08:00 on 13 Mar"));
+    EXPECT_EQ(m_core.RedoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
+
+    // Another machine changes the day: the undo is refused, and the stack
+    // keeps what it held.
+    qputenv("CLOCKMARK_MACHINE", "laptop");
+    {
+        CXmlDataHandler other(m_folder.Path());
+        ASSERT_TRUE(other.StoreDayClocks("2024-03-13", {"07:00"}));
+        ASSERT_TRUE(other.SaveFile());
+    }
+    qunsetenv("CLOCKMARK_MACHINE");
+    const StoreResult refused = m_core.Undo();
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.messages.isEmpty());
+    EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"07:00"});
+    EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 08:00 on 13 Mar"));
+    EXPECT_EQ(m_core.RedoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
 }
 
 } // namespace

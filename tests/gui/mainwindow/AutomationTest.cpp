@@ -137,6 +137,7 @@ private slots:
     void realProgram_startedForAClient_endsWhenItsClientLeaves();
     void properties_readByGdbus_andToldWhenTheyChange();
     void punch_asksAboutATimeOutOfOrder_asTheTrayDoes();
+    void punch_landsOnToday_whateverDayTheWindowShows();
     void state_inWhileTodayIsOpen_offOnADayOff();
 
 private:
@@ -315,6 +316,23 @@ void AutomationTest::punch_asksAboutATimeOutOfOrder_asTheTrayDoes()
     }
     CQuestionDlg::SetShownHook(nullptr);
     QCOMPARE(m_service->State(), QStringLiteral("out"));
+}
+
+void AutomationTest::punch_landsOnToday_whateverDayTheWindowShows()
+{
+    // Yesterday left open; the properties speak of today, and so does the
+    // punch.
+    m_fixture->WriteData({{QStringLiteral("2024-03-12"), {QStringLiteral("08:00")}}});
+    Start(false);
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("prevDayButton")),
+                      Qt::LeftButton);
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
+    QTRY_COMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("09:00")});
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
+             QStringList{QStringLiteral("08:00")});
+    QTRY_COMPARE(m_service->State(), QStringLiteral("in"));
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
 }
 
 void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
