@@ -48,6 +48,11 @@ void CTrayIcon::Create()
     m_todayState->setObjectName(QStringLiteral("trayTodayState"));
     m_todayState->setEnabled(false);
     connect(m_menu.get(), &QMenu::aboutToShow, this, &CTrayIcon::RefreshTodayState);
+    // Hosts that show the menu themselves read it over D-Bus, not always
+    // with a show first: the line follows today's changes as well.
+    for (auto changed : {&AppCore::DayChanged, &AppCore::TodayChanged, &AppCore::SettingsChanged,
+                         &AppCore::DaysOffChanged})
+        connect(&m_core, changed, this, &CTrayIcon::RefreshTodayState);
     QAction* view = m_menu->addAction(tr("View Clockmark Window"));
     view->setData(CommandId::kTrayView);
     connect(view, &QAction::triggered, this, &CTrayIcon::Activate);
