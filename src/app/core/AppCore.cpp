@@ -7,6 +7,7 @@
 #include "UndoChange.h"
 
 #include <QFile>
+#include <utility>
 
 namespace {
 
@@ -82,12 +83,27 @@ void AppCore::OpenData(CDataPreload preload)
     m_todayKey = FormatDayKey(now);
     FollowCopies();
     ShowDay(LocalDate(now));
-    // What undo takes back is read from the journal the first time it is
-    // asked for; a run that began on earlier changes may take them back.
+    // A run may take back the changes made before it: the journal is read
+    // once the start-up is over (or when undo is first asked about), so
+    // that a long history does not hold the first showing of the window.
+    FollowJournalLater();
+}
+
+void AppCore::FollowJournalLater()
+{
     const QString undo = m_stacks ? UndoName() : QString();
     const QString redo = m_stacks ? RedoName() : QString();
     m_stacks.reset();
-    TellIfUndoChanged(undo, redo);
+    m_undoTold = {undo, redo};
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_undoTold) {
+                const auto [undoBefore, redoBefore] = *std::exchange(m_undoTold, std::nullopt);
+                TellIfUndoChanged(undoBefore, redoBefore);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QString AppCore::DataFolder() const
@@ -503,8 +519,10 @@ void AppCore::FollowJournal()
 {
     if (!m_data)
         return;
-    const QString undo = m_stacks ? UndoName() : QString();
-    const QString redo = m_stacks ? RedoName() : QString();
+    // What was last told, also when the reading after start-up is still due.
+    const auto [undo, redo] = std::exchange(m_undoTold, std::nullopt)
+                                  .value_or(std::pair{m_stacks ? UndoName() : QString(),
+                                                      m_stacks ? RedoName() : QString()});
     m_stacks.reset();
     TellIfUndoChanged(undo, redo);
 }

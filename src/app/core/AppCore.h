@@ -182,6 +182,8 @@ private:
     // The changes just journalled come onto the undo stacks.
     void KeepForUndo(const std::vector<ChangeJournal::Record>& records);
     void TellIfUndoChanged(const QString& undoBefore, const QString& redoBefore);
+    // Reads the journal again once the event loop runs.
+    void FollowJournalLater();
     const ChangeJournal::UndoStacks& Stacks() const;
     StoreResult Reverse(bool redo);
     // After the data as a whole changed (salvage, restore, import, a merge,
@@ -204,6 +206,9 @@ private:
     DaysOff m_daysOff;
     // This machine's journal as undo sees it; read on first use.
     mutable std::optional<ChangeJournal::UndoStacks> m_stacks;
+    // The names told to the views before a reading of the journal that is
+    // still due (see FollowJournalLater).
+    std::optional<std::pair<QString, QString>> m_undoTold;
     int m_conflictDays = 0;
     int m_unreadableCopies = 0;
     FileStamp m_daysOffStamp;

@@ -74,6 +74,7 @@ private slots:
     void undoAndRedoThroughTheEditMenu_giveBackTheFileByteForByte();
     void staleUndo_isRefusedNamingWhatDiffers();
     void undoInATerminal_isNoLongerOfferedByTheWindow();
+    void aChangeMadeBeforeTheStart_isOfferedToUndo();
     void history_listsTheDaysChanges_andMarksAnEntryChangedAfterItsDay();
     void trayAndWindow_areJournalledAsSuch();
 
@@ -192,6 +193,20 @@ void UndoHistoryTest::undoInATerminal_isNoLongerOfferedByTheWindow()
              (QStringList{QStringLiteral("08:00"), QStringLiteral("21:07")}));
     QCOMPARE(undo->text(), QStringLiteral("&Undo Punch 21:07 on 13 Mar"));
     QVERIFY(!redo->isEnabled());
+}
+
+void UndoHistoryTest::aChangeMadeBeforeTheStart_isOfferedToUndo()
+{
+    const auto [code, error] =
+        RunCommandLine({QStringLiteral("punch"), QStringLiteral("--day"), kTestDay,
+                        QStringLiteral("--at"), QStringLiteral("07:45")});
+    QVERIFY2(code == 0, qPrintable(error));
+    m_window = m_fixture->StartWindow();
+    QAction* undo = ActionNamed(m_window.get(), "actionUndo");
+    QTRY_COMPARE(undo->text(), QStringLiteral("&Undo Punch 07:45 on 13 Mar"));
+    ClickMenuItem(m_window.get(), "menuEdit", undo);
+    QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{});
+    QVERIFY(!undo->isEnabled());
 }
 
 void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterItsDay()
