@@ -177,10 +177,11 @@ QDate AppCore::Today() const
 
 DayLedger AppCore::LedgerOf(QDate date) const
 {
-    if (date == m_dayOnShow && m_ledger.DayKey() == date.toString(Qt::ISODate).toStdString())
-        return m_ledger;
     DayLedger ledger(m_data.get());
-    if (m_data && date.isValid()) {
+    if (date == m_dayOnShow && m_ledger.DayKey() == date.toString(Qt::ISODate).toStdString()) {
+        // Read already.
+        ledger = m_ledger;
+    } else if (m_data && date.isValid()) {
         try {
             ledger.LoadDay(date.toString(Qt::ISODate).toStdString());
         } catch (const TimeError&) {
