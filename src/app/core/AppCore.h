@@ -152,7 +152,8 @@ public:
     BalanceReport Report(QDate from, QDate to) const;
 
 signals:
-    // The day on show, or its entries, changed.
+    // The day on show changed, or the entries of a day (not only the one on
+    // show: the balance, today's figures and the tray follow it too).
     void DayChanged();
     // A new calendar day began; today's key has moved on.
     void TodayChanged();
