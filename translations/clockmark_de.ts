@@ -1241,6 +1241,22 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Today&apos;s times cannot be read</source>
+        <translation>Die heutigen Zeiten sind nicht lesbar</translation>
+    </message>
+    <message>
+        <source>OUT · %1 worked</source>
+        <translation>Gehen · %1 gearbeitet</translation>
+    </message>
+    <message>
+        <source>IN since %1 · go home %2</source>
+        <translation>Kommen seit %1 · Feierabend um %2</translation>
+    </message>
+    <message>
+        <source>IN since %1 · %2 worked</source>
+        <translation>Kommen seit %1 · %2 gearbeitet</translation>
+    </message>
 </context>
 <context>
     <name>CViewSettingsPage</name>

@@ -1241,6 +1241,22 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Today&apos;s times cannot be read</source>
+        <translation>Les heures d&apos;aujourd&apos;hui sont illisibles</translation>
+    </message>
+    <message>
+        <source>OUT · %1 worked</source>
+        <translation>Départ · %1 travaillées</translation>
+    </message>
+    <message>
+        <source>IN since %1 · go home %2</source>
+        <translation>Arrivée depuis %1 · départ à %2</translation>
+    </message>
+    <message>
+        <source>IN since %1 · %2 worked</source>
+        <translation>Arrivée depuis %1 · %2 travaillées</translation>
+    </message>
 </context>
 <context>
     <name>CViewSettingsPage</name>

@@ -4,7 +4,6 @@
 #include "AppCore.h"
 #include "Balance.h"
 #include "CClockmarkDlg.h"
-#include "CXmlDataHandler.h"
 #include "DialogOwner.h"
 #include "ProgramIcons.h"
 #include "QuestionDlg.h"
@@ -84,18 +83,18 @@ QString CAwayOffers::AwayText(const AwayPeriod& period)
 
 std::optional<QStringList> CAwayOffers::TodaysTimes() const
 {
-    CXmlDataHandler* data = m_core.DataHandler();
-    if (!data)
+    if (!m_core.HasData())
+        return std::nullopt;
+    const DayLedger today = m_core.LedgerOf(OfferToday());
+    // A day that cannot be read is never changed.
+    if (!today.IsReadable())
         return std::nullopt;
     QStringList times;
-    try {
-        std::vector<ClockNumbers> clocks;
-        data->ReadClocks(FormatDayKey(Clock::Current().Now()), clocks);
-        for (const ClockNumbers& clock : clocks)
-            times << QString::fromStdString(FormatClockNumbers(clock));
-    } catch (const TimeError&) {
-        // A day that cannot be read is never changed.
-        return std::nullopt;
+    for (const TimeEntry& entry : today.Entries()) {
+        const std::optional<ClockNumbers> clock = ScanClock(entry.clock);
+        if (!clock)
+            return std::nullopt;
+        times << QString::fromStdString(FormatClockNumbers(*clock));
     }
     return times;
 }
@@ -210,25 +209,27 @@ void CAwayOffers::Settle(Kind kind, Answer answer)
         emit Settled(kind, false);
         return;
     }
-    // Ordinary punches on today, with the warnings any punch has.
-    m_core.ShowDay(offer->day);
-    const int count = m_core.Ledger().Count();
+    // Ordinary punches on the offer's day (today), with the warnings any
+    // punch has, whatever day the window shows.
+    const QDate day = offer->day;
+    const int count = m_core.LedgerOf(day).Count();
     const Moment back = offer->period.to;
     switch (answer) {
     case Answer::Break:
-        if (m_window.ConfirmTimeOrder(count, offer->period.from))
-            m_window.Punch(offer->period.from);
+        if (m_window.ConfirmTimeOrder(day, count, offer->period.from))
+            m_window.Punch(day, offer->period.from);
         // Back IN only when the OUT went in.
-        if (m_core.Ledger().Count() == count + 1 && m_window.ConfirmTimeOrder(count + 1, back))
-            m_window.Punch(back);
+        if (m_core.LedgerOf(day).Count() == count + 1 &&
+            m_window.ConfirmTimeOrder(day, count + 1, back))
+            m_window.Punch(day, back);
         break;
     case Answer::LeftForTheDay:
-        if (m_window.ConfirmTimeOrder(count, offer->period.from))
-            m_window.Punch(offer->period.from);
+        if (m_window.ConfirmTimeOrder(day, count, offer->period.from))
+            m_window.Punch(day, offer->period.from);
         break;
     case Answer::PunchIn:
-        if (m_window.ConfirmTimeOrder(count, back))
-            m_window.Punch(back);
+        if (m_window.ConfirmTimeOrder(day, count, back))
+            m_window.Punch(day, back);
         break;
     case Answer::KeepAsWork:
     case Answer::NotNow:

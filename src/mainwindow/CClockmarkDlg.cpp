@@ -2,7 +2,6 @@
 
 #include "AppCore.h"
 #include "BalanceLine.h"
-#include "CXmlDataHandler.h"
 #include "DamagedFileMessage.h"
 #include "DayOffDlg.h"
 #include "DaysOff.h"
@@ -161,6 +160,9 @@ void CClockmarkDlg::ConnectCommands()
     connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
     connect(action(C::Remove), &QAction::triggered, this, &CClockmarkDlg::RemoveEntry);
     connect(action(C::DayOff), &QAction::triggered, this, &CClockmarkDlg::MarkDayOff);
+    // Another program may have undone or changed something since the menu
+    // last looked: it offers what the journal holds now.
+    connect(m_ui->menuEdit, &QMenu::aboutToShow, this, [this] { m_core.FollowJournal(); });
     connect(action(C::Undo), &QAction::triggered, this, [this] { UndoChange(false); });
     connect(action(C::Redo), &QAction::triggered, this, [this] { UndoChange(true); });
     connect(action(C::History), &QAction::triggered, this, &CClockmarkDlg::ShowHistory);
@@ -261,7 +263,7 @@ void CClockmarkDlg::InitDialog(CDataPreload preload)
     ShowSyncNotice();
     OfferSalvage();
     if (m_core.Settings().autoInEntry != 0)
-        Punch(Clock::Current().Now());
+        Punch(m_core.Today(), Clock::Current().Now());
 }
 
 void CClockmarkDlg::ShowRestored()
@@ -426,23 +428,41 @@ void CClockmarkDlg::StepDay(int days)
 
 void CClockmarkDlg::Punch(Moment moment)
 {
+    Punch(m_core.DayOnShow(), moment);
+}
+
+void CClockmarkDlg::Punch(QDate day, Moment moment)
+{
     StoreResult result;
     {
         const WaitCursor wait;
-        result = m_core.Punch(moment);
+        result = m_core.Punch(day, moment);
     }
     if (result)
         m_sounds.PlayPunchSound();
-    else if (!m_core.Ledger().IsReadable() && m_unreadableDayBox)
+    else if (day == m_core.DayOnShow() && !m_core.Ledger().IsReadable() && m_unreadableDayBox)
         m_unreadableDayBox->raise();
     ShowStoreMessages(result);
 }
 
+void CClockmarkDlg::PunchToday()
+{
+    const Moment now = Clock::Current().Now();
+    const QDate today = m_core.Today();
+    if (ConfirmTimeOrder(today, m_core.LedgerOf(today).Count(), now))
+        Punch(today, now);
+}
+
 bool CClockmarkDlg::ConfirmTimeOrder(int index, Moment moment)
+{
+    return ConfirmTimeOrder(m_core.DayOnShow(), index, moment);
+}
+
+bool CClockmarkDlg::ConfirmTimeOrder(QDate day, int index, Moment moment)
 {
     if (m_core.Settings().disableWarnings != 0)
         return true;
-    const QString clash = OutOfOrderText(m_core.Ledger(), index, moment);
+    const QString clash = OutOfOrderText(m_core.LedgerOf(day), index, moment);
     if (clash.isEmpty())
         return true;
     return AskQuestion(clash + QStringLiteral(".\n\n") + tr("Keep this time anyway?"),
@@ -495,7 +515,8 @@ void CClockmarkDlg::EditEntry()
         m_core.SyncWithDataFile();
         if (!m_core.IsStillEntry(dayKey, row, entry))
             return;
-        result = m_core.SetEntryTime(row, moment);
+        result = m_core.SetEntryTime(QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate),
+                                     row, moment);
     }
     ShowStoreMessages(result);
 }
@@ -522,7 +543,8 @@ void CClockmarkDlg::RemoveEntry()
         if (!m_core.IsStillEntry(dayKey, row, entry) || !m_core.Ledger().CanRemove(row))
             return;
         m_sounds.PlayRemovalSound();
-        result = m_core.RemoveLastEntry();
+        result =
+            m_core.RemoveLastEntry(QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate));
         m_ui->removeButton->setEnabled(false);
         m_ui->editButton->setEnabled(false);
     }

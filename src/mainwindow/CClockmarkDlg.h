@@ -62,13 +62,21 @@ public:
     void FollowSettings();
     void ApplyOnTop();
 
+    // The window's own punch: on the day on show, which the window shows.
     void Punch(Moment moment);
+    // A punch on `day`, whichever day is on show, with the sounds and the
+    // messages of any punch.
+    void Punch(QDate day, Moment moment);
+    // What means "now" (the tray menu, the bus, Auto IN): a punch on today
+    // at the clock's time, after the question about its order.
+    void PunchToday();
     // "Auto OUT Entry" as the program ends: today's open day is closed.
     void PunchOutAtEnd(Moment moment);
     // Asks before a time that would put the entry at `index` (Count() for a
-    // new one) out of order on the day on show; true when it may be kept.
-    // "Disable Warnings" keeps it without asking.
+    // new one) out of order on `day` (the day on show without it); true when
+    // it may be kept. "Disable Warnings" keeps it without asking.
     bool ConfirmTimeOrder(int index, Moment moment);
+    bool ConfirmTimeOrder(QDate day, int index, Moment moment);
     void EditEntry();
     void RemoveEntry();
     // Marks the day on show as a day off, or as a working day again.

@@ -1,7 +1,6 @@
 #include "DamagedFileMessage.h"
 
 #include "AppCore.h"
-#include "CXmlDataHandler.h"
 #include "DailyBackup.h"
 #include "DataOperations.h"
 #include "ProgramIcons.h"
@@ -57,11 +56,10 @@ QString Native(const QString& path)
 
 void OfferSalvage(AppCore& core, QWidget* owner)
 {
-    CXmlDataHandler* store = core.DataHandler();
-    if (!store || !store->IsDataFileUnreadable())
+    if (!core.IsDataFileUnreadable())
         return;
-    QString reason = store->LastLoad().messages.join(QLatin1Char('\n'));
-    const SalvageResult salvaged = SalvageDataFile(store->DataFilePath());
+    QString reason = core.DataFileProblem();
+    const SalvageResult salvaged = SalvageDataFile(core.DataFilePath());
     // Nothing recovered because salvaging could not even start (its module
     // is missing): the user is told why.
     if (!salvaged.readable)
@@ -154,32 +152,33 @@ void OfferSalvage(AppCore& core, QWidget* owner)
     // The message waited in a loop of its own: only a file still unreadable
     // is replaced.
     QAbstractButton* clicked = box.clickedButton();
+    // The core works every figure out again from what the file then holds.
     if (togetherButton && clicked == togetherButton) {
-        if (!store->AdoptSalvaged(combined.days))
+        const std::optional<StoreResult> adopted = core.AdoptSalvaged(combined.days);
+        if (!adopted)
             return;
-        outcome = store->SaveFile();
+        outcome = *adopted;
         done = DamagedFileMessage::tr("The data file now holds %1.").arg(combined.Summary(date));
-        core.ReloadDay();
     } else if (recoveredButton && clicked == recoveredButton) {
-        if (!store->AdoptSalvaged(salvaged))
+        const std::optional<StoreResult> adopted = core.AdoptSalvaged(salvaged);
+        if (!adopted)
             return;
-        outcome = store->SaveFile();
+        outcome = *adopted;
         done = DamagedFileMessage::tr("The data file now holds the %1 recovered from it.")
                    .arg(DayCount(recovered));
-        core.ReloadDay();
     } else if (backupButton && clicked == backupButton) {
-        if (!store->IsDataFileUnreadable())
+        if (!core.IsDataFileUnreadable())
             return;
         // The data page's restore: the damaged file is kept under a second
         // name, then the data is read again from the file that took its place.
         QString keptAs;
-        outcome = ReplaceData(store->DataFolder(), backup->path, keptAs);
+        outcome = ReplaceData(core.DataFolder(), backup->path, keptAs);
         done = DamagedFileMessage::tr("The data file now holds the %1 of the backup of %2.")
                    .arg(DayCount(combined.backupDays), date);
         if (!keptAs.isEmpty())
             outcome.messages.prepend(
                 DamagedFileMessage::tr("The damaged data file \"%1\" was kept as \"%2\".")
-                    .arg(Native(store->DataFilePath()), Native(keptAs)));
+                    .arg(Native(core.DataFilePath()), Native(keptAs)));
         core.OpenData();
     } else {
         return;

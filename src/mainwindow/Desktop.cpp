@@ -8,7 +8,6 @@
 #include "BalanceLine.h"
 #include "CClockmarkDlg.h"
 #include "CSettingsSheet.h"
-#include "CXmlDataHandler.h"
 #include "ConflictDlg.h"
 #include "HelpLauncher.h"
 #include "ProgramName.h"
@@ -33,7 +32,7 @@ constexpr Duration kTrayWait = 60;
 CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent)
     : QObject(parent), m_core(core), m_actions(std::make_unique<CCommandActions>()),
       m_window(std::make_unique<CClockmarkDlg>(core, *m_actions)),
-      m_tray(std::make_unique<CTrayIcon>(*m_window, *m_actions)),
+      m_tray(std::make_unique<CTrayIcon>(core, *m_window, *m_actions)),
       m_reminders(std::make_unique<CReminders>(core, *m_window, options.reminderPoll)),
       m_activity(std::make_unique<CActivityMonitor>(
           options.activityFolder.isEmpty() ? CActivityJournal()
@@ -143,9 +142,7 @@ void CDesktop::EditSettings()
     ApplySettings();
     // The handler keeps its folder: a new "Data Path" counts from the next
     // start. Reading the file again shows what the data page imported.
-    if (CXmlDataHandler* data = m_core.DataHandler())
-        data->LoadFile();
-    m_core.ReloadDay();
+    m_core.ReadDataAgain();
 }
 
 void CDesktop::ApplyTray()

@@ -4,7 +4,6 @@
 #include "AppCore.h"
 #include "Balance.h"
 #include "CClockmarkDlg.h"
-#include "CXmlDataHandler.h"
 #include "ProgramIcons.h"
 #include "QuestionDlg.h"
 #include "StringTable.h"
@@ -108,7 +107,8 @@ void CReminders::HideAgain(bool wasOutOfSight)
 
 void CReminders::OnBalanceTick()
 {
-    // The window refreshes its balance line on the same tick.
+    // Today's figures, whatever day the window shows: the reminders speak
+    // of today.
     const DayFigures balance = m_core.FiguresOf(Today());
     const BalanceState state = balance.state;
     if (state == BalanceState::NoBalance || m_goHomeOpen)
@@ -213,8 +213,8 @@ void CReminders::OnInPoll()
         const Moment ended = std::max(m_inWaitEnds, m_inResumedAt);
         switch (m_inPhase) {
         case InPhase::Waiting:
-            // Asked only while the day on show is empty.
-            if (m_core.Ledger().Count() == 0) {
+            // Asked only while today is empty.
+            if (m_core.LedgerOf(Today()).Count() == 0) {
                 AskIn();
                 return;
             }
@@ -272,12 +272,13 @@ void CReminders::AnswerIn(bool confirmed)
 
 void CReminders::PunchToday(bool wantIn)
 {
-    // The reminders speak of today, whatever day is on show.
+    // The reminders speak of today, whatever day is on show; the window
+    // stays on the day the user chose.
     const Moment now = Clock::Current().Now();
-    m_core.ShowDay(Today());
-    if ((m_core.Ledger().Count() % 2 == 0) == wantIn) {
+    const QDate today = Today();
+    if ((m_core.LedgerOf(today).Count() % 2 == 0) == wantIn) {
         const ChangeJournal::PathScope path(ChangeJournal::Path::Reminder);
-        m_window.Punch(now);
+        m_window.Punch(today, now);
     }
 }
 
@@ -372,7 +373,7 @@ void CReminders::CloseSettledNotices()
     }
     // Punched IN: the IN notice goes, and the reminder rests as after a
     // look at a day with entries.
-    if (m_inNotice && m_core.DayOnShow() == Today() && m_core.Ledger().Count() > 0) {
+    if (m_inNotice && m_core.LedgerOf(Today()).Count() > 0) {
         m_inNotice = false;
         m_inAsking = false;
         m_notices->Close(Kind::In);
@@ -387,7 +388,7 @@ void CReminders::CloseSettledNotices()
 
 std::optional<Moment> CReminders::LastInUse(QDate day) const
 {
-    const DayLedger& ledger = m_core.Ledger();
+    const DayLedger ledger = m_core.LedgerOf(day);
     const std::optional<ClockNumbers> in =
         ledger.Count() > 0 ? ScanClock(ledger.Entries().back().clock) : std::nullopt;
     // "Away threshold" 0 leaves the session out of every proposal.
@@ -410,36 +411,25 @@ Moment CReminders::ProposedLeavingTime(QDate day) const
         return *last;
     // The last IN plus what was left of that day's target then, as if the
     // day had been worked to its end; never past the day's last minute.
-    const DayLedger& ledger = m_core.Ledger();
-    CXmlDataHandler* data = m_core.DataHandler();
+    const DayLedger ledger = m_core.LedgerOf(day);
     const std::optional<ClockNumbers> in =
         ledger.Count() > 0 ? ScanClock(ledger.Entries().back().clock) : std::nullopt;
-    if (!data || !in)
+    if (!m_core.HasData() || !in)
         return Clock::Current().Now();
     const Moment inMoment = MakeMoment(day.year(), day.month(), day.day(), in->hour, in->minute, 0);
-    const DayFigures atIn =
-        FiguresOfDay(*data, m_core.Settings(), m_core.DaysOffMarks(), day, day, inMoment);
+    const DayFigures atIn = m_core.FiguresAt(day, inMoment);
     const Moment lastMinute = MakeMoment(day.year(), day.month(), day.day(), 23, 59, 0);
     return std::min(inMoment + atIn.left, lastMinute);
 }
 
 QDate CReminders::OpenYesterday() const
 {
-    CXmlDataHandler* data = m_core.DataHandler();
-    if (!data)
+    if (!m_core.HasData())
         return {};
     const QDate yesterday = Today().addDays(-1);
-    const std::string key = yesterday.toString(Qt::ISODate).toStdString();
-    int count = 0;
-    try {
-        std::vector<ClockNumbers> clocks;
-        if (data->ReadClocks(key, clocks))
-            count = static_cast<int>(clocks.size());
-    } catch (const TimeError&) {
-        // A day that cannot be read is never changed.
-        return {};
-    }
-    return count % 2 == 1 ? yesterday : QDate();
+    // A day that cannot be read is never changed.
+    const DayLedger ledger = m_core.LedgerOf(yesterday);
+    return ledger.IsReadable() && ledger.IsOpen() ? yesterday : QDate();
 }
 
 void CReminders::CheckForgottenOut()
@@ -482,10 +472,12 @@ void CReminders::RepairForgottenOut(QDate yesterday)
     dialog.SetPrompt(prompt);
     // Modal: the main window waits until the time is chosen.
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.RunModeless() == 1 && m_core.DayOnShow() == yesterday &&
-        m_window.ConfirmTimeOrder(m_core.Ledger().Count(), chosen)) {
+    // Still open when the time is chosen (nothing mended it meanwhile): the
+    // OUT goes to that day, whatever the window shows by then.
+    if (dialog.RunModeless() == 1 && OpenYesterday() == yesterday &&
+        m_window.ConfirmTimeOrder(yesterday, m_core.LedgerOf(yesterday).Count(), chosen)) {
         const ChangeJournal::PathScope path(ChangeJournal::Path::Reminder);
-        m_window.Punch(chosen);
+        m_window.Punch(yesterday, chosen);
     }
     m_core.ShowDay(today);
 }

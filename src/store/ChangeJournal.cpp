@@ -423,28 +423,39 @@ std::vector<Record> NewestFirst(std::vector<Record> records)
     return records;
 }
 
-UndoStacks StacksOf(const std::vector<Record>& records)
+void Follow(UndoStacks& stacks, const Record& record)
 {
-    UndoStacks stacks;
     const auto take = [](std::vector<Record>& from, const QString& id) {
         const auto found =
             std::find_if(from.rbegin(), from.rend(), [&id](const Record& r) { return r.id == id; });
         if (found != from.rend())
             from.erase(std::next(found).base());
     };
-    for (const Record& record : records) {
-        if (record.action == QLatin1String("undo")) {
-            take(stacks.done, record.refers);
-            stacks.undone.push_back(record);
-        } else if (record.action == QLatin1String("redo")) {
-            take(stacks.undone, record.refers);
-            stacks.done.push_back(record);
-        } else {
-            stacks.done.push_back(record);
-            stacks.undone.clear();
-        }
+    if (record.action == QLatin1String("undo")) {
+        take(stacks.done, record.refers);
+        stacks.undone.push_back(record);
+    } else if (record.action == QLatin1String("redo")) {
+        take(stacks.undone, record.refers);
+        stacks.done.push_back(record);
+    } else {
+        stacks.done.push_back(record);
+        stacks.undone.clear();
     }
+}
+
+UndoStacks StacksOf(const std::vector<Record>& records)
+{
+    UndoStacks stacks;
+    for (const Record& record : records)
+        Follow(stacks, record);
     return stacks;
+}
+
+UndoStacks MachineStacks(const QString& dataFolder)
+{
+    // This machine's changes only: another machine's journal is its own to
+    // take back, and this one may not have seen what followed there.
+    return StacksOf(ReadAll(dataFolder, MachineName()));
 }
 
 QString Describe(const Record& record)

@@ -127,6 +127,12 @@ struct UndoStacks
     std::vector<Record> undone;
 };
 UndoStacks StacksOf(const std::vector<Record>& records);
+// The stacks of this machine's records in the folder: what `clockmark undo`
+// and the desktop program's Edit menu both take back.
+UndoStacks MachineStacks(const QString& dataFolder);
+// The stacks after one more record, written after those they were made of:
+// what a program that made the change adds without reading the files again.
+void Follow(UndoStacks& stacks, const Record& record);
 
 // The records of one day only, of every machine, in the order written per
 // file. Only the years from the day's on are read: a day is never changed

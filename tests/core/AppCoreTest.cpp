@@ -5,6 +5,7 @@
 #include "FakeClock.h"
 #include "TestHome.h"
 #include "TimeText.h"
+#include "UndoChange.h"
 
 #include <QDate>
 #include <QFile>
@@ -66,9 +67,9 @@ TEST_F(AppCoreTest, punchesGoToTheDayOnShowAndAreSavedAtOnce)
     EXPECT_EQ(m_core.TodayKey(), "2024-03-13");
     EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 13));
 
-    EXPECT_TRUE(m_core.Punch(m_clock.Now()));
+    EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
     m_core.ShowDay(QDate(2024, 3, 12));
-    EXPECT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 17, 5, 0)));
+    EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 17, 5, 0)));
 
     EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"08:00"});
     EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"17:05"});
@@ -80,7 +81,7 @@ TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDa
     m_core.OpenData();
     m_clock.Set(MakeMoment(2024, 3, 13, 23, 59, 59));
     EXPECT_FALSE(m_core.CheckDayChange());
-    ASSERT_TRUE(m_core.Punch(m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
     // The user looks back at another day before going home for the night.
     m_core.ShowDay(QDate(2024, 3, 1));
 
@@ -92,7 +93,7 @@ TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDa
     EXPECT_FALSE(m_core.CheckDayChange());
 
     m_clock.Set(MakeMoment(2024, 3, 14, 7, 45, 0));
-    ASSERT_TRUE(m_core.Punch(m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
     EXPECT_EQ(Stored("2024-03-14"), std::vector<std::string>{"07:45"});
     EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"23:59"});
 }
@@ -100,7 +101,7 @@ TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDa
 TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
 {
     m_core.OpenData();
-    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 8, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 8, 0, 0)));
     {
         CXmlDataHandler other(m_folder.Path());
         other.AddTime("2024-03-13", MakeMoment(2024, 3, 13, 12, 0, 0));
@@ -117,7 +118,7 @@ TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
         other.AddTime("2024-03-13", MakeMoment(2024, 3, 13, 12, 30, 0));
         ASSERT_TRUE(other.SaveFile());
     }
-    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 17, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 17, 0, 0)));
     EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00", "12:30", "17:00"}));
     EXPECT_EQ(m_core.Ledger().NextEntryType(), EntryType::In);
 }
@@ -127,7 +128,7 @@ TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
 TEST_F(AppCoreTest, aDataFileDamagedMeanwhile_isToldOnceWithTheReason)
 {
     m_core.OpenData();
-    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 8, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 8, 0, 0)));
     const QString path = m_folder.File(QStringLiteral("ClockmarkData.xml"));
     const QByteArray damaged = "<TimeList><Date value=\"2024-03-13\"><Time>08:0";
     ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml"), damaged));
@@ -152,10 +153,10 @@ TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
     m_core.OpenData();
     ASSERT_EQ(m_observer.unreadable.size(), 1);
     EXPECT_TRUE(m_observer.unreadable.front().contains(QStringLiteral("25:00")));
-    const StoreResult refused = m_core.Punch(m_clock.Now());
+    const StoreResult refused = m_core.Punch(m_core.DayOnShow(), m_clock.Now());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.messages.isEmpty());
-    EXPECT_FALSE(m_core.RemoveLastEntry());
+    EXPECT_FALSE(m_core.RemoveLastEntry(m_core.DayOnShow()));
 
     // A data folder below a regular file can never be written.
     TempFolder blocker;
@@ -165,7 +166,7 @@ TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
     AppCore core;
     core.SetSettings(settings);
     core.OpenData();
-    const StoreResult failed = core.Punch(m_clock.Now());
+    const StoreResult failed = core.Punch(core.DayOnShow(), m_clock.Now());
     EXPECT_FALSE(failed);
     ASSERT_FALSE(failed.messages.isEmpty());
     EXPECT_EQ(failed.messages.front().section(QLatin1Char('\n'), 0, 0),
@@ -205,7 +206,7 @@ TEST_F(AppCoreBalanceTest, theBalanceFollowsPunchesDaysOffSettingsAndMidnight)
     EXPECT_EQ(balance.today, -8 * kHour);
 
     // A tick works out today's part again: punched in at 08:00, now 10:00.
-    ASSERT_TRUE(m_core.Punch(m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
     m_clock.Set(MakeMoment(2024, 3, 13, 10, 0, 0));
     balance = m_core.RunningBalance();
     EXPECT_EQ(balance.balance, -7 * kHour);
@@ -214,8 +215,8 @@ TEST_F(AppCoreBalanceTest, theBalanceFollowsPunchesDaysOffSettingsAndMidnight)
 
     // A punch on a past day.
     m_core.ShowDay(QDate(2024, 3, 12));
-    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 9, 0, 0)));
-    ASSERT_TRUE(m_core.Punch(MakeMoment(2024, 3, 13, 13, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 9, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 13, 0, 0)));
     EXPECT_EQ(m_core.RunningBalance().balance, -3 * kHour);
 
     // A day off, saved beside the data file.
@@ -260,7 +261,80 @@ TEST_F(AppCoreBalanceTest, daysOffMarkedByAnotherProgramAreTakenIn_aDamagedFileR
     EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkDaysOff.xml")), QByteArray("<DaysOff><Day"));
     // What was read last stays in force, and punching goes on.
     EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::Sick);
-    EXPECT_TRUE(m_core.Punch(m_clock.Now()));
+    EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+}
+
+TEST_F(AppCoreBalanceTest, changesNameTheirDay_whateverDayIsOnShow)
+{
+    // The window looks at Monday; "now" is Wednesday 08:00.
+    m_core.ShowDay(QDate(2024, 3, 11));
+    const int shown = m_observer.dayChanged;
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
+    EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"08:00"});
+    EXPECT_EQ(Stored("2024-03-11"), (std::vector<std::string>{"08:00", "17:00"}));
+    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 11));
+    EXPECT_EQ(m_core.Ledger().Count(), 2);
+    // The views are told: today's figures changed.
+    EXPECT_GT(m_observer.dayChanged, shown);
+    EXPECT_TRUE(m_core.FiguresOf(m_core.Today()).open);
+    EXPECT_TRUE(m_core.LedgerOf(m_core.Today()).IsOpen());
+
+    // A past day not on show: Tuesday, and the balance counts it at once.
+    ASSERT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 9, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 13, 0, 0)));
+    EXPECT_EQ(m_core.RunningBalance().balance, -3 * kHour);
+    ASSERT_TRUE(m_core.SetEntryTime(QDate(2024, 3, 12), 1, MakeMoment(2024, 3, 13, 14, 0, 0)));
+    EXPECT_EQ(Stored("2024-03-12"), (std::vector<std::string>{"09:00", "14:00"}));
+    EXPECT_EQ(m_core.RunningBalance().balance, -2 * kHour);
+    ASSERT_TRUE(m_core.RemoveLastEntry(QDate(2024, 3, 12)));
+    EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"09:00"});
+    EXPECT_EQ(m_core.Ledger().Count(), 2);
+
+    // Ending the program closes today, not the open Tuesday nor Monday on show.
+    ASSERT_TRUE(m_core.PunchOutAtEnd(MakeMoment(2024, 3, 13, 12, 0, 0)));
+    EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00"}));
+    EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"09:00"});
+    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 11));
+}
+
+TEST_F(AppCoreTest, undo_followsTheJournal_whoeverTookAChangeBack)
+{
+    m_core.OpenData();
+    int undoChanged = 0;
+    QObject::connect(&m_core, &AppCore::UndoChanged, &m_core, [&] { ++undoChanged; });
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), MakeMoment(2024, 3, 13, 12, 0, 0)));
+    EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
+
+    // Another program (`clockmark undo`) takes the OUT back.
+    {
+        const ChangeJournal::PathScope path(ChangeJournal::Path::CommandLine);
+        CXmlDataHandler other(m_folder.Path());
+        const ChangeJournal::UndoStacks stacks = ChangeJournal::MachineStacks(m_folder.Path());
+        std::vector<ChangeJournal::Record> journalled;
+        ASSERT_TRUE(ReverseChange(other, stacks.done.back(), QStringLiteral("undo"), journalled));
+    }
+    const int before = undoChanged;
+    m_core.SyncWithDataFile();
+    EXPECT_GT(undoChanged, before);
+    EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 08:00 on 13 Mar"));
+    EXPECT_EQ(m_core.RedoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
+
+    // Another machine changes the day: the undo is refused, and the stack
+    // keeps what it held.
+    qputenv("CLOCKMARK_MACHINE", "laptop");
+    {
+        CXmlDataHandler other(m_folder.Path());
+        ASSERT_TRUE(other.StoreDayClocks("2024-03-13", {"07:00"}));
+        ASSERT_TRUE(other.SaveFile());
+    }
+    qunsetenv("CLOCKMARK_MACHINE");
+    const StoreResult refused = m_core.Undo();
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.messages.isEmpty());
+    EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"07:00"});
+    EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 08:00 on 13 Mar"));
+    EXPECT_EQ(m_core.RedoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
 }
 
 } // namespace

@@ -8,10 +8,8 @@
 
 CommandResult CmdUndo(const QString& dataFolder, bool redo, std::ostream& out)
 {
-    // This machine's changes only: another machine's journal is its own to
-    // take back, and this one may not have seen what followed there.
-    const ChangeJournal::UndoStacks stacks =
-        ChangeJournal::StacksOf(ChangeJournal::ReadAll(dataFolder, ChangeJournal::MachineName()));
+    // The same stacks as the desktop program's Edit menu.
+    const ChangeJournal::UndoStacks stacks = ChangeJournal::MachineStacks(dataFolder);
     const std::vector<ChangeJournal::Record>& stack = redo ? stacks.undone : stacks.done;
     if (stack.empty())
         return CommandResult::DataError(redo ? CommandLineText::tr("nothing to redo")

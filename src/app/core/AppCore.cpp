@@ -7,6 +7,7 @@
 #include "UndoChange.h"
 
 #include <QFile>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,113 @@ void AppCore::OpenData(CDataPreload preload)
     m_todayKey = FormatDayKey(now);
     FollowCopies();
     ShowDay(LocalDate(now));
+    // A run may take back the changes made before it: the journal is read
+    // once the start-up is over (or when undo is first asked about), so
+    // that a long history does not hold the first showing of the window.
+    FollowJournalLater();
+}
+
+void AppCore::FollowJournalLater()
+{
+    const QString undo = m_stacks ? UndoName() : QString();
+    const QString redo = m_stacks ? RedoName() : QString();
+    m_stacks.reset();
+    m_undoTold = {undo, redo};
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_undoTold) {
+                const auto [undoBefore, redoBefore] = *std::exchange(m_undoTold, std::nullopt);
+                TellIfUndoChanged(undoBefore, redoBefore);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QString AppCore::DataFolder() const
+{
+    return m_data ? m_data->DataFolder() : m_settings.dataPath;
+}
+
+QString AppCore::DataFilePath() const
+{
+    return m_data ? m_data->DataFilePath() : QString();
+}
+
+bool AppCore::IsDataFileUnreadable() const
+{
+    return m_data && m_data->IsDataFileUnreadable();
+}
+
+QString AppCore::DataFileProblem() const
+{
+    return IsDataFileUnreadable() ? m_data->LastLoad().messages.join(QLatin1Char('\n')) : QString();
+}
+
+void AppCore::ReadDataAgain()
+{
+    if (!m_data)
+        return;
+    m_data->LoadFile();
+    AfterWholeChange();
+}
+
+std::optional<StoreResult> AppCore::AdoptSalvaged(const SalvageResult& salvaged)
+{
+    if (!m_data || !m_data->AdoptSalvaged(salvaged))
+        return std::nullopt;
+    StoreResult saved = m_data->SaveFile();
+    AfterWholeChange();
+    return saved;
+}
+
+std::optional<StoreResult> AppCore::AdoptSalvaged(const SalvagedDays& days)
+{
+    if (!m_data || !m_data->AdoptSalvaged(days))
+        return std::nullopt;
+    StoreResult saved = m_data->SaveFile();
+    AfterWholeChange();
+    return saved;
+}
+
+void AppCore::AfterWholeChange()
+{
+    // Any day may have changed, the past ones among them: nothing worked
+    // out before stands.
+    ForgetBalance();
+    SyncDaysOff();
+    FollowJournal();
+    FollowCopies();
+    ReloadDay();
+}
+
+DayFigures AppCore::FiguresAt(QDate date, Moment at) const
+{
+    if (!m_data || !date.isValid())
+        return {};
+    return FiguresOfDay(*m_data, m_settings, m_daysOff, date, LocalDate(at), at);
+}
+
+QDate AppCore::Today() const
+{
+    return LocalDate(Clock::Current().Now());
+}
+
+DayLedger AppCore::LedgerOf(QDate date) const
+{
+    DayLedger ledger(m_data.get());
+    if (date == m_dayOnShow && m_ledger.DayKey() == date.toString(Qt::ISODate).toStdString()) {
+        // Read already.
+        ledger = m_ledger;
+    } else if (m_data && date.isValid()) {
+        try {
+            ledger.LoadDay(date.toString(Qt::ISODate).toStdString());
+        } catch (const TimeError&) {
+            // Left empty and unreadable, as the ledger says.
+        }
+    }
+    ledger.SetStore(nullptr);
+    return ledger;
 }
 
 void AppCore::StartTimers()
@@ -114,7 +222,7 @@ DayFigures AppCore::Balance() const
 
 DayFigures AppCore::FiguresOf(QDate date) const
 {
-    if (!m_data)
+    if (!m_data || !date.isValid())
         return {};
     const Moment now = Clock::Current().Now();
     return FiguresOfDay(*m_data, m_settings, m_daysOff, date, LocalDate(now), now);
@@ -158,7 +266,9 @@ bool AppCore::SyncWithDataFile()
 {
     if (!m_data)
         return false;
-    SyncDaysOff();
+    // A day-off mark changed by another program may be an undo of it.
+    if (SyncDaysOff())
+        FollowJournal();
     const bool wasUnreadable = m_data->IsDataFileUnreadable();
     const bool reloaded = m_data->ReloadIfChanged();
     if (!wasUnreadable && m_data->IsDataFileUnreadable())
@@ -166,19 +276,38 @@ bool AppCore::SyncWithDataFile()
     FollowCopies();
     if (!reloaded)
         return false;
+    // Another program's change (an undo among them) is in its journal too.
     ForgetBalance();
+    FollowJournal();
     ReloadDay();
     return true;
 }
 
-StoreResult AppCore::SaveDay()
+template <typename Change> StoreResult AppCore::ChangeDay(QDate date, Change change)
 {
-    StoreResult saved = m_ledger.SaveDay();
+    if (!m_data || !date.isValid())
+        return {false, {}};
+    if (date == m_dayOnShow)
+        return change(m_ledger) ? SaveDay(m_ledger) : StoreResult{false, {}};
+    DayLedger ledger(m_data.get());
+    try {
+        ledger.LoadDay(date.toString(Qt::ISODate).toStdString());
+    } catch (const TimeError&) {
+        return {false, {}};
+    }
+    return change(ledger) ? SaveDay(ledger) : StoreResult{false, {}};
+}
+
+StoreResult AppCore::SaveDay(DayLedger& ledger)
+{
+    StoreResult saved = ledger.SaveDay();
     if (m_data)
         KeepForUndo(m_data->TakeJournalled());
     // Today's part is worked out at every call; only a past day is cached.
-    if (m_ledger.DayKey() != m_todayKey)
+    if (ledger.DayKey() != m_todayKey)
         ForgetBalance();
+    // Also when another day than the one on show changed: the balance line,
+    // the tray and the bus follow this signal.
     emit DayChanged();
     FollowCopies();
     return saved;
@@ -190,8 +319,11 @@ void AppCore::FollowCopies()
         return;
     // What a copy adds is written at once, as every change is; a failure
     // is not told here: the next save tries again and tells it.
-    if (m_data->CopiesWaitForSave())
+    if (m_data->CopiesWaitForSave()) {
         m_data->SaveFile();
+        KeepForUndo(m_data->TakeJournalled());
+        ForgetBalance();
+    }
     int unreadable = 0;
     if (m_data->HasWaitingCopies()) {
         for (const ConflictCopyState& copy : m_data->WaitingCopies())
@@ -221,20 +353,17 @@ StoreResult AppCore::ResolveConflict(const std::string& dayKey, ConflictChoice t
         return {false, {}};
     StoreResult saved = m_data->SaveFile();
     KeepForUndo(m_data->TakeJournalled());
-    if (m_ledger.DayKey() == dayKey)
-        ReloadDay();
-    FollowCopies();
+    // The day settled may be any day: the balance and every view follow.
+    AfterWholeChange();
     return saved;
 }
 
-StoreResult AppCore::Punch(Moment moment)
+StoreResult AppCore::Punch(QDate date, Moment moment)
 {
     // What another program punched meanwhile comes first, so the types of
     // both punches follow from the order they were made in.
     SyncWithDataFile();
-    if (!m_data || !m_ledger.Append(moment))
-        return {false, {}};
-    return SaveDay();
+    return ChangeDay(date, [moment](DayLedger& ledger) { return ledger.Append(moment); });
 }
 
 StoreResult AppCore::PunchOutAtEnd(Moment now)
@@ -242,33 +371,35 @@ StoreResult AppCore::PunchOutAtEnd(Moment now)
     const ChangeJournal::PathScope path(ChangeJournal::Path::SessionEnd);
     if (!m_data)
         return {true, {}};
-    // Today may have begun since the last day check; no new-day work is
-    // started for it now that the program ends.
-    if (m_dayOnShow != LocalDate(now))
-        ShowDay(LocalDate(now));
-    // What another program punched meanwhile decides whether today is open.
+    // What another program punched meanwhile decides whether today is open;
+    // today is the day of `now`, whatever day is on show (today may have
+    // begun since the last day check).
     SyncWithDataFile();
-    if (!m_ledger.IsOpen())
+    const DayLedger today = LedgerOf(LocalDate(now));
+    if (today.IsReadable() && !today.IsOpen())
         return {true, {}};
-    if (!m_ledger.Append(now))
-        return {false, {}};
-    return SaveDay();
+    return ChangeDay(LocalDate(now),
+                     [now](DayLedger& ledger) { return ledger.IsOpen() && ledger.Append(now); });
 }
 
-StoreResult AppCore::SetEntryTime(int row, Moment moment)
+StoreResult AppCore::SetEntryTime(QDate date, int row, Moment moment)
 {
-    if (!m_ledger.IsReadable() || row < 0 || row >= m_ledger.Count())
-        return {false, {}};
-    m_ledger.SetTime(row, moment);
-    return SaveDay();
+    return ChangeDay(date, [row, moment](DayLedger& ledger) {
+        if (!ledger.IsReadable() || row < 0 || row >= ledger.Count())
+            return false;
+        ledger.SetTime(row, moment);
+        return true;
+    });
 }
 
-StoreResult AppCore::RemoveLastEntry()
+StoreResult AppCore::RemoveLastEntry(QDate date)
 {
-    if (!m_ledger.CanRemove(m_ledger.Count() - 1))
-        return {false, {}};
-    m_ledger.RemoveLast();
-    return SaveDay();
+    return ChangeDay(date, [](DayLedger& ledger) {
+        if (!ledger.CanRemove(ledger.Count() - 1))
+            return false;
+        ledger.RemoveLast();
+        return true;
+    });
 }
 
 bool AppCore::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const
@@ -312,7 +443,7 @@ StoreResult AppCore::SetDayOff(QDate date, DayOffKind kind)
         ChangeDaysOff(m_settings.dataPath, {&change, 1}, marks, nullptr, &journalled);
     if (!saved)
         return saved;
-    KeepForUndo(std::move(journalled));
+    KeepForUndo(journalled);
     m_daysOffStamp = StatFile(QFile::encodeName(DaysOffFilePath(m_settings.dataPath)));
     if (!(marks == m_daysOff)) {
         m_daysOff = marks;
@@ -362,72 +493,87 @@ BalanceReport AppCore::Report(QDate from, QDate to) const
                       LocalDate(now), now);
 }
 
-void AppCore::KeepForUndo(std::vector<ChangeJournal::Record> records)
+const ChangeJournal::UndoStacks& AppCore::Stacks() const
 {
-    // What the user did in this run; a merge, a restore, an import or a
-    // salvage happens to the data file as a whole and is undone, if at all,
-    // with `clockmark undo`.
-    std::erase_if(records, [](const ChangeJournal::Record& record) {
-        for (const char* whole : {"merge", "restore", "import", "salvage"}) {
-            if (record.action == QLatin1String(whole))
-                return true;
-        }
-        return false;
-    });
-    if (records.empty())
+    if (!m_stacks)
+        m_stacks = ChangeJournal::MachineStacks(DataFolder());
+    return *m_stacks;
+}
+
+void AppCore::KeepForUndo(const std::vector<ChangeJournal::Record>& records)
+{
+    // Not read yet: the first reading will hold them.
+    if (records.empty() || !m_stacks)
         return;
-    std::move(records.begin(), records.end(), std::back_inserter(m_undo));
-    m_redo.clear();
-    emit UndoChanged();
+    const QString undo = UndoName();
+    const QString redo = RedoName();
+    for (const ChangeJournal::Record& record : records)
+        ChangeJournal::Follow(*m_stacks, record);
+    TellIfUndoChanged(undo, redo);
+}
+
+void AppCore::FollowJournal()
+{
+    if (!m_data)
+        return;
+    // What was last told, also when the reading after start-up is still due.
+    const auto [undo, redo] = std::exchange(m_undoTold, std::nullopt)
+                                  .value_or(std::pair{m_stacks ? UndoName() : QString(),
+                                                      m_stacks ? RedoName() : QString()});
+    m_stacks.reset();
+    TellIfUndoChanged(undo, redo);
+}
+
+void AppCore::TellIfUndoChanged(const QString& undoBefore, const QString& redoBefore)
+{
+    if (UndoName() != undoBefore || RedoName() != redoBefore)
+        emit UndoChanged();
 }
 
 QString AppCore::UndoName() const
 {
-    return m_undo.empty() ? QString() : ChangeJournal::Describe(m_undo.back());
+    if (!m_data)
+        return {};
+    const std::vector<ChangeJournal::Record>& done = Stacks().done;
+    return done.empty() ? QString() : ChangeJournal::Describe(done.back());
 }
 
 QString AppCore::RedoName() const
 {
-    return m_redo.empty() ? QString() : ChangeJournal::Describe(m_redo.back());
+    if (!m_data)
+        return {};
+    const std::vector<ChangeJournal::Record>& undone = Stacks().undone;
+    return undone.empty() ? QString() : ChangeJournal::Describe(undone.back());
 }
 
 StoreResult AppCore::Undo()
 {
-    return Reverse(m_undo, m_redo, QStringLiteral("undo"));
+    return Reverse(false);
 }
 
 StoreResult AppCore::Redo()
 {
-    return Reverse(m_redo, m_undo, QStringLiteral("redo"));
+    return Reverse(true);
 }
 
-StoreResult AppCore::Reverse(std::vector<ChangeJournal::Record>& from,
-                             std::vector<ChangeJournal::Record>& to, const QString& action)
+StoreResult AppCore::Reverse(bool redo)
 {
-    if (!m_data || from.empty())
+    if (!m_data)
         return {false, {}};
+    // What the menu offered was read a while ago: another program may have
+    // changed the day, or taken the change back itself.
     SyncWithDataFile();
-    const ChangeJournal::Record record = from.back();
-    // Whether the day still holds what the change left there; the store
-    // checks once more under its lock, and names what differs.
-    bool stale = false;
-    if (record.IsDayOff()) {
-        const QDate date = QDate::fromString(QString::fromStdString(record.day), Qt::ISODate);
-        stale = QString::fromLatin1(DayOffKindName(m_daysOff.Kind(date))) != record.markAfter;
-    } else {
-        const std::vector<std::string> none;
-        stale = m_data->DayClocks(record.day).value_or(none) != record.after.value_or(none);
-    }
+    FollowJournal();
+    const std::vector<ChangeJournal::Record>& stack = redo ? Stacks().undone : Stacks().done;
+    if (stack.empty())
+        return {false, {}};
+    const ChangeJournal::Record record = stack.back();
+    // A refusal changes nothing, in the file or in the journal: the change
+    // stays on top, as the command line finds it too.
     std::vector<ChangeJournal::Record> journalled;
-    const StoreResult result = ReverseChange(*m_data, record, action, journalled);
-    if (result || stale) {
-        from.pop_back();
-        for (ChangeJournal::Record& written : journalled) {
-            if (written.refers == record.id)
-                to.push_back(std::move(written));
-        }
-        emit UndoChanged();
-    }
+    const StoreResult result = ReverseChange(
+        *m_data, record, redo ? QStringLiteral("redo") : QStringLiteral("undo"), journalled);
+    KeepForUndo(journalled);
     if (record.IsDayOff()) {
         SyncDaysOff();
     } else {

@@ -11,21 +11,26 @@
 #include "DaysOff.h"
 #include "FileSnapshot.h"
 #include "MainTimers.h"
+#include "Salvage.h"
 #include "WorkedTime.h"
 
 #include <QDate>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CXmlDataHandler;
 
 // The running program's state, shared by every view of it: the settings in
-// force, the data handler, today's key, the day on show and its ledger, and
-// the timers. The main window and what lives beside it (tray icon, reminders,
-// the automation service) observe its signals and call it; none of them owns
-// data. Qt Core only, so the same object serves a test without a display.
+// force, the data handler, today's key, the day on show and its ledger, the
+// days off, the undo stacks of the change journal, and the timers. The main
+// window and what lives beside it (tray icon, reminders, away offers, the
+// automation service) observe its signals and call it; none of them reaches
+// the data handler. Every change names the date it acts on, so that what
+// means "now" lands on today whatever day the window shows. Qt Core only, so
+// the same object serves a test without a display.
 class AppCore final : public QObject
 {
     Q_OBJECT
@@ -41,7 +46,20 @@ public:
     // already being read for that folder), and shows today.
     void OpenData(CDataPreload preload = {});
     bool HasData() const { return static_cast<bool>(m_data); }
-    CXmlDataHandler* DataHandler() const { return m_data.get(); }
+    // The data file as last read: where it is, and whether (and why) it
+    // cannot be read.
+    QString DataFolder() const;
+    QString DataFilePath() const;
+    bool IsDataFileUnreadable() const;
+    QString DataFileProblem() const;
+    // Reads the data file again as a whole (after the data page restored or
+    // imported into it), and works every figure out again.
+    void ReadDataAgain();
+    // Puts what was recovered from the unreadable data file in its place
+    // and saves; none when the file can be read meanwhile, and nothing was
+    // changed.
+    std::optional<StoreResult> AdoptSalvaged(const SalvageResult& salvaged);
+    std::optional<StoreResult> AdoptSalvaged(const SalvagedDays& days);
 
     CMainTimers& Timers() { return m_timers; }
     void StartTimers();
@@ -61,6 +79,14 @@ public:
     // 1 = Sunday ... 7 = Saturday; 0 before a day is shown.
     int WeekdayOfDayOnShow() const;
     const std::string& TodayKey() const { return m_todayKey; }
+    // The calendar date of the clock's current moment.
+    QDate Today() const;
+    // The entries of any day, read as the day on show is; the ledger tells
+    // whether the day could be read. It is a copy: changes go through the
+    // methods below.
+    DayLedger LedgerOf(QDate date) const;
+    // The figures of `date` as they stood at `at`, a moment of that day.
+    DayFigures FiguresAt(QDate date, Moment at) const;
 
     // The day on show: its "Total time reported" (the closed pairs), and its
     // figures at the current moment of the clock.
@@ -81,12 +107,12 @@ public:
     // show was read again.
     bool SyncWithDataFile();
 
-    // The changes of the day on show; each is saved at once. A refused
-    // change (the day's stored times cannot be read) gives a failure with no
-    // message and changes nothing.
-    StoreResult Punch(Moment moment);
-    StoreResult SetEntryTime(int row, Moment moment);
-    StoreResult RemoveLastEntry();
+    // The changes of a day, named by its date (whichever day is on show);
+    // each is saved at once. A refused change (the day's stored times cannot
+    // be read) gives a failure with no message and changes nothing.
+    StoreResult Punch(QDate date, Moment moment);
+    StoreResult SetEntryTime(QDate date, int row, Moment moment);
+    StoreResult RemoveLastEntry(QDate date);
     // The automatic OUT when the program ends: today is closed when it is
     // open, and nothing else happens. Leaving the program is no reason to
     // begin a pair, and an earlier day left open is the forgotten-OUT
@@ -105,15 +131,19 @@ public:
     // dialog lets the day change before the answer is acted on.
     bool IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const;
 
-    // Undo and redo over the changes made in this run of the program (from
-    // any of its views; merges, restores, imports and salvage are not among
-    // them). The names say what the change was: "Remove 12:00 on 15 Dec".
-    // An undo shows the day it changed; one refused because the day changed
-    // since (told in the result) is dropped, as it can never apply again.
+    // Undo and redo over this machine's change journal: the same changes
+    // `clockmark undo` and `clockmark undo --redo` would take back, whichever
+    // program or view made them. The names say what the change was: "Remove
+    // 12:00 on 15 Dec". An undo shows the day it changed; one refused because
+    // the day changed since is told in the result and stays where it is, as
+    // it does for the command line.
     QString UndoName() const;
     QString RedoName() const;
     StoreResult Undo();
     StoreResult Redo();
+    // Reads the journal again (another program may have undone or changed
+    // something), telling UndoChanged when what would be taken back changed.
+    void FollowJournal();
     // The journal's records of the day on show, of every machine.
     std::vector<ChangeJournal::Record> DayHistory() const;
 
@@ -126,7 +156,8 @@ public:
     BalanceReport Report(QDate from, QDate to) const;
 
 signals:
-    // The day on show, or its entries, changed.
+    // The day on show changed, or the entries of a day (not only the one on
+    // show: the balance, today's figures and the tray follow it too).
     void DayChanged();
     // A new calendar day began; today's key has moved on.
     void TodayChanged();
@@ -148,11 +179,22 @@ signals:
     void UndoChanged();
 
 private:
-    StoreResult SaveDay();
-    // The changes just journalled become the newest to undo.
-    void KeepForUndo(std::vector<ChangeJournal::Record> records);
-    StoreResult Reverse(std::vector<ChangeJournal::Record>& from,
-                        std::vector<ChangeJournal::Record>& to, const QString& action);
+    // Loads the day of `date` (the ledger on show when it is that day), lets
+    // `change` change it and saves it; refused when the day cannot be read or
+    // `change` says no.
+    template <typename Change> StoreResult ChangeDay(QDate date, Change change);
+    StoreResult SaveDay(DayLedger& ledger);
+    // The changes just journalled come onto the undo stacks.
+    void KeepForUndo(const std::vector<ChangeJournal::Record>& records);
+    void TellIfUndoChanged(const QString& undoBefore, const QString& redoBefore);
+    // Reads the journal again once the event loop runs.
+    void FollowJournalLater();
+    const ChangeJournal::UndoStacks& Stacks() const;
+    StoreResult Reverse(bool redo);
+    // After the data as a whole changed (salvage, restore, import, a merge,
+    // a resolve): the balance is worked out again, the days off and the
+    // journal read again, and every view told.
+    void AfterWholeChange();
     // Saves when merged conflict copies wait to be moved away, and tells
     // when what waits for the user changed.
     void FollowCopies();
@@ -167,8 +209,11 @@ private:
     std::string m_todayKey;
     CMainTimers m_timers;
     DaysOff m_daysOff;
-    std::vector<ChangeJournal::Record> m_undo;
-    std::vector<ChangeJournal::Record> m_redo;
+    // This machine's journal as undo sees it; read on first use.
+    mutable std::optional<ChangeJournal::UndoStacks> m_stacks;
+    // The names told to the views before a reading of the journal that is
+    // still due (see FollowJournalLater).
+    std::optional<std::pair<QString, QString>> m_undoTold;
     int m_conflictDays = 0;
     int m_unreadableCopies = 0;
     FileStamp m_daysOffStamp;

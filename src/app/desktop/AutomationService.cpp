@@ -3,7 +3,6 @@
 #include "AppCore.h"
 #include "Balance.h"
 #include "CClockmarkDlg.h"
-#include "CXmlDataHandler.h"
 #include "Desktop.h"
 #include "TimeText.h"
 
@@ -18,11 +17,6 @@ const QString CAutomationService::kServiceName = QStringLiteral("Clockmark.Appli
 const QString CAutomationService::kObjectPath = QStringLiteral("/Clockmark/Application");
 
 namespace {
-
-QDate LocalDate(Moment moment)
-{
-    return QDate::fromString(QString::fromStdString(FormatDayKey(moment)), Qt::ISODate);
-}
 
 // Whole minutes, cut toward zero as every duration the program shows.
 int Minutes(Duration duration)
@@ -113,13 +107,14 @@ void CAutomationService::Activate(const QVariantMap& platformData)
 
 void CAutomationService::Punch()
 {
-    // The tray menu's punch itself, so the question about a time out of
-    // order and everything after it are the same. It runs once the call is
-    // answered: a question waiting for the user must not hold the caller.
-    QAction* punch = m_desktop.Actions().Action(CCommandActions::Command::Punch);
-    QTimer::singleShot(0, punch, [punch] {
+    // The tray menu's punch: on today, as the properties describe today,
+    // whatever day the window shows; with the question about a time out of
+    // order and everything after it. It runs once the call is answered: a
+    // question waiting for the user must not hold the caller.
+    CClockmarkDlg* window = &m_desktop.Window();
+    QTimer::singleShot(0, window, [window] {
         const ChangeJournal::PathScope path(ChangeJournal::Path::DBus);
-        punch->trigger();
+        window->PunchToday();
     });
 }
 
@@ -161,7 +156,7 @@ QVariantMap CAutomationService::CurrentProperties() const
     // Today's figures whatever day the window shows: a client follows the
     // working day, not the user's browsing. They come from where the window's
     // and `clockmark status`'s come from, so none of them disagree.
-    const QDate today = LocalDate(Clock::Current().Now());
+    const QDate today = core.Today();
     const DayFigures day = core.FiguresOf(today);
     // The balance line's own figure: up to yesterday, today apart.
     const BalanceSummary balance = core.RunningBalance();

@@ -176,6 +176,7 @@ private slots:
     void cleanup();
 
     void lunchByLock_offersABreak_answeredThreeWays();
+    void breakAnswer_punchesToday_whileThePreviousDayIsOnShow();
     void shortAwayOrThresholdOff_offersNothing();
     void nightOfSuspend_forgottenOutProposesTheSuspendTime();
     void offerWithdrawn_whenTheDayChangedOrAPunchCameFirst();
@@ -305,6 +306,29 @@ void ActivityTest::lunchByLock_offersABreak_answeredThreeWays()
         m_state = std::make_unique<QTemporaryDir>();
         qputenv("XDG_STATE_HOME", m_state->path().toUtf8());
     }
+}
+
+void ActivityTest::breakAnswer_punchesToday_whileThePreviousDayIsOnShow()
+{
+    // Yesterday left open, where a punch would close it.
+    const QString yesterday = QStringLiteral("2024-03-12");
+    m_fixture->WriteData(
+        {{yesterday, {QStringLiteral("08:00")}}, {kTestDay, {QStringLiteral("08:00")}}});
+    At(OnTestDay(12, 0));
+    Start();
+    Child<QPushButton>(m_window.get(), "prevDayButton")->click();
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    At(OnTestDay(12, 5));
+    m_login1->Lock(true);
+    Deliver();
+    At(OnTestDay(12, 52));
+    m_login1->Lock(false);
+    QTRY_COMPARE(m_server->notified.size(), 1);
+    m_server->Press(m_server->notified.front().id, QStringLiteral("break"));
+    QTRY_COMPARE(Stored(), Strings({"08:00", "12:05", "12:52"}));
+    QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00"}));
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QVERIFY(m_questions.isEmpty());
 }
 
 void ActivityTest::shortAwayOrThresholdOff_offersNothing()

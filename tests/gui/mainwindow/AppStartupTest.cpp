@@ -360,8 +360,18 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
         keptMessage = dialog->Message();
         QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
     });
+    // A balance that counts the days before today, which the damaged file
+    // read as empty.
+    WriteRegString("Balance since", QStringLiteral("2024-03-11"));
+    const auto balanceLine = [](CDesktop& desktop) {
+        return desktop.Window().findChild<QLabel*>(QStringLiteral("runningBalanceLabel"))->text();
+    };
     QStringList rows;
-    RunProgram([&](CDesktop& desktop) { rows = ShownRows(desktop); });
+    QString balance;
+    RunProgram([&](CDesktop& desktop) {
+        rows = ShownRows(desktop);
+        balance = balanceLine(desktop);
+    });
 
     QVERIFY2(message.startsWith(QStringLiteral("The data file \"") +
                                 QDir::toNativeSeparators(m_fixture->DataFile()) +
@@ -433,6 +443,12 @@ void AppStartupTest::damagedDataFile_isToldAtOnceWithWhatCanBeRecovered()
         QFile keptFile(QDir(m_fixture->DataFolder()).filePath(kept.front()));
         QVERIFY(keptFile.open(QIODevice::ReadOnly));
         QCOMPARE(keptFile.readAll(), damaged);
+        // The balance is worked out from what the file holds now, as a
+        // fresh start works it out.
+        QString fresh;
+        RunProgram([&](CDesktop& desktop) { fresh = balanceLine(desktop); });
+        QVERIFY(!fresh.isEmpty());
+        QCOMPARE(balance, fresh);
     }
 }
 

@@ -142,6 +142,7 @@ private slots:
     void realProgram_startedForAClient_endsWhenItsClientLeaves();
     void properties_readByGdbus_andToldWhenTheyChange();
     void punch_asksAboutATimeOutOfOrder_asTheTrayDoes();
+    void punch_landsOnToday_whateverDayTheWindowShows();
     void state_inWhileTodayIsOpen_offOnADayOff();
     void properties_trayTipAndDayLine_agreeWithTheCommandLine_overRandomDays();
 
@@ -325,6 +326,23 @@ void AutomationTest::punch_asksAboutATimeOutOfOrder_asTheTrayDoes()
     QCOMPARE(m_service->State(), QStringLiteral("out"));
 }
 
+void AutomationTest::punch_landsOnToday_whateverDayTheWindowShows()
+{
+    // Yesterday left open; the properties speak of today, and so does the
+    // punch.
+    m_fixture->WriteData({{QStringLiteral("2024-03-12"), {QStringLiteral("08:00")}}});
+    Start(false);
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("prevDayButton")),
+                      Qt::LeftButton);
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
+    QTRY_COMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("09:00")});
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
+             QStringList{QStringLiteral("08:00")});
+    QTRY_COMPARE(m_service->State(), QStringLiteral("in"));
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+}
+
 void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
 {
     m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00")}}});
@@ -338,7 +356,7 @@ void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
     // day off; punched out on a day off is "off".
     QVERIFY(m_window.Core().SetDayOff(m_window.Core().DayOnShow(), DayOffKind::Vacation));
     QCOMPARE(m_service->State(), QStringLiteral("in"));
-    QVERIFY(m_window.Core().Punch(m_fixture->Clock().Now()));
+    QVERIFY(m_window.Core().Punch(m_window.Core().DayOnShow(), m_fixture->Clock().Now()));
     QTRY_VERIFY(!recorder.changes.isEmpty() &&
                 recorder.changes.last().contains(QStringLiteral("State")));
     QCOMPARE(recorder.changes.last().value(QStringLiteral("State")),

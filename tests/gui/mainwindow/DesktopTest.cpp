@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -61,9 +62,11 @@ private slots:
 
     void windowPaths_withAndWithoutTheTray();
     void trayMenu_hasTheCommands_andBringsTheWindowBack();
+    void trayMenu_punchesToday_whateverDayTheWindowShows();
     void noNotificationArea_atStart_iconWaitsAMinute_thenTheUserIsToldOnce();
     void autoOutEntry_atExit_closesOnlyTodaysOpenDay();
     void goHome_snoozeCountsBalanceTicks();
+    void goHome_isAskedOfToday_whileThePreviousDayIsOnShow();
     void goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt();
     void goHome_questionOpen_furtherTicksDoNotStack_andTheWindowComesBackForIt();
     void inReminder_waitsAsksSnoozesAndPauses();
@@ -164,7 +167,9 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
     QStringList texts;
     for (const QAction* item : tray.Menu()->actions())
         texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    QCOMPARE(texts, (QStringList{QStringLiteral("View Clockmark Window"),
+    // Today's state comes first, greyed: what the punch below it will do.
+    QCOMPARE(texts, (QStringList{QStringLiteral("OUT · 0:00 worked"),
+                                 QStringLiteral("View Clockmark Window"),
                                  QStringLiteral("Add new IN/OUT entry"), QStringLiteral("-"),
                                  QStringLiteral("Settings..."), QStringLiteral("Export..."),
                                  QStringLiteral("Report..."), QStringLiteral("-"),
@@ -172,11 +177,52 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
 
     m_window->close();
     QVERIFY(!m_window->isVisible());
-    tray.Menu()->actions()[1]->trigger();
+    QVERIFY(!tray.Menu()->actions()[0]->isEnabled());
+    tray.Menu()->actions()[2]->trigger();
     QCOMPARE(Stored(), QStringList{QStringLiteral("09:00")});
     tray.Activate();
     QVERIFY(m_window->isVisible());
     QVERIFY(!m_window->isMinimized());
+}
+
+void DesktopTest::trayMenu_punchesToday_whateverDayTheWindowShows()
+{
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    // Yesterday left open, today IN since 08:02.
+    m_fixture->WriteData({{QStringLiteral("2024-03-12"), {QStringLiteral("08:00")}},
+                          {kTestDay, {QStringLiteral("08:02")}}});
+    Start();
+    // The user looks at yesterday, then hides the window in the tray.
+    QTest::mouseClick(Child<QPushButton>(m_window.get(), "prevDayButton"), Qt::LeftButton);
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    m_window->close();
+    QVERIFY(!m_window->isVisible());
+
+    QMenu* menu = m_window.Desktop().Tray().Menu();
+    const auto open = [menu] {
+        menu->popup(QPoint(10, 10));
+        QTRY_VERIFY(menu->isVisible());
+    };
+    open();
+    QAction* state = menu->actions()[0];
+    QVERIFY(!state->isEnabled());
+    QCOMPARE(state->text(), QStringLiteral("IN since 08:02 · go home 16:02"));
+    QAction* punch = menu->actions()[2];
+    QCOMPARE(punch->text(), QStringLiteral("Add new IN/OUT entry"));
+    m_fixture->Clock().Set(OnTestDay(12, 17));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(punch).center());
+    QTRY_VERIFY(!menu->isVisible());
+
+    // Today got its OUT; yesterday and the window's day stay as they were.
+    QCOMPARE(Stored(), (QStringList{QStringLiteral("08:02"), QStringLiteral("12:17")}));
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
+             QStringList{QStringLiteral("08:00")});
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(Rows(Child<QTreeWidget>(m_window.get(), "entryList")),
+             QStringList{QStringLiteral("08:00 IN")});
+    open();
+    QCOMPARE(state->text(), QStringLiteral("OUT · 4:15 worked"));
+    menu->hide();
 }
 
 void DesktopTest::noNotificationArea_atStart_iconWaitsAMinute_thenTheUserIsToldOnce()
@@ -322,6 +368,21 @@ void DesktopTest::goHome_snoozeCountsBalanceTicks()
         }
         m_window.reset();
     }
+}
+
+void DesktopTest::goHome_isAskedOfToday_whileThePreviousDayIsOnShow()
+{
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    m_fixture->WriteData(
+        {{QStringLiteral("2024-03-12"), {QStringLiteral("08:00"), QStringLiteral("12:00")}},
+         {kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(16, 0));
+    Start();
+    QTest::mouseClick(Child<QPushButton>(m_window.get(), "prevDayButton"), Qt::LeftButton);
+    Answers answers;
+    BalanceTick();
+    QCOMPARE(answers.messages, QStringList{kGoHome});
+    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
 }
 
 void DesktopTest::goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt()

@@ -35,6 +35,7 @@ private slots:
 
     void goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches();
     void inReminder_answeredOrSettledInTheWindow();
+    void answers_punchToday_whileThePreviousDayIsOnShow();
     void forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt();
     void noActionsNoServerOrSettingOff_askInTheQuestionWindow();
     void maximum_toldOnceWhenReachedWhileIn_asANoticeOnly();
@@ -181,6 +182,34 @@ void NotificationTest::inReminder_answeredOrSettledInTheWindow()
         Poll();
         QCOMPARE(m_server->notified.size(), 1);
         QVERIFY(m_questions.isEmpty());
+        Stop();
+    }
+}
+
+void NotificationTest::answers_punchToday_whileThePreviousDayIsOnShow()
+{
+    // Yesterday left open: a punch there would close it instead.
+    const QString yesterday = QStringLiteral("2024-03-12");
+    MainWindowFixture::SetSetting("Enable Countdown", 1);
+    MainWindowFixture::SetSetting("In Reminder", 1);
+    MainWindowFixture::SetSetting("In Reminder Time", 30);
+    for (const bool goHome : {false, true}) {
+        m_fixture->WriteData({{yesterday, {QStringLiteral("08:00")}},
+                              {kTestDay, goHome ? Strings({"08:00"}) : QStringList()}});
+        m_fixture->Clock().Set(OnTestDay(goHome ? 16 : 7, 0));
+        Start(kWithActions);
+        QTest::mouseClick(Child<QPushButton>(m_window.get(), "prevDayButton"), Qt::LeftButton);
+        QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+        if (goHome)
+            BalanceTick();
+        else
+            m_fixture->Clock().Set(OnTestDay(7, 30));
+        QTRY_COMPARE(m_server->notified.size(), 1);
+        m_server->Press(m_server->notified.front().id, QStringLiteral("punch"));
+        QTRY_COMPARE(Stored(), goHome ? Strings({"08:00", "16:00"}) : Strings({"07:30"}));
+        QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00"}));
+        // The window stays on the day the user chose.
+        QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
         Stop();
     }
 }

@@ -143,7 +143,7 @@ void SettingsCommandTest::cancelAfterARestore_losesNothing()
     // The window takes in the restored file, and its next punch goes on top.
     m_window.Core().SyncWithDataFile();
     QCOMPARE(m_window.Core().Ledger().Count(), 0);
-    QVERIFY(m_window.Core().Punch(OnTestDay(10, 5)));
+    QVERIFY(m_window.Core().Punch(m_window.Core().DayOnShow(), OnTestDay(10, 5)));
     QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
              (QStringList{QStringLiteral("07:00"), QStringLiteral("15:00")}));
     QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("10:05")});

@@ -1,9 +1,12 @@
 #include "AppCore.h"
+#include "AutomationService.h"
 #include "CClockmarkDlg.h"
 #include "CommandActions.h"
 #include "ConflictDlg.h"
 #include "Desktop.h"
 #include "MainWindowFixture.h"
+#include "Registry.h"
+#include "TrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,11 +51,13 @@ private slots:
     void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
     void cleanup()
     {
+        CTrayIcon::SetAvailableForTesting(-1);
         m_window.reset();
         m_fixture.reset();
     }
 
     void conflictingDays_areShownSideBySide_andSettledByTheUsersChoice();
+    void takingTheCopysDay_isCountedAtOnceByEveryBalance();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -130,6 +135,49 @@ void SyncConflictTest::conflictingDays_areShownSideBySide_andSettledByTheUsersCh
     QVERIFY(!QFile::exists(copy.fileName()));
     QVERIFY(QFile::exists(
         QDir(m_fixture->DataFolder()).filePath(QStringLiteral("ClockmarkData.merged/") + kCopy)));
+}
+
+void SyncConflictTest::takingTheCopysDay_isCountedAtOnceByEveryBalance()
+{
+    // Monday worked in full here; the laptop's copy has it an hour shorter.
+    WriteRegString("Balance since", QStringLiteral("2024-03-11"));
+    MainWindowFixture::SetSetting("Enable Systray", 1);
+    CTrayIcon::SetAvailableForTesting(1);
+    m_fixture->WriteData({{QStringLiteral("2024-03-11"), {u"08:00"_s, u"16:00"_s}},
+                          {QStringLiteral("2024-03-12"), {u"08:00"_s, u"16:00"_s}}});
+    QFile copy(QDir(m_fixture->DataFolder()).filePath(kCopy));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write("<TimeList><Date value=\"2024-03-11\"><Time>08:00</Time><Time>15:00</Time>"
+               "</Date><Date value=\"2024-03-12\"><Time>08:00</Time><Time>16:00</Time></Date>"
+               "</TimeList>");
+    copy.close();
+
+    m_window = m_fixture->StartWindow();
+    m_window.Core().StopTimers();
+    CAutomationService service(m_window.Desktop(), false);
+    auto* line = m_window->findChild<QLabel*>(QStringLiteral("runningBalanceLabel"));
+    QCOMPARE(line->text(), u"Balance: 0:00 since 2024-03-11 (today \u22128:00)"_s);
+    QCOMPARE(service.Balance(), 0);
+
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [] {
+        if (CConflictDlg* dialog = OpenConflictDialog(); dialog && !dialog->DayOnShow().isEmpty())
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("takeCopyButton")),
+                              Qt::LeftButton);
+    });
+    answer.start(10);
+    m_window.Desktop().Actions().Action(CCommandActions::Command::ResolveConflicts)->trigger();
+    answer.stop();
+    QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-11")),
+             QStringList({u"08:00"_s, u"15:00"_s}));
+
+    // The balance line, the tray's tip and the bus all count the hour, with
+    // no tick of the clock in between.
+    const QString counted = u"Balance: \u22121:00 since 2024-03-11 (today \u22128:00)"_s;
+    QCOMPARE(line->text(), counted);
+    QVERIFY2(m_window.Desktop().Tray().Tip().endsWith(counted),
+             qPrintable(m_window.Desktop().Tray().Tip()));
+    QCOMPARE(service.Balance(), -60);
 }
 
 QTEST_MAIN(SyncConflictTest)

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -40,6 +41,17 @@ QAction* ActionNamed(QWidget* window, const char* name)
     qFatal("no menu item %s", name);
 }
 
+// `clockmark ARGS` in a terminal beside the window: its exit code and what
+// it wrote to its error output.
+std::pair<int, QString> RunCommandLine(const QStringList& arguments)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(CLOCKMARK_EXECUTABLE), arguments);
+    if (!cli.waitForFinished(20000))
+        qFatal("clockmark %s did not end", qPrintable(arguments.join(u' ')));
+    return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardError()).trimmed()};
+}
+
 } // namespace
 
 class UndoHistoryTest : public QObject
@@ -61,6 +73,8 @@ private slots:
 
     void undoAndRedoThroughTheEditMenu_giveBackTheFileByteForByte();
     void staleUndo_isRefusedNamingWhatDiffers();
+    void undoInATerminal_isNoLongerOfferedByTheWindow();
+    void aChangeMadeBeforeTheStart_isOfferedToUndo();
     void history_listsTheDaysChanges_andMarksAnEntryChangedAfterItsDay();
     void trayAndWindow_areJournalledAsSuch();
 
@@ -127,21 +141,72 @@ void UndoHistoryTest::staleUndo_isRefusedNamingWhatDiffers()
     m_fixture->Clock().Set(OnTestDay(8, 0));
     QTest::mouseClick(Child<QPushButton>(w, "punchButton"), Qt::LeftButton);
     {
-        // Another program punches the same day.
+        // Another computer punches the same day through a synced folder; its
+        // change is in its own journal, not in this machine's.
+        qputenv("CLOCKMARK_MACHINE", "laptop");
         CXmlDataHandler other(m_fixture->DataFolder());
         QVERIFY(other.StoreDayClocks(kTestDay.toStdString(), {"08:00", "12:00"}));
         QVERIFY(other.SaveFile());
+        qunsetenv("CLOCKMARK_MACHINE");
     }
     const QByteArray before = m_fixture->DataBytes();
+    const QString refusal = QStringLiteral("Nothing was changed: 2024-03-13 was changed since; it "
+                                           "now holds 08:00 12:00, not 08:00.");
     MessageBoxAnswerer answerer;
     ClickMenuItem(w, "menuEdit", ActionNamed(w, "actionUndo"));
-    QCOMPARE(answerer.texts,
-             QStringList{QStringLiteral("Nothing was changed: 2024-03-13 was changed since; it "
-                                        "now holds 08:00 12:00, not 08:00.")});
+    QCOMPARE(answerer.texts, QStringList{refusal});
     QCOMPARE(m_fixture->DataBytes(), before);
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("12:00 OUT")}));
-    // It can never apply again: it is gone from the menu.
-    QVERIFY(!ActionNamed(w, "actionUndo")->isEnabled());
+    // Nothing of the stack is lost: the menu still names the change, and the
+    // command line refuses the very same one.
+    QCOMPARE(ActionNamed(w, "actionUndo")->text(), QStringLiteral("&Undo Punch 08:00 on 13 Mar"));
+    const auto [code, error] = RunCommandLine({QStringLiteral("undo")});
+    QVERIFY(code != 0);
+    QVERIFY2(error.contains(refusal), qPrintable(error));
+    QCOMPARE(m_fixture->DataBytes(), before);
+}
+
+void UndoHistoryTest::undoInATerminal_isNoLongerOfferedByTheWindow()
+{
+    m_window = m_fixture->StartWindow();
+    QWidget* w = m_window.get();
+    QAction* undo = ActionNamed(w, "actionUndo");
+    QAction* redo = ActionNamed(w, "actionRedo");
+    m_fixture->Clock().Set(OnTestDay(8, 0));
+    QTest::mouseClick(Child<QPushButton>(w, "punchButton"), Qt::LeftButton);
+    const QByteArray morning = m_fixture->DataBytes();
+    m_fixture->Clock().Set(OnTestDay(21, 7));
+    QTest::mouseClick(Child<QPushButton>(w, "punchButton"), Qt::LeftButton);
+    // The user looks at the day before meanwhile.
+    Child<QPushButton>(w, "prevDayButton")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Punch 21:07 on 13 Mar"));
+
+    const auto [code, error] = RunCommandLine({QStringLiteral("undo")});
+    QVERIFY2(code == 0, qPrintable(error));
+    QCOMPARE(m_fixture->DataBytes(), morning);
+    // The window follows the journal: the punch the terminal took back is
+    // the one to redo, and the morning's the one to undo.
+    QTRY_COMPARE(undo->text(), QStringLiteral("&Undo Punch 08:00 on 13 Mar"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Punch 21:07 on 13 Mar"));
+    ClickMenuItem(w, "menuEdit", redo);
+    QCOMPARE(m_fixture->StoredTimes(kTestDay),
+             (QStringList{QStringLiteral("08:00"), QStringLiteral("21:07")}));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Punch 21:07 on 13 Mar"));
+    QVERIFY(!redo->isEnabled());
+}
+
+void UndoHistoryTest::aChangeMadeBeforeTheStart_isOfferedToUndo()
+{
+    const auto [code, error] =
+        RunCommandLine({QStringLiteral("punch"), QStringLiteral("--day"), kTestDay,
+                        QStringLiteral("--at"), QStringLiteral("07:45")});
+    QVERIFY2(code == 0, qPrintable(error));
+    m_window = m_fixture->StartWindow();
+    QAction* undo = ActionNamed(m_window.get(), "actionUndo");
+    QTRY_COMPARE(undo->text(), QStringLiteral("&Undo Punch 07:45 on 13 Mar"));
+    ClickMenuItem(m_window.get(), "menuEdit", undo);
+    QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{});
+    QVERIFY(!undo->isEnabled());
 }
 
 void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterItsDay()
@@ -152,7 +217,7 @@ void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterIts
     QWidget* w = m_window.get();
     QTest::mouseClick(Child<QPushButton>(w, "prevDayButton"), Qt::LeftButton);
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("17:00 OUT")}));
-    QVERIFY(m_window.Core().SetEntryTime(1, OnTestDay(17, 30)));
+    QVERIFY(m_window.Core().SetEntryTime(m_window.Core().DayOnShow(), 1, OnTestDay(17, 30)));
 
     // Changed the day after: the row says so, and what it was.
     QTreeWidgetItem* changed = List()->topLevelItem(1);
@@ -189,7 +254,7 @@ void UndoHistoryTest::trayAndWindow_areJournalledAsSuch()
     CTrayIcon::SetAvailableForTesting(1);
     m_window = m_fixture->StartWindow();
     m_fixture->Clock().Set(OnTestDay(8, 0));
-    m_window.Desktop().Tray().Menu()->actions()[1]->trigger();
+    m_window.Desktop().Tray().Menu()->actions()[2]->trigger();
     m_fixture->Clock().Set(OnTestDay(12, 0));
     QTest::mouseClick(Child<QPushButton>(m_window.get(), "punchButton"), Qt::LeftButton);
     QStringList paths;

@@ -298,6 +298,9 @@ for label in "View Clockmark Window" "Add new IN/OUT entry" "Settings..." "Expor
   "About..." "Exit"; do
   [[ -n $(id_of "$label") ]] || fail "the StatusNotifierItem's menu lacks \"$label\": $layout"
 done
+# Above them, greyed, what today holds: what the punch will do.
+grep -qE "'enabled': <false>, 'label': <'(IN since [0-9]{2}:[0-9]{2}|OUT) |'label': <'(IN since [0-9]{2}:[0-9]{2}|OUT) [^']*'>, 'enabled': <false>" <<<"$layout" ||
+  fail "the StatusNotifierItem's menu does not say what today holds: $layout"
 sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of 'Add new IN/OUT entry')" \
   clicked '<0>' 0 >/dev/null
 punched() { (($(punches) > before)); }
