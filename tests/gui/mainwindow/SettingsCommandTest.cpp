@@ -186,10 +186,9 @@ void SettingsCommandTest::settingsChangedByAnotherProgram_areFollowed_andNeverWr
     auto* balance = Find<QLabel>(m_window.get(), "runningBalanceLabel");
     QVERIFY(balance->toolTip().contains(QStringLiteral("since 2024-03-11")));
 
-    // The running window follows the settings file as it follows the data.
+    // The running window follows the settings file: it watches it.
     SetElsewhere("Balance since", "2024-03-12");
-    emit core.Timers().FileWatchTick();
-    QCOMPARE(core.Settings().balanceSince, QStringLiteral("2024-03-12"));
+    QTRY_COMPARE(core.Settings().balanceSince, QStringLiteral("2024-03-12"));
     QVERIFY2(balance->toolTip().contains(QStringLiteral("since 2024-03-12")),
              qPrintable(balance->toolTip()));
 
