@@ -346,6 +346,11 @@ TEST_F(AppCoreSettingsTest, aChangeOfTheFileElsewhere_isTakenInAndNamesTheKeysTh
                   (QStringList{QStringLiteral("Lunch Time"), QStringLiteral("Work time")}));
         EXPECT_EQ(m_core.Settings().workTime, hours);
     }
+    // A value taken out of the file is the default again.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark"))
+        .remove(QStringLiteral("Work time"));
+    ASSERT_TRUE(Until([this] { return m_core.Settings().workTime == 8; }));
+    EXPECT_EQ(m_changes.back(), QStringList{QStringLiteral("Work time")});
 }
 
 // A new "Data Path" is in the settings at once, but the running core keeps

@@ -57,7 +57,9 @@ bool AppCore::FollowSettingsFile(bool force)
     if (!force && stamp == m_settingsStamp)
         return false;
     m_settingsStamp = stamp;
-    CSettings fresh = m_settings;
+    // From the defaults, as at start-up: a value taken out of the file is
+    // the default (or the machine's) again.
+    CSettings fresh;
     fresh.Load();
     if (fresh == m_settings)
         return false;
