@@ -94,10 +94,12 @@ TEST_F(SettingsCliTest, aUserStoreThatCannotBeWritten_isAnError_andNothingGoesMa
         SCOPED_TRACE(c.what);
         QDir(Home()).removeRecursively();
         QDir().mkpath(Home() + QStringLiteral("/.config"));
-        if (c.reason == "it is a folder")
+        if (c.reason == "it is a folder") {
             ASSERT_TRUE(QDir().mkpath(UserStore()));
-        if (c.reason.starts_with("it is not"))
+        }
+        if (c.reason.starts_with("it is not")) {
             ASSERT_TRUE(m_root.Write(QStringLiteral("home/.config/Clockmark.conf"), junk));
+        }
         const std::string file =
             (c.configHome.empty() ? UserStore().toStdString() : c.configHome + "/Clockmark.conf");
 
@@ -107,8 +109,9 @@ TEST_F(SettingsCliTest, aUserStoreThatCannotBeWritten_isAnError_andNothingGoesMa
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(m_root.Read(QStringLiteral("xdg/Clockmark.conf")), m_machine);
-        if (c.reason.starts_with("it is not"))
+        if (c.reason.starts_with("it is not")) {
             EXPECT_EQ(m_root.Read(QStringLiteral("home/.config/Clockmark.conf")), junk);
+        }
         // Another HOME reads what the administrator set, and nothing of this one's.
         EXPECT_EQ(
             Run({"settings", "OnTop"}, m_root.File(QStringLiteral("other")).toStdString()).out,

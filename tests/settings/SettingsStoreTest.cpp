@@ -339,8 +339,9 @@ TEST_F(SettingsStoreTest, aUserStoreThatCannotBeWrittenFails_andTheMachineStoreI
         EXPECT_FALSE(WriteRegDword("Work time", 6));
         EXPECT_EQ(UserStoreProblem(), c.problem);
         EXPECT_EQ(m_root.Read(QStringLiteral("machine/Clockmark.conf")), machine);
-        if (c.problem == RegistryProblem::NotReadable)
+        if (c.problem == RegistryProblem::NotReadable) {
             EXPECT_EQ(m_root.Read(QStringLiteral("user/Clockmark.conf")), junk);
+        }
     }
 }
 
