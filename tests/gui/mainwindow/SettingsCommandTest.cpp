@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "AboutDlg.h"
 #include "AppCore.h"
+#include "Autostart.h"
 #include "CClockmarkDlg.h"
 #include "CSettingsSheet.h"
 #include "Desktop.h"
@@ -51,6 +52,7 @@ private slots:
     void settingsChangedByAnotherProgram_areFollowed_andNeverWrittenBack();
     void trayWithoutNotificationArea_isToldInTheSheetsOwnWords();
     void forgottenOut_isAskedAtStartAndNewDay_notAtEveryChangeOfTheSettings();
+    void eachViewFollowsTheSettingsItUses_whenChangedFromTheCommandLine();
     void dataPathChangedWhileRunning_takesEffectAtTheNextStart_andSaysSo();
 
 private:
@@ -250,6 +252,33 @@ void SettingsCommandTest::forgottenOut_isAskedAtStartAndNewDay_notAtEveryChangeO
     m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 0, 0, 30));
     emit m_window.Core().Timers().DayChangeTick();
     QCOMPARE(asked, (QStringList{forgotten, forgotten}));
+}
+
+// `clockmark settings` beside the running window: the tray icon, the
+// autostart entry, the window's figures and its topmost state follow their
+// own values, and a value no view shows leaves them all as they are.
+void SettingsCommandTest::eachViewFollowsTheSettingsItUses_whenChangedFromTheCommandLine()
+{
+    CTrayIcon::SetAvailableForTesting(1);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00"), QStringLiteral("09:00")}}});
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    m_window = m_fixture->StartWindow();
+    CDesktop& desktop = m_window.Desktop();
+    auto* day = Find<QLabel>(m_window.get(), "balanceLabel");
+    const QString before = day->text();
+    QVERIFY(!desktop.Tray().IsShown());
+
+    SetElsewhere("Enable Systray", "1");
+    QTRY_VERIFY(desktop.Tray().IsShown());
+    SetElsewhere("Autostart", "1");
+    QTRY_VERIFY(QFile::exists(UserAutostartEntry()));
+    SetElsewhere("Work time", "7");
+    QTRY_VERIFY2(day->text() != before, qPrintable(before));
+    SetElsewhere("Autostart", "0");
+    QTRY_VERIFY(!QFile::exists(UserAutostartEntry()));
+    SetElsewhere("Enable Systray", "0");
+    QTRY_VERIFY(!desktop.Tray().IsShown());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowStaysOnTopHint));
 }
 
 // The running program keeps the folder it started with for everything, and
