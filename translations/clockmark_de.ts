@@ -475,6 +475,10 @@ Möchten Sie fortfahren?</translation>
         <source>This desktop has no notification area for the tray icon, so &quot;%1&quot; in Settings &gt; %2 has no effect: Clockmark stays in the taskbar.</source>
         <translation>Diese Arbeitsumgebung hat keinen Infobereich für das Symbol, daher wirkt „%1“ in Einstellungen &gt; %2 nicht: Clockmark bleibt in der Taskleiste.</translation>
     </message>
+    <message>
+        <source>The data folder is now &quot;%1&quot; in the settings; this takes effect at the next start of Clockmark. Until then Clockmark goes on keeping its data, days off and history in &quot;%2&quot;.</source>
+        <translation>Als Datenordner ist jetzt „%1“ eingestellt; das gilt ab dem nächsten Start von Clockmark. Bis dahin behält Clockmark seine Daten, freien Tage und den Verlauf in „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>CEntryList</name>
@@ -1882,10 +1886,6 @@ Zeit für den Feierabend?</translation>
         <translation>unbekannte Einstellung &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>cannot save the settings to %1</source>
-        <translation>die Einstellungen können nicht in %1 gespeichert werden</translation>
-    </message>
-    <message>
         <source>IN since %1</source>
         <translation>IN seit %1</translation>
     </message>
@@ -2242,6 +2242,22 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     <message>
         <source>Day off: %1</source>
         <translation>Freier Tag: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>dort steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a settings file Clockmark can read, and is left as it is</source>
+        <translation>sie ist keine Einstellungsdatei, die Clockmark lesen kann, und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>sie kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot save the settings to %1: %2</source>
+        <translation>die Einstellungen können nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -475,6 +475,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>This desktop has no notification area for the tray icon, so &quot;%1&quot; in Settings &gt; %2 has no effect: Clockmark stays in the taskbar.</source>
         <translation>Ce bureau n&apos;a pas de zone de notification pour l&apos;icône, donc «&#xa0;%1&#xa0;» dans Paramètres &gt; %2 est sans effet&#xa0;: Clockmark reste dans la barre des tâches.</translation>
     </message>
+    <message>
+        <source>The data folder is now &quot;%1&quot; in the settings; this takes effect at the next start of Clockmark. Until then Clockmark goes on keeping its data, days off and history in &quot;%2&quot;.</source>
+        <translation>Le dossier des données est désormais « %1 » dans les paramètres ; cela prendra effet au prochain démarrage de Clockmark. D&apos;ici là, Clockmark continue de garder ses données, ses jours de congé et son historique dans « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>CEntryList</name>
@@ -1882,10 +1886,6 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
         <translation>paramètre inconnu &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>cannot save the settings to %1</source>
-        <translation>impossible d&apos;enregistrer les paramètres dans %1</translation>
-    </message>
-    <message>
         <source>IN since %1</source>
         <translation>IN depuis %1</translation>
     </message>
@@ -2241,6 +2241,22 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     <message>
         <source>Day off: %1</source>
         <translation>Jour non travaillé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a settings file Clockmark can read, and is left as it is</source>
+        <translation>ce n&apos;est pas un fichier de paramètres que Clockmark sait lire ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>it cannot be written</source>
+        <translation>il ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>cannot save the settings to %1: %2</source>
+        <translation>impossible d&apos;enregistrer les paramètres dans %1 : %2</translation>
     </message>
 </context>
 <context>

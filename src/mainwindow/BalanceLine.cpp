@@ -22,7 +22,10 @@ CBalanceLine::CBalanceLine(AppCore& core, QLabel* balance, QLabel* dayOff, QObje
     // part again, so following the clock costs little.
     connect(&m_core, &AppCore::DayChanged, this, &CBalanceLine::Refresh);
     connect(&m_core, &AppCore::TodayChanged, this, &CBalanceLine::Refresh);
-    connect(&m_core, &AppCore::SettingsChanged, this, &CBalanceLine::Refresh);
+    connect(&m_core, &AppCore::SettingsChanged, this, [this](const QStringList& keys) {
+        if (CSettings::ConcernFigures(keys))
+            Refresh();
+    });
     connect(&m_core, &AppCore::DaysOffChanged, this, &CBalanceLine::Refresh);
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CBalanceLine::Refresh);
 }

@@ -345,11 +345,14 @@ void CClockmarkDlg::changeEvent(QEvent* event)
         Qt::QueuedConnection);
 }
 
-void CClockmarkDlg::FollowSettings()
+void CClockmarkDlg::FollowSettings(const QStringList& keys)
 {
-    RefreshTotal();
-    RefreshBalance();
-    ApplyOnTop();
+    if (CSettings::ConcernFigures(keys)) {
+        RefreshTotal();
+        RefreshBalance();
+    }
+    if (keys.contains(QLatin1String("OnTop")))
+        ApplyOnTop();
 }
 
 void CClockmarkDlg::ApplyOnTop()

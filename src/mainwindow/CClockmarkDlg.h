@@ -57,9 +57,9 @@ public:
     void RefreshClock();
     void RefreshToday();
     QString TodayLine() const;
-    // The settings in force as the window shows them: the total (lunch) and
-    // staying on top.
-    void FollowSettings();
+    // The settings in force as the window shows them: the figures and
+    // staying on top; `keys` names the values that changed.
+    void FollowSettings(const QStringList& keys);
     void ApplyOnTop();
 
     // The window's own punch: on the day on show, which the window shows.

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -44,12 +45,16 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
     m_trayPoll.setInterval(options.trayPoll);
     connect(&m_trayPoll, &QTimer::timeout, this, &CDesktop::OnTrayPoll);
     connect(&m_core, &AppCore::TodayChanged, this, &CDesktop::OnNewDay);
-    // `clockmark settings` or a second copy changed the settings file: they
-    // apply as after the settings sheet.
-    connect(&m_core, &AppCore::SettingsChangedElsewhere, this, &CDesktop::ApplySettings);
+    // From the sheet, `clockmark settings` or another program alike.
+    connect(&m_core, &AppCore::SettingsChanged, this, &CDesktop::FollowSettings);
     connect(m_window.get(), &QDialog::finished, this, &CDesktop::OnWindowFinished);
-    connect(m_actions->Action(CCommandActions::Command::Export), &QAction::triggered, this,
-            [this] { RunExportSheet(m_window.get(), m_core.Settings()); });
+    connect(m_actions->Action(CCommandActions::Command::Export), &QAction::triggered, this, [this] {
+        // The export reads the data the window shows, whatever
+        // "Data Path" has been changed to since the start.
+        CSettings settings = m_core.Settings();
+        settings.dataPath = m_core.DataFolder();
+        RunExportSheet(m_window.get(), settings);
+    });
     connect(m_actions->Action(CCommandActions::Command::Settings), &QAction::triggered, this,
             &CDesktop::EditSettings);
     connect(m_actions->Action(CCommandActions::Command::Report), &QAction::triggered, this,
@@ -82,6 +87,7 @@ void CDesktop::Start(CDataPreload preload)
 {
     m_window->InitDialog(std::move(preload));
     ApplySettings();
+    CheckForgottenOut();
     m_window->RefreshToday();
     ShowTodayInTrayTip();
     m_window->RefreshClock();
@@ -117,9 +123,53 @@ void CDesktop::ApplySettings()
     SetAutostart(settings.autostart != 0);
     m_window->ApplyOnTop();
     ApplyTray();
-    if (settings.outReminder != 0)
-        m_reminders->CheckForgottenOut();
     m_reminders->SetInReminderRunning();
+}
+
+void CDesktop::CheckForgottenOut()
+{
+    if (m_core.Settings().outReminder != 0)
+        m_reminders->CheckForgottenOut();
+}
+
+void CDesktop::FollowSettings(const QStringList& keys)
+{
+    // Start-up applies everything at once (ApplySettings).
+    if (!m_started)
+        return;
+    if (keys.contains(QLatin1String("Autostart")))
+        SetAutostart(m_core.Settings().autostart != 0);
+    if (keys.contains(QLatin1String("Enable Systray"))) {
+        ApplyTray();
+        ShowTodayInTrayTip();
+    }
+    if (keys.contains(QLatin1String("In Reminder")))
+        m_reminders->SetInReminderRunning();
+    if (keys.contains(QLatin1String("Data Path")))
+        TellDataPathAtNextStart();
+}
+
+void CDesktop::TellDataPathAtNextStart()
+{
+    // The core stays on the folder it opened for everything (data, days
+    // off, history): moving a running program's data half-way would split
+    // it between two folders.
+    const QString wanted = m_core.Settings().dataPath;
+    if (wanted == m_core.DataFolder() || wanted == m_dataPathTold)
+        return;
+    m_dataPathTold = wanted;
+    auto* box = new QMessageBox(
+        QMessageBox::Information, ProgramName(),
+        tr("The data folder is now \"%1\" in the settings; this takes effect at the next start "
+           "of Clockmark. Until then Clockmark goes on keeping its data, days off and history in "
+           "\"%2\".")
+            .arg(QDir::toNativeSeparators(wanted), QDir::toNativeSeparators(m_core.DataFolder())),
+        QMessageBox::Ok, m_window->isVisible() ? m_window.get() : nullptr);
+    box->setObjectName(QStringLiteral("dataPathNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not modal: the window and its timers go on meanwhile.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void CDesktop::EditSettings()
@@ -134,13 +184,12 @@ void CDesktop::EditSettings()
     // Only what the user changed in the sheet is written; a value another
     // program changed meanwhile survives, and comes into force with the
     // user's changes. A failed save is not reported: the sheet's settings
-    // stay in force for this run.
+    // stay in force for this run. Each view follows the values that changed.
     if (settings.SaveChanges(before))
         m_core.FollowSettingsFile(true);
     else
         m_core.SetSettings(settings);
-    ApplySettings();
-    // The handler keeps its folder: a new "Data Path" counts from the next
+    // The core keeps its folder: a new "Data Path" counts from the next
     // start. Reading the file again shows what the data page imported.
     m_core.ReadDataAgain();
 }
@@ -226,6 +275,7 @@ void CDesktop::OnNewDay()
     m_window->RefreshToday();
     ShowTodayInTrayTip();
     ApplySettings();
+    CheckForgottenOut();
 }
 
 void CDesktop::SetExitGuard(std::function<bool()> guard)

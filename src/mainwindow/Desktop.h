@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -30,9 +31,9 @@ struct DesktopOptions
 
 // The desktop program's views of one core put together: the shared command
 // actions, the main window, the tray icon and the reminders. It runs the
-// start-up that spans them, makes them follow the settings in force
-// (ApplySettings: at start-up, at each new day and after the settings are
-// changed), and ends them as the main window ends.
+// start-up that spans them, makes them follow the settings in force (all of
+// them at start-up and at each new day; afterwards each view follows the
+// values that change), and ends them as the main window ends.
 class CDesktop final : public QObject
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     // focus with "Startup Minimized", and then only in the tray when the
     // tray icon is on as well.
     void ShowFirst();
+    // Makes every view follow every setting in force: the total, autostart,
+    // the topmost state, the tray icon, the IN reminder. The forgotten-OUT
+    // check is not among them: it runs at start-up and at a new day only.
     void ApplySettings();
     // Runs the settings sheet on a copy of the settings in force; on OK the
     // copy is put in force, saved and applied, and the day shown again.
@@ -78,6 +82,12 @@ signals:
 
 private:
     void OnNewDay();
+    void CheckForgottenOut();
+    // What the desktop follows of a change for the views it started:
+    // autostart, the tray icon, the IN reminder's switch, and a "Data Path"
+    // that takes effect at the next start.
+    void FollowSettings(const QStringList& keys);
+    void TellDataPathAtNextStart();
     void OnWindowFinished();
     void ApplyTray();
     void OnTrayPoll();
@@ -101,4 +111,6 @@ private:
     // The tip holds the today line (and follows the balance), not the first
     // "Clockmark" of an icon just added.
     bool m_trayTipShowsToday = false;
+    // The "Data Path" the user was last told about.
+    QString m_dataPathTold;
 };

@@ -2,6 +2,7 @@
 
 #include "AppCore.h"
 #include "CClockmarkDlg.h"
+#include "CSettings.h"
 #include "CommandIds.h"
 #include "ProgramIcons.h"
 #include "TimeText.h"
@@ -50,9 +51,12 @@ void CTrayIcon::Create()
     connect(m_menu.get(), &QMenu::aboutToShow, this, &CTrayIcon::RefreshTodayState);
     // Hosts that show the menu themselves read it over D-Bus, not always
     // with a show first: the line follows today's changes as well.
-    for (auto changed : {&AppCore::DayChanged, &AppCore::TodayChanged, &AppCore::SettingsChanged,
-                         &AppCore::DaysOffChanged})
+    for (auto changed : {&AppCore::DayChanged, &AppCore::TodayChanged, &AppCore::DaysOffChanged})
         connect(&m_core, changed, this, &CTrayIcon::RefreshTodayState);
+    connect(&m_core, &AppCore::SettingsChanged, this, [this](const QStringList& keys) {
+        if (CSettings::ConcernFigures(keys))
+            RefreshTodayState();
+    });
     QAction* view = m_menu->addAction(tr("View Clockmark Window"));
     view->setData(CommandId::kTrayView);
     connect(view, &QAction::triggered, this, &CTrayIcon::Activate);

@@ -223,13 +223,67 @@ bool CSettings::SaveChanges(const CSettings& before)
     return changed.empty() || WriteRegValues(changed);
 }
 
-std::vector<RegistryValue> CSettings::StoredValues()
+bool CSettings::SaveValues(const QStringList& names)
 {
     ClampLunchTime();
+    std::vector<RegistryValue> chosen = StoredValues();
+    std::erase_if(chosen, [&names](const RegistryValue& value) {
+        return !names.contains(QLatin1String(value.name));
+    });
+    return chosen.empty() || WriteRegValues(chosen);
+}
+
+QStringList CSettings::Names()
+{
+    QStringList names;
+    for (const RegistryValue& value : CSettings().StoredValues())
+        names << QLatin1String(value.name);
+    return names;
+}
+
+QStringList CSettings::ChangedNames(const CSettings& other) const
+{
+    const std::vector<RegistryValue> mine = StoredValues();
+    const std::vector<RegistryValue> theirs = other.StoredValues();
+    QStringList changed;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (mine[i].value != theirs[i].value)
+            changed << QLatin1String(mine[i].name);
+    }
+    return changed;
+}
+
+bool CSettings::ConcernFigures(const QStringList& names)
+{
+    static const QStringList kFigures = [] {
+        QStringList figures{QStringLiteral("Enable Lunch"),    QStringLiteral("Lunch Time"),
+                            QStringLiteral("Work time"),       QStringLiteral("Work time 2"),
+                            QStringLiteral("Break rule"),      QStringLiteral("Break after 1"),
+                            QStringLiteral("Break minutes 1"), QStringLiteral("Break after 2"),
+                            QStringLiteral("Break minutes 2"), QStringLiteral("Minimum break"),
+                            QStringLiteral("Rounding"),        QStringLiteral("Rounding mode"),
+                            QStringLiteral("Maximum per day"), QStringLiteral("Minimum rest"),
+                            QLatin1String(kBalanceSinceName)};
+        for (int day = 1; day <= 7; ++day)
+            figures << QLatin1String(TargetName(day));
+        return figures;
+    }();
+    return std::any_of(names.begin(), names.end(),
+                       [](const QString& name) { return kFigures.contains(name); });
+}
+
+std::vector<RegistryValue> CSettings::StoredValues() const
+{
     std::vector<RegistryValue> values;
     values.reserve(std::size(kFields) + 1);
-    for (const Field& field : kFields)
-        values.push_back({field.name, QVariant(static_cast<qint32>(this->*field.member))});
+    for (const Field& field : kFields) {
+        std::int32_t value = this->*field.member;
+        // As it would be saved: a record read from a hand-edited store may
+        // hold more lunch than the limit.
+        if (field.member == &CSettings::lunchTime && LunchMinutes() > kMaxLunchMinutes)
+            value = static_cast<std::int32_t>(kMaxLunchMinutes);
+        values.push_back({field.name, QVariant(static_cast<qint32>(value))});
+    }
     values.push_back({kDataPathName, QVariant(dataPath.left(kMaxPathLength))});
     // Stored as text, so that "not set" can be an empty value beside the numbers.
     for (std::size_t day = 0; day < dayTargets.size(); ++day) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,18 @@ public:
     // the settings started from), so a value another program changed
     // meanwhile is not written back over. True when nothing needed writing.
     bool SaveChanges(const CSettings& before);
+    // Writes only the named values (the user's own choice on the command
+    // line), so nothing the user did not set is pinned in their store.
+    bool SaveValues(const QStringList& names);
+
+    // Every stored value's name ("Enable Lunch", "Data Path", "Target
+    // Monday", ...), in save order: what a change of the settings names.
+    static QStringList Names();
+    // The names of the values that differ between this record and `other`.
+    QStringList ChangedNames(const CSettings& other) const;
+    // Whether any of `names` goes into a day's figures (the working time,
+    // the break rule, rounding, the limits, where the balance starts).
+    static bool ConcernFigures(const QStringList& names);
 
     bool operator==(const CSettings&) const = default;
 
@@ -172,5 +185,5 @@ public:
 private:
     void ClampLunchTime();
     // Every stored value as Save writes it.
-    std::vector<RegistryValue> StoredValues();
+    std::vector<RegistryValue> StoredValues() const;
 };

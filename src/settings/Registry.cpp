@@ -1,57 +1,44 @@
 #include "Registry.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <memory>
 
 namespace {
 
 const QString kOrganization = QStringLiteral("Clockmark");
 
-std::unique_ptr<QSettings> OpenStore(QSettings::Scope scope)
+std::unique_ptr<QSettings> OpenUserStore()
 {
-    auto store = std::make_unique<QSettings>(QSettings::NativeFormat, scope, kOrganization);
-    // A user-scope QSettings would look up missing values in the machine-wide
-    // file; the machine store counts only when the user's cannot be opened.
-    store->setFallbacksEnabled(false);
-    return store;
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       kOrganization);
 }
 
-// The user's store "opens" for reading when it exists and could be read; only
-// then are its values (or their absence) what counts.
-bool UserStoreOpens(const QSettings& store)
+// Whether the file at `path`, when there is one, reads as a settings file.
+// QSettings shares what it read of a file between its objects, and only the
+// one that read it first learns of a fault, so a copy is read afresh.
+bool ReadsAsSettings(const QString& path)
 {
-    if (store.status() != QSettings::NoError)
-        return false;
-#ifdef Q_OS_WIN
-    return !store.allKeys().isEmpty();
-#else
-    return QFileInfo::exists(store.fileName());
-#endif
-}
-
-std::unique_ptr<QSettings> OpenForReading()
-{
-    auto user = OpenStore(QSettings::UserScope);
-    if (UserStoreOpens(*user))
-        return user;
-    return OpenStore(QSettings::SystemScope);
-}
-
-bool WriteAll(QSettings::Scope scope, std::span<const RegistryValue> values)
-{
-    auto store = OpenStore(scope);
-    if (store->status() != QSettings::NoError)
-        return false;
-    for (const RegistryValue& value : values)
-        store->setValue(QLatin1String(value.name), value.value);
-    store->sync();
-    return store->status() == QSettings::NoError;
+    QFile file(path);
+    if (!file.exists() || QFileInfo(path).isDir())
+        return true;
+    QTemporaryFile copy;
+    if (!file.open(QIODevice::ReadOnly) || !copy.open())
+        return true; // the write tells what is wrong
+    copy.write(file.readAll());
+    copy.flush();
+    QSettings check(copy.fileName(), QSettings::IniFormat);
+    check.allKeys();
+    return check.status() == QSettings::NoError;
 }
 
 } // namespace
 
-RegistryReader::RegistryReader() : m_store(OpenForReading()) {}
+// A user-scope store looks up what the user's file lacks in the machine-wide
+// file: the administrator's defaults.
+RegistryReader::RegistryReader() : m_store(OpenUserStore()) {}
 
 RegistryReader::~RegistryReader() = default;
 
@@ -88,7 +75,16 @@ bool RegistryReader::ReadString(const char* name, QString* value) const
 
 bool WriteRegValues(std::span<const RegistryValue> values)
 {
-    return WriteAll(QSettings::UserScope, values) || WriteAll(QSettings::SystemScope, values);
+    auto store = OpenUserStore();
+    store->setFallbacksEnabled(false);
+    // QSettings would rewrite a file it could not parse from what it made of
+    // it; the user's hand-edited or damaged file is left for them to mend.
+    if (!ReadsAsSettings(store->fileName()))
+        return false;
+    for (const RegistryValue& value : values)
+        store->setValue(QLatin1String(value.name), value.value);
+    store->sync();
+    return store->status() == QSettings::NoError;
 }
 
 bool ReadRegDword(const char* name, std::uint32_t* value)
@@ -115,5 +111,15 @@ bool WriteRegString(const char* name, const QString& value)
 
 QString RegistryLocation()
 {
-    return OpenStore(QSettings::UserScope)->fileName();
+    return OpenUserStore()->fileName();
+}
+
+RegistryProblem UserStoreProblem()
+{
+    const auto store = OpenUserStore();
+    if (QFileInfo(store->fileName()).isDir())
+        return RegistryProblem::Folder;
+    if (!ReadsAsSettings(store->fileName()))
+        return RegistryProblem::NotReadable;
+    return RegistryProblem::NotWritable;
 }

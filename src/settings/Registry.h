@@ -8,12 +8,13 @@
 
 class QSettings;
 
-// Values under the program's key: read from the user's store, or from the
-// machine-wide one only when the user's store cannot be opened; written to the
-// user's store, or to the machine-wide one only when the user's cannot be
-// written.
+// Values under the program's key. A value the user's store does not hold is
+// read from the machine-wide store (on Linux the first folder of
+// XDG_CONFIG_DIRS), where an administrator may set defaults; writes go to the
+// user's store only. The machine-wide store belongs to the administrator:
+// nothing the program does for one user may end up there for every user.
 
-// Reads any number of values through one store, chosen once when it is made.
+// Reads any number of values through one view of both stores.
 class RegistryReader
 {
 public:
@@ -35,8 +36,10 @@ struct RegistryValue
     QVariant value; // a qint32 for a number, a QString for a text
 };
 
-// Writes all the values through one store with a single sync, so the file is
-// replaced once however many values change.
+// Writes all the values to the user's store with a single sync, so the file is
+// replaced once however many values change. Nothing is written when the
+// store cannot be read as it stands (a folder, or a file that is not a
+// settings file): rewriting it would lose what it holds.
 bool WriteRegValues(std::span<const RegistryValue> values);
 
 // Single values, for a feature that reads or changes one value on its own.
@@ -48,6 +51,15 @@ bool WriteRegString(const char* name, const QString& value);
 
 // Where the user's store lives, for messages that name it.
 QString RegistryLocation();
+
+// Why a write to the user's store failed, for the message that says so.
+enum class RegistryProblem
+{
+    Folder,      // a folder stands where the file belongs
+    NotReadable, // the file is not a settings file (writing would replace it)
+    NotWritable, // the file or its folder cannot be written
+};
+RegistryProblem UserStoreProblem();
 
 // The longest "Data Path" the store keeps (259 characters); a longer stored
 // value is not read at all.

@@ -409,9 +409,9 @@ TEST_F(CliTest, settingsThatCannotBeSavedAreAnError)
     const std::string below = m_root.File(QStringLiteral("plain-file")).toStdString();
     const CliRun run = Run({"settings", "Work time", "7"},
                            {{"XDG_CONFIG_HOME", below + "/config"}, {"XDG_CONFIG_DIRS", below}});
-    EXPECT_EQ(run.err,
-              "clockmark: cannot save the settings to " + below + "/config/Clockmark.conf\n");
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "clockmark: cannot save the settings to " + below +
+                           "/config/Clockmark.conf: it cannot be written\n");
+    EXPECT_EQ(run.status, 2);
 }
 
 // Whatever is wrong, the one line on standard error says what, the status

@@ -3,12 +3,18 @@
 #include "CXmlDataHandler.h"
 #include "DaysOffFile.h"
 #include "FakeClock.h"
+#include "Registry.h"
 #include "TestHome.h"
 #include "TimeText.h"
 #include "UndoChange.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSettings>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -335,6 +341,122 @@ TEST_F(AppCoreTest, undo_followsTheJournal_whoeverTookAChangeBack)
     EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"07:00"});
     EXPECT_EQ(m_core.UndoName(), QStringLiteral("Punch 08:00 on 13 Mar"));
     EXPECT_EQ(m_core.RedoName(), QStringLiteral("Punch 12:00 on 13 Mar"));
+}
+
+} // namespace
+
+namespace {
+
+// The settings file as another program writes it, with the core watching:
+// an event loop of its own, and stores of its own below the test's folder.
+class AppCoreSettingsTest : public ::testing::Test
+{
+protected:
+    AppCoreSettingsTest()
+    {
+        // A new user's configuration folder does not exist until the first save.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           m_root.File(QStringLiteral("config/not-yet")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                           m_root.File(QStringLiteral("machine")));
+        QSettings machine(m_root.File(QStringLiteral("machine/Clockmark.conf")),
+                          QSettings::IniFormat);
+        machine.setValue(QStringLiteral("Data Path"), m_data.Path());
+        machine.sync();
+        QObject::connect(&m_core, &AppCore::SettingsChanged, &m_core,
+                         [this](const QStringList& keys) { m_changes << keys; });
+    }
+
+    // Runs the event loop until `done` holds, for as long as the file
+    // system may take to tell.
+    static bool Until(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
+    static CMainTimers::Periods FastSettle()
+    {
+        CMainTimers::Periods periods;
+        periods.settingsSettle = std::chrono::milliseconds(10);
+        return periods;
+    }
+
+    int m_argc = 1;
+    char m_name[16] = "core_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    QCoreApplication m_application{m_argc, m_argv};
+    ScopedTimeZone m_zone{"Europe/Berlin"};
+    FakeClock m_clock{MakeMoment(2024, 3, 13, 8, 0, 0)};
+    TempFolder m_root;
+    TempFolder m_data;
+    AppCore m_core{FastSettle()};
+    QList<QStringList> m_changes;
+};
+
+TEST_F(AppCoreSettingsTest, aChangeOfTheFileElsewhere_isTakenInAndNamesTheKeysThatChanged)
+{
+    m_core.LoadSettings();
+    ASSERT_EQ(m_changes.size(), 1);
+    EXPECT_EQ(m_changes.front(), CSettings::Names()) << "at start-up, every value is new";
+    m_core.OpenData();
+
+    // The first save makes the folder and the file; later saves replace the
+    // file by renaming a new one onto it. Each is noticed, once.
+    ASSERT_TRUE(WriteRegDword("OnTop", 1));
+    ASSERT_TRUE(Until([this] { return m_changes.size() == 2; }));
+    EXPECT_EQ(m_changes[1], QStringList{QStringLiteral("OnTop")});
+    EXPECT_EQ(m_core.Settings().onTop, 1);
+    for (const int hours : {7, 6}) {
+        const RegistryValue values[] = {{"Work time", QVariant(hours)},
+                                        {"Lunch Time", QVariant(hours * 5)}};
+        ASSERT_TRUE(WriteRegValues(values));
+        const qsizetype before = m_changes.size();
+        ASSERT_TRUE(Until([&] { return m_changes.size() == before + 1; })) << hours;
+        EXPECT_EQ(m_changes.back(),
+                  (QStringList{QStringLiteral("Lunch Time"), QStringLiteral("Work time")}));
+        EXPECT_EQ(m_core.Settings().workTime, hours);
+    }
+    // A value taken out of the file is the default again.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Clockmark"))
+        .remove(QStringLiteral("Work time"));
+    ASSERT_TRUE(Until([this] { return m_core.Settings().workTime == 8; }));
+    EXPECT_EQ(m_changes.back(), QStringList{QStringLiteral("Work time")});
+}
+
+// A new "Data Path" is in the settings at once, but the running core keeps
+// the folder it opened for everything until the next start: punches, days
+// off and their history never split between two folders.
+TEST_F(AppCoreSettingsTest, aNewDataPath_countsFromTheNextStart_everythingStaysInTheOpenedFolder)
+{
+    m_core.LoadSettings();
+    m_core.OpenData();
+    TempFolder moved;
+    ASSERT_TRUE(WriteRegString("Data Path", moved.Path()));
+    ASSERT_TRUE(Until([this] { return m_changes.size() == 2; }));
+    EXPECT_EQ(m_changes[1], QStringList{QStringLiteral("Data Path")});
+    EXPECT_EQ(m_core.Settings().dataPath, moved.Path());
+    EXPECT_EQ(m_core.DataFolder(), m_data.Path());
+
+    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+    ASSERT_TRUE(m_core.SetDayOff(QDate(2024, 3, 14), DayOffKind::Vacation));
+    m_core.ShowDay(QDate(2024, 3, 14));
+    EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 14)), DayOffKind::Vacation);
+    EXPECT_EQ(m_core.DayHistory().size(), 1u);
+    EXPECT_TRUE(QFile::exists(m_data.File(QStringLiteral("ClockmarkData.xml"))));
+    EXPECT_TRUE(QFile::exists(m_data.File(QStringLiteral("ClockmarkDaysOff.xml"))));
+    EXPECT_TRUE(QDir(moved.Path()).isEmpty())
+        << QDir(moved.Path()).entryList().join(u' ').toStdString();
+
+    // The next start opens the new folder.
+    AppCore next;
+    next.LoadSettings();
+    next.OpenData();
+    EXPECT_EQ(next.DataFolder(), moved.Path());
+    EXPECT_EQ(next.Ledger().Count(), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -178,7 +179,9 @@ TEST_F(SettingsStoreTest, lunchTimeAboveTheLimitLoadsAs480AndIsWrittenBackAtTheN
     EXPECT_EQ(Stored(UserStore(), "Lunch Time").toInt(), 480);
 }
 
-TEST_F(SettingsStoreTest, userStoreWithoutAValueUsesTheDefaultNotTheMachineValue)
+// The administrator's machine-wide values are defaults: what the user set
+// comes first, value by value.
+TEST_F(SettingsStoreTest, machineValuesServeAsDefaultsForWhatTheUserHasNotSet)
 {
     Put(UserStore(), "Work time", 7);
     Put(MachineStore(), "Work time", 5);
@@ -188,8 +191,9 @@ TEST_F(SettingsStoreTest, userStoreWithoutAValueUsesTheDefaultNotTheMachineValue
     CSettings settings;
     settings.Load();
     EXPECT_EQ(settings.workTime, 7);
-    EXPECT_EQ(settings.snoozeTime, 9);
-    EXPECT_EQ(settings.dataPath, m_home + QStringLiteral("/Documents"));
+    EXPECT_EQ(settings.snoozeTime, 20);
+    EXPECT_EQ(settings.dataPath, QStringLiteral("/srv/clockmark"));
+    EXPECT_EQ(settings.lunchTime, 0);
 }
 
 TEST_F(SettingsStoreTest, machineStoreIsUsedWhenTheUserStoreIsMissingOrUnreadable)
@@ -296,22 +300,81 @@ TEST_F(SettingsStoreTest, savingTheRecordWritesTheStoreOnce)
     EXPECT_EQ(Stored(UserStore(), "Snooze time").toInt(), 5);
 }
 
-// The user's store cannot be made below a regular file (permissions would not
-// stop root): the values go to the machine store, and are read from there.
-TEST_F(SettingsStoreTest, writesGoToTheMachineStoreWhenTheUserStoreCannotBeMade)
+// A user's store that cannot be written fails the save; nothing goes to the
+// machine store, which every other user reads. Below a regular file is a
+// place nothing can be made (permissions would not stop root); a folder, or
+// a file QSettings cannot parse, would be lost by a rewrite and is left alone.
+TEST_F(SettingsStoreTest, aUserStoreThatCannotBeWrittenFails_andTheMachineStoreIsNeverWritten)
 {
+    Put(MachineStore(), "Snooze time", 20);
+    const QByteArray machine = m_root.Read(QStringLiteral("machine/Clockmark.conf"));
     ASSERT_TRUE(m_root.Write(QStringLiteral("plain-file"), "x"));
-    UseStores(m_root.File(QStringLiteral("plain-file/user")), m_machineFolder);
-    CSettings settings;
-    settings.workTime = 6;
-    settings.dataPath = QStringLiteral("/data/clock");
-    ASSERT_TRUE(settings.Save());
-    EXPECT_EQ(Stored(MachineStore(), "Work time").toInt(), 6);
+    const QByteArray junk("\x01\x02[[[\n=\n\xff\xfe");
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        RegistryProblem problem;
+    } cases[] = {
+        {"below a regular file",
+         [&] { UseStores(m_root.File(QStringLiteral("plain-file/user")), m_machineFolder); },
+         RegistryProblem::NotWritable},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(UserStore())); }, RegistryProblem::Folder},
+        {"not a settings file",
+         [&] { ASSERT_TRUE(m_root.Write(QStringLiteral("user/Clockmark.conf"), junk)); },
+         RegistryProblem::NotReadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseStores(m_root.File(QStringLiteral("user")), m_machineFolder);
+        QDir(UserStore()).removeRecursively();
+        QFile::remove(UserStore());
+        c.make();
+        CSettings settings;
+        settings.Load();
+        EXPECT_EQ(settings.snoozeTime, 20) << "the machine's defaults are still read";
+        settings.workTime = 6;
+        EXPECT_FALSE(settings.Save());
+        EXPECT_FALSE(settings.SaveValues({QStringLiteral("Work time")}));
+        EXPECT_FALSE(WriteRegDword("Work time", 6));
+        EXPECT_EQ(UserStoreProblem(), c.problem);
+        EXPECT_EQ(m_root.Read(QStringLiteral("machine/Clockmark.conf")), machine);
+        if (c.problem == RegistryProblem::NotReadable) {
+            EXPECT_EQ(m_root.Read(QStringLiteral("user/Clockmark.conf")), junk);
+        }
+    }
+}
 
-    CSettings reloaded;
-    reloaded.Load();
-    EXPECT_EQ(reloaded.workTime, 6);
-    EXPECT_EQ(reloaded.dataPath, QStringLiteral("/data/clock"));
+// What `clockmark settings NAME VALUE` writes: that value alone, so the
+// machine's defaults for the others keep applying; and a change of the
+// record names exactly the values that differ.
+TEST_F(SettingsStoreTest, savingChosenValuesWritesOnlyThem_changedNamesSayWhatDiffers)
+{
+    Put(MachineStore(), "Work time", 6);
+    Put(MachineStore(), "Data Path", QStringLiteral("/srv/clockmark"));
+    CSettings settings;
+    settings.Load();
+    settings.enableLunch = 1;
+    ASSERT_TRUE(settings.SaveValues({QStringLiteral("Enable Lunch")}));
+    EXPECT_EQ(QSettings(UserStore(), QSettings::IniFormat).allKeys(),
+              QStringList{QStringLiteral("Enable Lunch")});
+    EXPECT_FALSE(Stored(MachineStore(), "Enable Lunch").isValid());
+
+    CSettings changed = settings;
+    EXPECT_EQ(settings.ChangedNames(changed), QStringList());
+    changed.onTop = 1;
+    changed.dayTargets[2] = 300;
+    changed.dataPath = QStringLiteral("/elsewhere");
+    changed.lunchTime = 10;
+    EXPECT_EQ(settings.ChangedNames(changed),
+              (QStringList{QStringLiteral("Lunch Time"), QStringLiteral("OnTop"),
+                           QStringLiteral("Data Path"), QStringLiteral("Target Wednesday")}));
+    EXPECT_TRUE(CSettings::ConcernFigures(settings.ChangedNames(changed)));
+    EXPECT_FALSE(CSettings::ConcernFigures({QStringLiteral("OnTop"), QStringLiteral("Data Path")}));
+    const QStringList names = CSettings::Names();
+    EXPECT_TRUE(names.contains(QStringLiteral("Balance since")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Target Sunday")));
+    EXPECT_EQ(names.size(), static_cast<qsizetype>(CSettings::Fields().size()) + 1 + 7 + 1);
 }
 
 TEST_F(SettingsStoreTest, saveFailsWhenNoStoreCanBeWritten)

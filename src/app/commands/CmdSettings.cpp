@@ -159,6 +159,28 @@ CommandResult SetValue(CSettings& settings, const char* name, const std::string&
     return CommandResult::Success();
 }
 
+// Settings that cannot be saved are refused as a wrong command line is: the
+// command cannot do what it was asked, and nothing was written anywhere.
+CommandResult CannotSave()
+{
+    const QString file = RegistryLocation();
+    QString why;
+    switch (UserStoreProblem()) {
+    case RegistryProblem::Folder:
+        why = CommandLineText::tr("it is a folder");
+        break;
+    case RegistryProblem::NotReadable:
+        why = CommandLineText::tr("it is not a settings file Clockmark can read, and is left as "
+                                  "it is");
+        break;
+    case RegistryProblem::NotWritable:
+        why = CommandLineText::tr("it cannot be written");
+        break;
+    }
+    return CommandResult::UsageError(
+        CommandLineText::tr("cannot save the settings to %1: %2").arg(file, why));
+}
+
 } // namespace
 
 CommandResult CmdSettings(std::span<const std::string> operands,
@@ -181,9 +203,10 @@ CommandResult CmdSettings(std::span<const std::string> operands,
     if (operands.size() == 2) {
         if (CommandResult set = SetValue(settings, name, operands[1]); !set.Ok())
             return set;
-        if (!settings.Save())
-            return CommandResult::DataError(
-                CommandLineText::tr("cannot save the settings to %1").arg(RegistryLocation()));
+        // Only the value named: the others stay unset in the user's store, so
+        // the machine-wide defaults they come from keep applying.
+        if (!settings.SaveValues({QLatin1String(name)}))
+            return CannotSave();
         return CommandResult::Success();
     }
 

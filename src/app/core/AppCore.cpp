@@ -19,14 +19,11 @@ QDate LocalDate(Moment moment)
 } // namespace
 
 AppCore::AppCore(const CMainTimers::Periods& periods, QObject* parent)
-    : QObject(parent), m_timers(periods)
+    : QObject(parent), m_timers(periods), m_settingsWatch(periods.settingsSettle)
 {
     connect(&m_timers, &CMainTimers::DayChangeTick, this, &AppCore::CheckDayChange);
     connect(&m_timers, &CMainTimers::FileWatchTick, this, &AppCore::SyncWithDataFile);
-    connect(&m_timers, &CMainTimers::FileWatchTick, this, [this] {
-        if (FollowSettingsFile())
-            emit SettingsChangedElsewhere();
-    });
+    connect(&m_settingsWatch, &CSettingsFileWatch::Changed, this, [this] { FollowSettingsFile(); });
 }
 
 AppCore::~AppCore()
@@ -39,16 +36,18 @@ void AppCore::LoadSettings()
 {
     m_settingsFile = RegistryLocation();
     m_settingsStamp = StatFile(QFile::encodeName(m_settingsFile));
+    m_settingsWatch.Watch(m_settingsFile);
     m_settings.Load();
     ForgetBalance();
-    emit SettingsChanged();
+    emit SettingsChanged(CSettings::Names());
 }
 
 void AppCore::SetSettings(const CSettings& settings)
 {
+    const QStringList changed = m_settings.ChangedNames(settings);
     m_settings = settings;
     ForgetBalance();
-    emit SettingsChanged();
+    emit SettingsChanged(changed);
 }
 
 bool AppCore::FollowSettingsFile(bool force)
@@ -59,10 +58,10 @@ bool AppCore::FollowSettingsFile(bool force)
     if (!force && stamp == m_settingsStamp)
         return false;
     m_settingsStamp = stamp;
-    CSettings fresh = m_settings;
+    // From the defaults, as at start-up: a value taken out of the file is
+    // the default (or the machine's) again.
+    CSettings fresh;
     fresh.Load();
-    if (!force)
-        fresh.dataPath = m_settings.dataPath;
     if (fresh == m_settings)
         return false;
     SetSettings(fresh);
@@ -71,9 +70,10 @@ bool AppCore::FollowSettingsFile(bool force)
 
 void AppCore::OpenData(CDataPreload preload)
 {
-    m_data = preload.Take(m_settings.dataPath);
+    m_dataFolder = m_settings.dataPath;
+    m_data = preload.Take(m_dataFolder);
     if (!m_data)
-        m_data = std::make_unique<CXmlDataHandler>(m_settings);
+        m_data = std::make_unique<CXmlDataHandler>(m_dataFolder);
     m_ledger.SetStore(m_data.get());
     m_daysOffStamp = {};
     m_daysOff = {};
@@ -104,11 +104,6 @@ void AppCore::FollowJournalLater()
             }
         },
         Qt::QueuedConnection);
-}
-
-QString AppCore::DataFolder() const
-{
-    return m_data ? m_data->DataFolder() : m_settings.dataPath;
 }
 
 QString AppCore::DataFilePath() const
@@ -412,13 +407,13 @@ bool AppCore::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& 
 
 bool AppCore::SyncDaysOff()
 {
-    const QString path = DaysOffFilePath(m_settings.dataPath);
+    const QString path = DaysOffFilePath(m_dataFolder);
     const FileStamp stamp = StatFile(QFile::encodeName(path));
     if (stamp == m_daysOffStamp)
         return false;
     m_daysOffStamp = stamp;
     DaysOff marks;
-    const StoreResult read = LoadDaysOff(m_settings.dataPath, marks);
+    const StoreResult read = LoadDaysOff(m_dataFolder, marks);
     m_daysOffError = read ? QString() : read.messages.join(QLatin1Char('\n'));
     // A damaged file keeps the marks read last: they are still the best known.
     if (!read || marks == m_daysOff)
@@ -439,12 +434,11 @@ StoreResult AppCore::SetDayOff(QDate date, DayOffKind kind)
     const std::pair<QDate, DayOffKind> change{date, kind};
     DaysOff marks;
     std::vector<ChangeJournal::Record> journalled;
-    StoreResult saved =
-        ChangeDaysOff(m_settings.dataPath, {&change, 1}, marks, nullptr, &journalled);
+    StoreResult saved = ChangeDaysOff(m_dataFolder, {&change, 1}, marks, nullptr, &journalled);
     if (!saved)
         return saved;
     KeepForUndo(journalled);
-    m_daysOffStamp = StatFile(QFile::encodeName(DaysOffFilePath(m_settings.dataPath)));
+    m_daysOffStamp = StatFile(QFile::encodeName(DaysOffFilePath(m_dataFolder)));
     if (!(marks == m_daysOff)) {
         m_daysOff = marks;
         ForgetBalance();
@@ -592,6 +586,5 @@ std::vector<ChangeJournal::Record> AppCore::DayHistory() const
 {
     if (!m_dayOnShow.isValid())
         return {};
-    return ChangeJournal::ReadDay(m_settings.dataPath,
-                                  m_dayOnShow.toString(Qt::ISODate).toStdString());
+    return ChangeJournal::ReadDay(m_dataFolder, m_dayOnShow.toString(Qt::ISODate).toStdString());
 }

@@ -12,6 +12,7 @@
 #include "FileSnapshot.h"
 #include "MainTimers.h"
 #include "Salvage.h"
+#include "SettingsFileWatch.h"
 #include "WorkedTime.h"
 
 #include <QDate>
@@ -41,14 +42,19 @@ public:
 
     // Start-up comes in two steps, so that a notice can be shown between
     // them before the data file is touched: the settings, then the data.
+    // From then on the settings file is watched, and what another program
+    // writes there comes into force (SettingsChanged).
     void LoadSettings();
     // Makes the data handler on the settings' "Data Path" (or takes the one
     // already being read for that folder), and shows today.
     void OpenData(CDataPreload preload = {});
+    // The data folder opened: the data file, the days off and the journal
+    // are all read and written there for the whole run. A "Data Path"
+    // changed meanwhile is in the settings, and counts from the next start.
+    const QString& DataFolder() const { return m_dataFolder; }
     bool HasData() const { return static_cast<bool>(m_data); }
     // The data file as last read: where it is, and whether (and why) it
     // cannot be read.
-    QString DataFolder() const;
     QString DataFilePath() const;
     bool IsDataFileUnreadable() const;
     QString DataFileProblem() const;
@@ -70,8 +76,7 @@ public:
     void SetSettings(const CSettings& settings);
     // Reads the settings again when the settings file changed since it was
     // last read (always with `force`), and puts them in force; true when
-    // what is in force changed. Changed by another program, the data folder
-    // stays for this run, as after the settings sheet.
+    // what is in force changed.
     bool FollowSettingsFile(bool force = false);
 
     const DayLedger& Ledger() const { return m_ledger; }
@@ -161,10 +166,10 @@ signals:
     void DayChanged();
     // A new calendar day began; today's key has moved on.
     void TodayChanged();
-    void SettingsChanged();
-    // Another program changed the settings file, and the settings in force
-    // followed it (SettingsChanged came first).
-    void SettingsChangedElsewhere();
+    // The settings in force changed: `keys` names the values that did, as
+    // the settings file names them ("OnTop", "Work time"; every name at
+    // start-up), so that each view follows only what it uses.
+    void SettingsChanged(const QStringList& keys);
     // The day on show cannot be read; `reason` names the day and the text.
     void DayUnreadable(const QString& reason);
     // The data file, readable until now, cannot be read any more; `reason`
@@ -219,6 +224,8 @@ private:
     FileStamp m_daysOffStamp;
     QString m_settingsFile;
     FileStamp m_settingsStamp;
+    CSettingsFileWatch m_settingsWatch;
+    QString m_dataFolder;
     // Why the days-off file cannot be read; changes to it are refused then.
     QString m_daysOffError;
     // The balance up to yesterday: worked out again only when a past day, the

@@ -42,9 +42,12 @@ CAutomationService::CAutomationService(CDesktop& desktop, bool startedForClient,
     });
     // The same moments the window's figures follow.
     AppCore& core = m_desktop.Core();
-    for (auto changed : {&AppCore::DayChanged, &AppCore::TodayChanged, &AppCore::SettingsChanged,
-                         &AppCore::DaysOffChanged})
+    for (auto changed : {&AppCore::DayChanged, &AppCore::TodayChanged, &AppCore::DaysOffChanged})
         connect(&core, changed, this, &CAutomationService::RefreshProperties);
+    connect(&core, &AppCore::SettingsChanged, this, [this](const QStringList& keys) {
+        if (CSettings::ConcernFigures(keys))
+            RefreshProperties();
+    });
     connect(&core.Timers(), &CMainTimers::ClockTick, this, &CAutomationService::RefreshProperties);
     m_properties = CurrentProperties();
 }

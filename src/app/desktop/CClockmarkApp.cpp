@@ -110,8 +110,9 @@ bool CClockmarkApp::InitInstance()
                 activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
                 activity.Start();
                 connect(&desktop.Core(), &AppCore::SettingsChanged, &activity,
-                        [&desktop, &activity] {
-                            activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
+                        [&desktop, &activity](const QStringList& keys) {
+                            if (keys.contains(QLatin1String("Away threshold")))
+                                activity.SetIdleMinutes(desktop.Core().Settings().awayThreshold);
                         });
             });
             if (m_runningHook)

@@ -99,6 +99,7 @@ RunningWindow MainWindowFixture::StartWindow(bool show,
     periods.dayChange = std::chrono::milliseconds(20);
     periods.balance = std::chrono::milliseconds(20);
     periods.fileWatch = std::chrono::milliseconds(20);
+    periods.settingsSettle = std::chrono::milliseconds(10);
     DesktopOptions options;
     options.reminderPoll = std::chrono::milliseconds(10);
     options.trayPoll = std::chrono::milliseconds(10);

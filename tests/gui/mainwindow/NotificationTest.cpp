@@ -226,8 +226,8 @@ void NotificationTest::forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt()
         QCOMPARE(notice.body,
                  QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?"));
         QCOMPARE(notice.actions, (QStringList{QStringLiteral("fix"), QStringLiteral("Fix…")}));
-        // The check runs again with the settings: the notice is replaced.
-        m_window.Desktop().ApplySettings();
+        // The check asked again (as at a new day): the notice is replaced.
+        m_window.Desktop().Reminders().CheckForgottenOut();
         QTRY_COMPARE(m_server->notified.size(), 2);
         QCOMPARE(m_server->notified[1].replacesId, notice.id);
 

@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "AboutDlg.h"
 #include "AppCore.h"
+#include "Autostart.h"
 #include "CClockmarkDlg.h"
 #include "CSettingsSheet.h"
 #include "Desktop.h"
@@ -16,8 +17,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +51,9 @@ private slots:
     void about_showsTheVersion_andHelpStartsTheViewer();
     void settingsChangedByAnotherProgram_areFollowed_andNeverWrittenBack();
     void trayWithoutNotificationArea_isToldInTheSheetsOwnWords();
+    void forgottenOut_isAskedAtStartAndNewDay_notAtEveryChangeOfTheSettings();
+    void eachViewFollowsTheSettingsItUses_whenChangedFromTheCommandLine();
+    void dataPathChangedWhileRunning_takesEffectAtTheNextStart_andSaysSo();
 
 private:
     QAction* Action(CCommandActions::Command command) const
@@ -186,10 +192,9 @@ void SettingsCommandTest::settingsChangedByAnotherProgram_areFollowed_andNeverWr
     auto* balance = Find<QLabel>(m_window.get(), "runningBalanceLabel");
     QVERIFY(balance->toolTip().contains(QStringLiteral("since 2024-03-11")));
 
-    // The running window follows the settings file as it follows the data.
+    // The running window follows the settings file: it watches it.
     SetElsewhere("Balance since", "2024-03-12");
-    emit core.Timers().FileWatchTick();
-    QCOMPARE(core.Settings().balanceSince, QStringLiteral("2024-03-12"));
+    QTRY_COMPARE(core.Settings().balanceSince, QStringLiteral("2024-03-12"));
     QVERIFY2(balance->toolTip().contains(QStringLiteral("since 2024-03-12")),
              qPrintable(balance->toolTip()));
 
@@ -217,6 +222,115 @@ void SettingsCommandTest::settingsChangedByAnotherProgram_areFollowed_andNeverWr
     Action(CCommandActions::Command::Settings)->trigger();
     QCOMPARE(Stored("Balance since").toString(), QString());
     QCOMPARE(core.Settings().balanceSince, QString());
+}
+
+// Yesterday left open: asked once at start-up. Three changes of "OnTop"
+// from the command line are followed by the window, and ask nothing more;
+// the next day asks again, about its own yesterday.
+void SettingsCommandTest::forgottenOut_isAskedAtStartAndNewDay_notAtEveryChangeOfTheSettings()
+{
+    MainWindowFixture::SetSetting("Out Reminder", 1);
+    m_fixture->WriteData({{QStringLiteral("2024-03-12"), {QStringLiteral("08:00")}},
+                          {kTestDay, {QStringLiteral("08:00")}}});
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    QStringList asked;
+    CQuestionDlg::SetShownHook([&asked](CQuestionDlg* dialog) {
+        asked << dialog->Message();
+        QTest::mouseClick(dialog->Button(CQuestionDlg::IDCANCEL), Qt::LeftButton);
+    });
+    const QString forgotten =
+        QStringLiteral("You forgot to punch out yesterday! Do you want to fix that now?");
+    m_window = m_fixture->StartWindow();
+    QCOMPARE(asked, QStringList{forgotten});
+
+    for (const char* onTop : {"1", "0", "1"}) {
+        SetElsewhere("OnTop", onTop);
+        QTRY_COMPARE(m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), *onTop == '1');
+    }
+    QCOMPARE(asked, QStringList{forgotten});
+
+    m_fixture->Clock().Set(MakeMoment(2024, 3, 14, 0, 0, 30));
+    emit m_window.Core().Timers().DayChangeTick();
+    QCOMPARE(asked, (QStringList{forgotten, forgotten}));
+}
+
+// `clockmark settings` beside the running window: the tray icon, the
+// autostart entry, the window's figures and its topmost state follow their
+// own values, and a value no view shows leaves them all as they are.
+void SettingsCommandTest::eachViewFollowsTheSettingsItUses_whenChangedFromTheCommandLine()
+{
+    CTrayIcon::SetAvailableForTesting(1);
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00"), QStringLiteral("09:00")}}});
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    m_window = m_fixture->StartWindow();
+    CDesktop& desktop = m_window.Desktop();
+    auto* day = Find<QLabel>(m_window.get(), "balanceLabel");
+    const QString before = day->text();
+    QVERIFY(!desktop.Tray().IsShown());
+
+    SetElsewhere("Enable Systray", "1");
+    QTRY_VERIFY(desktop.Tray().IsShown());
+    SetElsewhere("Autostart", "1");
+    QTRY_VERIFY(QFile::exists(UserAutostartEntry()));
+    SetElsewhere("Work time", "7");
+    QTRY_VERIFY2(day->text() != before, qPrintable(before));
+    SetElsewhere("Autostart", "0");
+    QTRY_VERIFY(!QFile::exists(UserAutostartEntry()));
+    SetElsewhere("Enable Systray", "0");
+    QTRY_VERIFY(!desktop.Tray().IsShown());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+// The running program keeps the folder it started with for everything, and
+// tells that the new one counts from the next start, whether the sheet or
+// `clockmark settings` changed it. Each new folder is told once.
+void SettingsCommandTest::dataPathChangedWhileRunning_takesEffectAtTheNextStart_andSaysSo()
+{
+    m_fixture->Clock().Set(OnTestDay(10, 0));
+    m_window = m_fixture->StartWindow();
+    AppCore& core = m_window.Core();
+    const QString started = m_fixture->DataFolder();
+    TempFolder moved;
+    const auto notice = [this]() -> QMessageBox* {
+        return m_window->findChild<QMessageBox*>(QStringLiteral("dataPathNotice"));
+    };
+    const QString told =
+        QStringLiteral("The data folder is now \"%1\" in the settings; this takes effect at the "
+                       "next start of Clockmark. Until then Clockmark goes on keeping its data, "
+                       "days off and history in \"%2\".");
+
+    SetElsewhere("Data Path", qPrintable(moved.Path()));
+    QTRY_VERIFY(notice());
+    QCOMPARE(notice()->text(), told.arg(moved.Path(), started));
+    QVERIFY(!notice()->isModal());
+    notice()->accept();
+    QTRY_VERIFY(!notice());
+    QCOMPARE(core.Settings().dataPath, moved.Path());
+    QCOMPARE(core.DataFolder(), started);
+
+    // The window's punch and day off go where its data is.
+    Click(Find<QPushButton>(m_window.get(), "punchButton"));
+    QVERIFY(core.SetDayOff(QDate(2024, 3, 15), DayOffKind::Vacation));
+    QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("10:00")});
+    QVERIFY(QFile::exists(started + QStringLiteral("/ClockmarkDaysOff.xml")));
+    QVERIFY2(QDir(moved.Path()).isEmpty(), qPrintable(QDir(moved.Path()).entryList().join(u' ')));
+
+    // The sheet: typed into the data page, told once OK put it in force.
+    TempFolder again;
+    CSettingsSheet::SetShownHook([&again](CSettingsSheet* sheet) {
+        Find<QTabWidget>(sheet, "pages")->setCurrentIndex(4);
+        Find<QLineEdit>(sheet, "folderEdit")->setText(again.Path());
+        Click(Find<QPushButton>(sheet, "okButton"));
+    });
+    Action(CCommandActions::Command::Settings)->trigger();
+    QTRY_VERIFY(notice());
+    QCOMPARE(notice()->text(), told.arg(again.Path(), started));
+    notice()->accept();
+    QCOMPARE(core.DataFolder(), started);
+    // Back to the folder in use: nothing to tell.
+    SetElsewhere("Data Path", qPrintable(started));
+    QTRY_COMPARE(core.Settings().dataPath, started);
+    QVERIFY(!notice());
 }
 
 QTEST_MAIN(SettingsCommandTest)
