@@ -30,6 +30,12 @@ CBalanceLine::CBalanceLine(AppCore& core, QLabel* balance, QLabel* dayOff, QObje
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CBalanceLine::Refresh);
 }
 
+void CBalanceLine::ShowDay(QDate day)
+{
+    m_day = day;
+    Refresh();
+}
+
 void CBalanceLine::Refresh()
 {
     const QString text = BalanceLineText(m_core.RunningBalance());
@@ -37,7 +43,7 @@ void CBalanceLine::Refresh()
     m_balance->setToolTip(text);
     m_balance->setVisible(!text.isEmpty());
 
-    const DayOffKind kind = m_core.DaysOffMarks().Kind(m_core.DayOnShow());
+    const DayOffKind kind = m_core.DaysOffMarks().Kind(m_day);
     m_dayOff->setText(kind == DayOffKind::None ? QString()
                                                : tr("Day off: %1").arg(DayOffKindText(kind)));
     m_dayOff->setVisible(kind != DayOffKind::None);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -17,6 +18,8 @@ public:
     CBalanceLine(AppCore& core, QLabel* balance, QLabel* dayOff, QObject* parent = nullptr);
 
     void Refresh();
+    // The day the window shows, whose day-off mark the line tells.
+    void ShowDay(QDate day);
     QString Text() const { return m_text; }
 
 signals:
@@ -27,5 +30,6 @@ private:
     AppCore& m_core;
     QLabel* m_balance;
     QLabel* m_dayOff;
+    QDate m_day;
     QString m_text;
 };

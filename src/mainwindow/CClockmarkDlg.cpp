@@ -154,7 +154,7 @@ void CClockmarkDlg::ConnectCommands()
 
     connect(action(C::Punch), &QAction::triggered, this, [this] {
         const Moment now = Clock::Current().Now();
-        if (ConfirmTimeOrder(m_core.Ledger().Count(), now))
+        if (ConfirmTimeOrder(m_ledger.Count(), now))
             Punch(now);
     });
     connect(action(C::Edit), &QAction::triggered, this, &CClockmarkDlg::EditEntry);
@@ -172,14 +172,13 @@ void CClockmarkDlg::ConnectCommands()
     connect(action(C::Ok), &QAction::triggered, this, &CClockmarkDlg::accept);
     connect(action(C::Exit), &QAction::triggered, this, &CClockmarkDlg::Exit);
 
-    connect(m_ui->datePicker, &QDateEdit::dateChanged, this,
-            [this](QDate date) { m_core.ShowDay(date); });
+    connect(m_ui->datePicker, &QDateEdit::dateChanged, this, [this](QDate date) { ShowDay(date); });
     connect(m_ui->entryList, &QTreeWidget::doubleClicked, this, &CClockmarkDlg::EditEntry);
     // The buttons show what their commands would do: Edit acts on the
     // selected row, however it was selected; Remove on the row last clicked,
     // and only when that is the last one.
     const auto refreshButtons = [this] {
-        const int last = m_core.Ledger().Count() - 1;
+        const int last = m_ledger.Count() - 1;
         m_ui->editButton->setEnabled(m_list->SelectionMark() >= 0);
         m_ui->removeButton->setEnabled(last >= 0 && m_list->RememberedIndex() == last);
     };
@@ -189,9 +188,13 @@ void CClockmarkDlg::ConnectCommands()
 
 void CClockmarkDlg::ConnectCore()
 {
-    connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ShowDayOnShow);
+    // The day on show is the window's own; a change of any day may be of it.
+    connect(&m_core, &AppCore::DayChanged, this, &CClockmarkDlg::ReloadDay);
+    // At a new calendar day the new day is the one to punch on, whatever
+    // day was on show; an undo shows the day it changed.
+    connect(&m_core, &AppCore::TodayChanged, this, [this] { ShowDay(m_core.Today()); });
+    connect(&m_core, &AppCore::ChangeReversed, this, &CClockmarkDlg::ShowDay);
     connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::FollowSettings);
-    connect(&m_core, &AppCore::DayUnreadable, this, &CClockmarkDlg::ShowUnreadableDay);
     // The day line counts against the day's own target and day-off mark.
     connect(&m_core, &AppCore::DaysOffChanged, this, [this] { RefreshBalance(); });
     connect(&m_core, &AppCore::DataFileUnreadable, this, [this](const QString& reason) {
@@ -248,10 +251,12 @@ void CClockmarkDlg::InitDialog(CDataPreload preload)
         move(frame.topLeft());
     }
     RefreshPunchButton();
+    // Today first; the day is read once the data is open.
+    m_day = QDate::fromString(QString::fromStdString(FormatDayKey(Clock::Current().Now())),
+                              Qt::ISODate);
     {
         const QSignalBlocker blocker(m_ui->datePicker);
-        m_ui->datePicker->setDate(QDate::fromString(
-            QString::fromStdString(FormatDayKey(Clock::Current().Now())), Qt::ISODate));
+        m_ui->datePicker->setDate(m_day);
     }
 
     m_core.LoadSettings();
@@ -367,34 +372,53 @@ void CClockmarkDlg::ApplyOnTop()
         show();
 }
 
-void CClockmarkDlg::ShowDayOnShow()
+void CClockmarkDlg::ShowDay(QDate date)
 {
+    m_day = date;
+    ReloadDay();
+}
+
+void CClockmarkDlg::ReloadDay()
+{
+    if (!m_core.HasData())
+        return;
+    QString unreadable;
+    m_ledger = m_core.LedgerOf(m_day, &unreadable);
     {
         const QSignalBlocker blocker(m_ui->datePicker);
-        m_ui->datePicker->setDate(m_core.DayOnShow());
+        m_ui->datePicker->setDate(m_day);
     }
-    m_list->Show(m_core.Ledger().Entries());
+    m_list->Show(m_ledger.Entries());
     // Only a day already over can have been changed after it; today's view,
     // shown at every punch, reads no journal.
-    if (m_core.DayOnShow().toString(Qt::ISODate).toStdString() < m_core.TodayKey()) {
+    if (m_day.toString(Qt::ISODate).toStdString() < m_core.TodayKey()) {
         std::vector<std::string> clocks;
-        for (const TimeEntry& entry : m_core.Ledger().Entries())
+        for (const TimeEntry& entry : m_ledger.Entries())
             clocks.push_back(entry.clock);
-        m_list->MarkLateChanges(ChangeJournal::LateChanges(m_core.DayHistory(), clocks));
+        m_list->MarkLateChanges(ChangeJournal::LateChanges(m_core.DayHistory(m_day), clocks));
     }
     RefreshPunchButton();
     RefreshTotal();
     RefreshBalance();
+    m_balanceLine->ShowDay(m_day);
+    emit DayShown(m_day);
+    if (!m_ledger.IsReadable())
+        ShowUnreadableDay(unreadable);
+}
+
+DayFigures CClockmarkDlg::Figures() const
+{
+    return m_ledger.IsReadable() ? m_core.FiguresOf(m_day) : DayFigures{};
 }
 
 void CClockmarkDlg::RefreshTotal()
 {
-    m_ui->totalLabel->setText(ReportedTotalText(m_core.Total()));
+    m_ui->totalLabel->setText(ReportedTotalText(Figures().closed));
 }
 
 BalanceState CClockmarkDlg::RefreshBalance()
 {
-    const DayFigures balance = m_core.Balance();
+    const DayFigures balance = Figures();
     // The limits warn under the day's figures; they never stop a punch.
     m_ui->balanceLabel->setText(DayBalanceText(balance) + LimitWarningsText(balance));
     return balance.state;
@@ -402,7 +426,7 @@ BalanceState CClockmarkDlg::RefreshBalance()
 
 void CClockmarkDlg::RefreshPunchButton()
 {
-    const bool nextIsIn = m_core.Ledger().NextEntryType() == EntryType::In;
+    const bool nextIsIn = m_ledger.NextEntryType() == EntryType::In;
     m_ui->punchButton->setIcon(ProgramIcon(nextIsIn ? IDI_IN : IDI_OUT));
     m_ui->punchButton->setText(LoadString(nextIsIn ? IDS_PUNCH_IN : IDS_PUNCH_OUT));
 }
@@ -426,12 +450,12 @@ void CClockmarkDlg::StepDay(int days)
 {
     // Whole calendar days: a step of 86 400 seconds would skip or repeat a
     // date next to a daylight-saving change.
-    m_core.ShowDay(m_ui->datePicker->date().addDays(days));
+    ShowDay(m_ui->datePicker->date().addDays(days));
 }
 
 void CClockmarkDlg::Punch(Moment moment)
 {
-    Punch(m_core.DayOnShow(), moment);
+    Punch(m_day, moment);
 }
 
 void CClockmarkDlg::Punch(QDate day, Moment moment)
@@ -443,7 +467,7 @@ void CClockmarkDlg::Punch(QDate day, Moment moment)
     }
     if (result)
         m_sounds.PlayPunchSound();
-    else if (day == m_core.DayOnShow() && !m_core.Ledger().IsReadable() && m_unreadableDayBox)
+    else if (day == m_day && !m_ledger.IsReadable() && m_unreadableDayBox)
         m_unreadableDayBox->raise();
     ShowStoreMessages(result);
 }
@@ -458,7 +482,7 @@ void CClockmarkDlg::PunchToday()
 
 bool CClockmarkDlg::ConfirmTimeOrder(int index, Moment moment)
 {
-    return ConfirmTimeOrder(m_core.DayOnShow(), index, moment);
+    return ConfirmTimeOrder(m_day, index, moment);
 }
 
 bool CClockmarkDlg::ConfirmTimeOrder(QDate day, int index, Moment moment)
@@ -485,7 +509,7 @@ void CClockmarkDlg::PunchOutAtEnd(Moment moment)
 void CClockmarkDlg::EditEntry()
 {
     const int row = m_list->SelectionMark();
-    const DayLedger& ledger = m_core.Ledger();
+    const DayLedger& ledger = m_ledger;
     if (row < 0 || row >= ledger.Count())
         return;
     const TimeEntry entry = ledger.Entry(row);
@@ -527,10 +551,10 @@ void CClockmarkDlg::EditEntry()
 void CClockmarkDlg::RemoveEntry()
 {
     const int row = m_list->RememberedIndex();
-    if (!m_core.Ledger().CanRemove(row))
+    if (!m_ledger.CanRemove(row))
         return;
-    const TimeEntry entry = m_core.Ledger().Entry(row);
-    const std::string dayKey = m_core.Ledger().DayKey();
+    const TimeEntry entry = m_ledger.Entry(row);
+    const std::string dayKey = m_ledger.DayKey();
 
     if (m_core.Settings().disableWarnings == 0 &&
         !AskQuestion(DeleteQuestionText(entry), LoadString(IDS_DELETE_CAPTION), IDI_WARNING,
@@ -543,7 +567,7 @@ void CClockmarkDlg::RemoveEntry()
         // While the question waited the day may have changed; the entry
         // named in it is the only one that may go.
         m_core.SyncWithDataFile();
-        if (!m_core.IsStillEntry(dayKey, row, entry) || !m_core.Ledger().CanRemove(row))
+        if (!m_core.IsStillEntry(dayKey, row, entry) || !m_ledger.CanRemove(row))
             return;
         m_sounds.PlayRemovalSound();
         result =
@@ -579,7 +603,7 @@ void CClockmarkDlg::ShowHistory()
 {
     if (m_history)
         m_history->close();
-    m_history = new CHistoryDlg(m_core.DayOnShow(), m_core.DayHistory(), this);
+    m_history = new CHistoryDlg(m_day, m_core.DayHistory(m_day), this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     m_history->show();
 }
@@ -588,7 +612,7 @@ void CClockmarkDlg::MarkDayOff()
 {
     // The dialog leaves the window usable: the day it names is the one marked,
     // whatever is on show when it is answered.
-    const QDate day = m_core.DayOnShow();
+    const QDate day = m_day;
     CDayOffDlg dialog(day, m_core.DaysOffMarks().Kind(day));
     if (dialog.RunModeless() != 1)
         return;

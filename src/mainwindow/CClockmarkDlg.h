@@ -2,6 +2,8 @@
 
 #include "CommandActions.h"
 #include "DataPreload.h"
+#include "DayFigures.h"
+#include "DayLedger.h"
 #include "PunchSounds.h"
 #include "WorkedTime.h"
 
@@ -51,6 +53,14 @@ public:
     // Ends the window at once, whatever holds it.
     void Exit();
 
+    // The day on show, the window's own: shows `date` with its entries and
+    // figures (an unreadable day empty, with a message).
+    void ShowDay(QDate date);
+    QDate DayOnShow() const { return m_day; }
+    const DayLedger& Ledger() const { return m_ledger; }
+    // Its figures at the clock's current moment, as every view has them.
+    DayFigures Figures() const;
+
     void RefreshTotal();
     BalanceState RefreshBalance();
     void RefreshPunchButton();
@@ -89,6 +99,10 @@ public:
 
     int RememberedIndex() const;
 
+signals:
+    // The window now shows this day (after a step, a pick, a new day, an undo).
+    void DayShown(QDate date);
+
 public slots:
     void accept() override;
     void reject() override;
@@ -102,7 +116,8 @@ private:
     void FitLongestTexts();
     void ConnectCommands();
     void ConnectCore();
-    void ShowDayOnShow();
+    // Reads the day on show again: a day changed, here or elsewhere.
+    void ReloadDay();
     void StepDay(int days);
     void ShowStoreMessages(const StoreResult& result);
     void ShowUnreadableDay(const QString& reason);
@@ -117,6 +132,8 @@ private:
 
     AppCore& m_core;
     CCommandActions& m_actions;
+    QDate m_day;
+    DayLedger m_ledger;
     std::unique_ptr<Ui::CClockmarkDlg> m_ui;
     CEntryList* m_list = nullptr;
     CBalanceLine* m_balanceLine = nullptr;

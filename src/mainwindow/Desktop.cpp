@@ -58,7 +58,7 @@ CDesktop::CDesktop(AppCore& core, const DesktopOptions& options, QObject* parent
     connect(m_actions->Action(CCommandActions::Command::Settings), &QAction::triggered, this,
             &CDesktop::EditSettings);
     connect(m_actions->Action(CCommandActions::Command::Report), &QAction::triggered, this,
-            [this] { ShowReportWindow(m_core, m_window.get()); });
+            [this] { ShowReportWindow(m_core, m_window.get(), m_window->DayOnShow()); });
     connect(&m_window->BalanceLine(), &CBalanceLine::Changed, this, [this] {
         if (m_trayTipShowsToday)
             ShowTodayInTrayTip();

@@ -460,7 +460,7 @@ void CReminders::AskForgottenOut(QDate yesterday)
 void CReminders::RepairForgottenOut(QDate yesterday)
 {
     const QDate today = Today();
-    m_core.ShowDay(yesterday);
+    m_window.ShowDay(yesterday);
     Moment chosen = ProposedLeavingTime(yesterday);
     CTimeDlg dialog(chosen);
     dialog.SetIcon(IDI_REMINDER);
@@ -479,5 +479,5 @@ void CReminders::RepairForgottenOut(QDate yesterday)
         const ChangeJournal::PathScope path(ChangeJournal::Path::Reminder);
         m_window.Punch(yesterday, chosen);
     }
-    m_core.ShowDay(today);
+    m_window.ShowDay(today);
 }

@@ -388,7 +388,7 @@ void CReportWindow::ShowError(const QString& path, const QString& reason)
         tr("The report could not be saved as %1:\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-CReportWindow* ShowReportWindow(AppCore& core, QWidget* owner)
+CReportWindow* ShowReportWindow(AppCore& core, QWidget* owner, QDate day)
 {
     auto* window = owner->findChild<CReportWindow*>(QString(), Qt::FindDirectChildrenOnly);
     const bool open = window && window->isVisible();
@@ -400,7 +400,7 @@ CReportWindow* ShowReportWindow(AppCore& core, QWidget* owner)
         const ReportPeriod::Kind kind =
             window->Period().from.isValid() ? window->Period().kind : ReportPeriod::Kind::Month;
         // Set before showing: the showing makes the report once.
-        window->ShowPeriodOf(kind, core.DayOnShow());
+        window->ShowPeriodOf(kind, day);
     }
     window->show();
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

@@ -89,5 +89,6 @@ private:
 };
 
 // Shows the owner's report window, making it on first use, at the period of
-// the day on show; a window already open is only brought forward.
-CReportWindow* ShowReportWindow(AppCore& core, QWidget* owner);
+// `day` (the day the main window shows); a window already open is only
+// brought forward.
+CReportWindow* ShowReportWindow(AppCore& core, QWidget* owner, QDate day);

@@ -26,14 +26,11 @@ struct Observer : QObject
     {
         connect(&core, &AppCore::DayChanged, this, [this] { ++dayChanged; });
         connect(&core, &AppCore::TodayChanged, this, [this] { ++todayChanged; });
-        connect(&core, &AppCore::DayUnreadable, this,
-                [this](const QString& reason) { unreadable << reason; });
         connect(&core, &AppCore::DataFileUnreadable, this,
                 [this](const QString& reason) { unreadableFile << reason; });
     }
     int dayChanged = 0;
     int todayChanged = 0;
-    QStringList unreadable;
     QStringList unreadableFile;
 };
 
@@ -67,19 +64,18 @@ protected:
     Observer m_observer{m_core};
 };
 
-TEST_F(AppCoreTest, punchesGoToTheDayOnShowAndAreSavedAtOnce)
+TEST_F(AppCoreTest, punchesGoToTheDayTheyNameAndAreSavedAtOnce)
 {
     m_core.OpenData();
     EXPECT_EQ(m_core.TodayKey(), "2024-03-13");
-    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 13));
+    EXPECT_EQ(m_core.Today(), QDate(2024, 3, 13));
 
-    EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
-    m_core.ShowDay(QDate(2024, 3, 12));
-    EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 17, 5, 0)));
+    EXPECT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
+    EXPECT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 17, 5, 0)));
 
     EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"08:00"});
     EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"17:05"});
-    EXPECT_EQ(m_core.Ledger().NextEntryType(), EntryType::Out);
+    EXPECT_EQ(m_core.LedgerOf(QDate(2024, 3, 12)).NextEntryType(), EntryType::Out);
 }
 
 TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDay)
@@ -87,19 +83,17 @@ TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDa
     m_core.OpenData();
     m_clock.Set(MakeMoment(2024, 3, 13, 23, 59, 59));
     EXPECT_FALSE(m_core.CheckDayChange());
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
-    // The user looks back at another day before going home for the night.
-    m_core.ShowDay(QDate(2024, 3, 1));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
 
     m_clock.Set(MakeMoment(2024, 3, 14, 0, 0, 30));
     EXPECT_TRUE(m_core.CheckDayChange());
     EXPECT_EQ(m_observer.todayChanged, 1);
     EXPECT_EQ(m_core.TodayKey(), "2024-03-14");
-    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 14));
+    EXPECT_EQ(m_core.Today(), QDate(2024, 3, 14));
     EXPECT_FALSE(m_core.CheckDayChange());
 
     m_clock.Set(MakeMoment(2024, 3, 14, 7, 45, 0));
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
     EXPECT_EQ(Stored("2024-03-14"), std::vector<std::string>{"07:45"});
     EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"23:59"});
 }
@@ -107,7 +101,7 @@ TEST_F(AppCoreTest, aNightWithTheProgramOpen_movesTodayAndTheNextPunchToTheNewDa
 TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
 {
     m_core.OpenData();
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 8, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), MakeMoment(2024, 3, 13, 8, 0, 0)));
     {
         CXmlDataHandler other(m_folder.Path());
         other.AddTime("2024-03-13", MakeMoment(2024, 3, 13, 12, 0, 0));
@@ -116,7 +110,7 @@ TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
     const int before = m_observer.dayChanged;
     EXPECT_TRUE(m_core.SyncWithDataFile());
     EXPECT_GT(m_observer.dayChanged, before);
-    EXPECT_EQ(m_core.Ledger().Count(), 2);
+    EXPECT_EQ(m_core.LedgerOf(m_core.Today()).Count(), 2);
 
     // Punched before the core's next look at the file: it still comes after.
     {
@@ -124,9 +118,9 @@ TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
         other.AddTime("2024-03-13", MakeMoment(2024, 3, 13, 12, 30, 0));
         ASSERT_TRUE(other.SaveFile());
     }
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 17, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), MakeMoment(2024, 3, 13, 17, 0, 0)));
     EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00", "12:30", "17:00"}));
-    EXPECT_EQ(m_core.Ledger().NextEntryType(), EntryType::In);
+    EXPECT_EQ(m_core.LedgerOf(m_core.Today()).NextEntryType(), EntryType::In);
 }
 
 // Damaged while the program runs: told once, with the reason; what was read
@@ -134,7 +128,7 @@ TEST_F(AppCoreTest, anotherProgramsPunch_isTakenInBeforeOurs)
 TEST_F(AppCoreTest, aDataFileDamagedMeanwhile_isToldOnceWithTheReason)
 {
     m_core.OpenData();
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 8, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), MakeMoment(2024, 3, 13, 8, 0, 0)));
     const QString path = m_folder.File(QStringLiteral("ClockmarkData.xml"));
     const QByteArray damaged = "<TimeList><Date value=\"2024-03-13\"><Time>08:0";
     ASSERT_TRUE(m_folder.Write(QStringLiteral("ClockmarkData.xml"), damaged));
@@ -144,7 +138,7 @@ TEST_F(AppCoreTest, aDataFileDamagedMeanwhile_isToldOnceWithTheReason)
     EXPECT_TRUE(m_observer.unreadableFile.front().startsWith(
         QStringLiteral("The data file \"") + path + QStringLiteral("\" cannot be read: ")))
         << m_observer.unreadableFile.front().toStdString();
-    EXPECT_EQ(m_core.Ledger().Count(), 1);
+    EXPECT_EQ(m_core.LedgerOf(m_core.Today()).Count(), 1);
 
     EXPECT_FALSE(m_core.SyncWithDataFile());
     EXPECT_EQ(m_observer.unreadableFile.size(), 1);
@@ -157,12 +151,13 @@ TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
                                "<TimeList><Date value='2024-03-13'><Time>08:00</Time>"
                                "<Time>25:00</Time></Date></TimeList>"));
     m_core.OpenData();
-    ASSERT_EQ(m_observer.unreadable.size(), 1);
-    EXPECT_TRUE(m_observer.unreadable.front().contains(QStringLiteral("25:00")));
-    const StoreResult refused = m_core.Punch(m_core.DayOnShow(), m_clock.Now());
+    QString reason;
+    EXPECT_FALSE(m_core.LedgerOf(m_core.Today(), &reason).IsReadable());
+    EXPECT_TRUE(reason.contains(QStringLiteral("25:00"))) << reason.toStdString();
+    const StoreResult refused = m_core.Punch(m_core.Today(), m_clock.Now());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.messages.isEmpty());
-    EXPECT_FALSE(m_core.RemoveLastEntry(m_core.DayOnShow()));
+    EXPECT_FALSE(m_core.RemoveLastEntry(m_core.Today()));
 
     // A data folder below a regular file can never be written.
     TempFolder blocker;
@@ -172,13 +167,13 @@ TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
     AppCore core;
     core.SetSettings(settings);
     core.OpenData();
-    const StoreResult failed = core.Punch(core.DayOnShow(), m_clock.Now());
+    const StoreResult failed = core.Punch(core.Today(), m_clock.Now());
     EXPECT_FALSE(failed);
     ASSERT_FALSE(failed.messages.isEmpty());
     EXPECT_EQ(failed.messages.front().section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("CXmlDataHandler: Failure storing time data"));
-    // The punch stays on show, to be saved by the next change that can be.
-    EXPECT_EQ(core.Ledger().Count(), 1);
+    // The punch stays in the day, to be saved by the next change that can be.
+    EXPECT_EQ(core.LedgerOf(core.Today()).Count(), 1);
 }
 
 } // namespace
@@ -212,7 +207,7 @@ TEST_F(AppCoreBalanceTest, theBalanceFollowsPunchesDaysOffSettingsAndMidnight)
     EXPECT_EQ(balance.today, -8 * kHour);
 
     // A tick works out today's part again: punched in at 08:00, now 10:00.
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
     m_clock.Set(MakeMoment(2024, 3, 13, 10, 0, 0));
     balance = m_core.RunningBalance();
     EXPECT_EQ(balance.balance, -7 * kHour);
@@ -220,9 +215,8 @@ TEST_F(AppCoreBalanceTest, theBalanceFollowsPunchesDaysOffSettingsAndMidnight)
     EXPECT_TRUE(balance.todayOpen);
 
     // A punch on a past day.
-    m_core.ShowDay(QDate(2024, 3, 12));
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 9, 0, 0)));
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), MakeMoment(2024, 3, 13, 13, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 9, 0, 0)));
+    ASSERT_TRUE(m_core.Punch(QDate(2024, 3, 12), MakeMoment(2024, 3, 13, 13, 0, 0)));
     EXPECT_EQ(m_core.RunningBalance().balance, -3 * kHour);
 
     // A day off, saved beside the data file.
@@ -267,19 +261,17 @@ TEST_F(AppCoreBalanceTest, daysOffMarkedByAnotherProgramAreTakenIn_aDamagedFileR
     EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkDaysOff.xml")), QByteArray("<DaysOff><Day"));
     // What was read last stays in force, and punching goes on.
     EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::Sick);
-    EXPECT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+    EXPECT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
 }
 
 TEST_F(AppCoreBalanceTest, changesNameTheirDay_whateverDayIsOnShow)
 {
-    // The window looks at Monday; "now" is Wednesday 08:00.
-    m_core.ShowDay(QDate(2024, 3, 11));
+    // "Now" is Wednesday 08:00; Monday is stored.
     const int shown = m_observer.dayChanged;
     ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
     EXPECT_EQ(Stored("2024-03-13"), std::vector<std::string>{"08:00"});
     EXPECT_EQ(Stored("2024-03-11"), (std::vector<std::string>{"08:00", "17:00"}));
-    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 11));
-    EXPECT_EQ(m_core.Ledger().Count(), 2);
+    EXPECT_EQ(m_core.LedgerOf(QDate(2024, 3, 11)).Count(), 2);
     // The views are told: today's figures changed.
     EXPECT_GT(m_observer.dayChanged, shown);
     EXPECT_TRUE(m_core.FiguresOf(m_core.Today()).open);
@@ -294,13 +286,12 @@ TEST_F(AppCoreBalanceTest, changesNameTheirDay_whateverDayIsOnShow)
     EXPECT_EQ(m_core.RunningBalance().balance, -2 * kHour);
     ASSERT_TRUE(m_core.RemoveLastEntry(QDate(2024, 3, 12)));
     EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"09:00"});
-    EXPECT_EQ(m_core.Ledger().Count(), 2);
+    EXPECT_EQ(m_core.LedgerOf(QDate(2024, 3, 11)).Count(), 2);
 
-    // Ending the program closes today, not the open Tuesday nor Monday on show.
+    // Ending the program closes today, not the open Tuesday.
     ASSERT_TRUE(m_core.PunchOutAtEnd(MakeMoment(2024, 3, 13, 12, 0, 0)));
     EXPECT_EQ(Stored("2024-03-13"), (std::vector<std::string>{"08:00", "12:00"}));
     EXPECT_EQ(Stored("2024-03-12"), std::vector<std::string>{"09:00"});
-    EXPECT_EQ(m_core.DayOnShow(), QDate(2024, 3, 11));
 }
 
 TEST_F(AppCoreTest, undo_followsTheJournal_whoeverTookAChangeBack)
@@ -441,11 +432,10 @@ TEST_F(AppCoreSettingsTest, aNewDataPath_countsFromTheNextStart_everythingStaysI
     EXPECT_EQ(m_core.Settings().dataPath, moved.Path());
     EXPECT_EQ(m_core.DataFolder(), m_data.Path());
 
-    ASSERT_TRUE(m_core.Punch(m_core.DayOnShow(), m_clock.Now()));
+    ASSERT_TRUE(m_core.Punch(m_core.Today(), m_clock.Now()));
     ASSERT_TRUE(m_core.SetDayOff(QDate(2024, 3, 14), DayOffKind::Vacation));
-    m_core.ShowDay(QDate(2024, 3, 14));
     EXPECT_EQ(m_core.DaysOffMarks().Kind(QDate(2024, 3, 14)), DayOffKind::Vacation);
-    EXPECT_EQ(m_core.DayHistory().size(), 1u);
+    EXPECT_EQ(m_core.DayHistory(QDate(2024, 3, 14)).size(), 1u);
     EXPECT_TRUE(QFile::exists(m_data.File(QStringLiteral("ClockmarkData.xml"))));
     EXPECT_TRUE(QFile::exists(m_data.File(QStringLiteral("ClockmarkDaysOff.xml"))));
     EXPECT_TRUE(QDir(moved.Path()).isEmpty())
@@ -456,7 +446,7 @@ TEST_F(AppCoreSettingsTest, aNewDataPath_countsFromTheNextStart_everythingStaysI
     next.LoadSettings();
     next.OpenData();
     EXPECT_EQ(next.DataFolder(), moved.Path());
-    EXPECT_EQ(next.Ledger().Count(), 0);
+    EXPECT_EQ(next.LedgerOf(next.Today()).Count(), 0);
 }
 
 } // namespace

@@ -29,7 +29,6 @@ AppCore::AppCore(const CMainTimers::Periods& periods, QObject* parent)
 AppCore::~AppCore()
 {
     m_timers.Stop();
-    m_ledger.SetStore(nullptr);
 }
 
 void AppCore::LoadSettings()
@@ -74,7 +73,6 @@ void AppCore::OpenData(CDataPreload preload)
     m_data = preload.Take(m_dataFolder);
     if (!m_data)
         m_data = std::make_unique<CXmlDataHandler>(m_dataFolder);
-    m_ledger.SetStore(m_data.get());
     m_daysOffStamp = {};
     m_daysOff = {};
     SyncDaysOff();
@@ -82,7 +80,7 @@ void AppCore::OpenData(CDataPreload preload)
     const Moment now = Clock::Current().Now();
     m_todayKey = FormatDayKey(now);
     FollowCopies();
-    ShowDay(LocalDate(now));
+    emit DayChanged();
     // A run may take back the changes made before it: the journal is read
     // once the start-up is over (or when undo is first asked about), so
     // that a long history does not hold the first showing of the window.
@@ -155,7 +153,7 @@ void AppCore::AfterWholeChange()
     SyncDaysOff();
     FollowJournal();
     FollowCopies();
-    ReloadDay();
+    emit DayChanged();
 }
 
 DayFigures AppCore::FiguresAt(QDate date, Moment at) const
@@ -170,17 +168,16 @@ QDate AppCore::Today() const
     return LocalDate(Clock::Current().Now());
 }
 
-DayLedger AppCore::LedgerOf(QDate date) const
+DayLedger AppCore::LedgerOf(QDate date, QString* unreadable) const
 {
     DayLedger ledger(m_data.get());
-    if (date == m_dayOnShow && m_ledger.DayKey() == date.toString(Qt::ISODate).toStdString()) {
-        // Read already.
-        ledger = m_ledger;
-    } else if (m_data && date.isValid()) {
+    if (m_data && date.isValid()) {
         try {
             ledger.LoadDay(date.toString(Qt::ISODate).toStdString());
-        } catch (const TimeError&) {
+        } catch (const TimeError& error) {
             // Left empty and unreadable, as the ledger says.
+            if (unreadable)
+                *unreadable = QString::fromUtf8(error.what());
         }
     }
     ledger.SetStore(nullptr);
@@ -197,51 +194,12 @@ void AppCore::StopTimers()
     m_timers.Stop();
 }
 
-int AppCore::WeekdayOfDayOnShow() const
-{
-    // QDate counts Monday as 1 and Sunday as 7; the ledger counts from Sunday.
-    return m_dayOnShow.isValid() ? m_dayOnShow.dayOfWeek() % 7 + 1 : 0;
-}
-
-ReportedTotalResult AppCore::Total() const
-{
-    return Balance().closed;
-}
-
-DayFigures AppCore::Balance() const
-{
-    if (!m_ledger.IsReadable())
-        return {};
-    return FiguresOf(m_dayOnShow);
-}
-
 DayFigures AppCore::FiguresOf(QDate date) const
 {
     if (!m_data || !date.isValid())
         return {};
     const Moment now = Clock::Current().Now();
     return FiguresOfDay(*m_data, m_settings, m_daysOff, date, LocalDate(now), now);
-}
-
-void AppCore::ShowDay(QDate date)
-{
-    m_dayOnShow = date;
-    ReloadDay();
-}
-
-void AppCore::ReloadDay()
-{
-    if (!m_data)
-        return;
-    QString unreadable;
-    try {
-        m_ledger.LoadDay(m_dayOnShow.toString(Qt::ISODate).toStdString());
-    } catch (const TimeError& error) {
-        unreadable = QString::fromUtf8(error.what());
-    }
-    emit DayChanged();
-    if (!unreadable.isEmpty())
-        emit DayUnreadable(unreadable);
 }
 
 bool AppCore::CheckDayChange()
@@ -251,8 +209,6 @@ bool AppCore::CheckDayChange()
     if (key == m_todayKey || !m_data)
         return false;
     m_todayKey = key;
-    // Whatever day was on show: the new day is the one to punch on.
-    ShowDay(LocalDate(now));
     emit TodayChanged();
     return true;
 }
@@ -274,7 +230,7 @@ bool AppCore::SyncWithDataFile()
     // Another program's change (an undo among them) is in its journal too.
     ForgetBalance();
     FollowJournal();
-    ReloadDay();
+    emit DayChanged();
     return true;
 }
 
@@ -282,8 +238,6 @@ template <typename Change> StoreResult AppCore::ChangeDay(QDate date, Change cha
 {
     if (!m_data || !date.isValid())
         return {false, {}};
-    if (date == m_dayOnShow)
-        return change(m_ledger) ? SaveDay(m_ledger) : StoreResult{false, {}};
     DayLedger ledger(m_data.get());
     try {
         ledger.LoadDay(date.toString(Qt::ISODate).toStdString());
@@ -399,9 +353,11 @@ StoreResult AppCore::RemoveLastEntry(QDate date)
 
 bool AppCore::IsStillEntry(const std::string& dayKey, int row, const TimeEntry& entry) const
 {
-    if (m_ledger.DayKey() != dayKey || row < 0 || row >= m_ledger.Count())
+    const DayLedger ledger =
+        LedgerOf(QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate));
+    if (!ledger.IsReadable() || row < 0 || row >= ledger.Count())
         return false;
-    const TimeEntry& now = m_ledger.Entry(row);
+    const TimeEntry& now = ledger.Entry(row);
     return now.clock == entry.clock && now.type == entry.type;
 }
 
@@ -572,19 +528,18 @@ StoreResult AppCore::Reverse(bool redo)
         SyncDaysOff();
     } else {
         ForgetBalance();
+        emit DayChanged();
         const QDate date = QDate::fromString(QString::fromStdString(record.day), Qt::ISODate);
-        if (date.isValid() && date != m_dayOnShow)
-            ShowDay(date);
-        else
-            ReloadDay();
+        if (date.isValid())
+            emit ChangeReversed(date);
     }
     FollowCopies();
     return result;
 }
 
-std::vector<ChangeJournal::Record> AppCore::DayHistory() const
+std::vector<ChangeJournal::Record> AppCore::DayHistory(QDate date) const
 {
-    if (!m_dayOnShow.isValid())
+    if (!date.isValid())
         return {};
-    return ChangeJournal::ReadDay(m_dataFolder, m_dayOnShow.toString(Qt::ISODate).toStdString());
+    return ChangeJournal::ReadDay(m_dataFolder, date.toString(Qt::ISODate).toStdString());
 }

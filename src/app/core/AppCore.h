@@ -25,13 +25,13 @@
 class CXmlDataHandler;
 
 // The running program's state, shared by every view of it: the settings in
-// force, the data handler, today's key, the day on show and its ledger, the
-// days off, the undo stacks of the change journal, and the timers. The main
-// window and what lives beside it (tray icon, reminders, away offers, the
-// automation service) observe its signals and call it; none of them reaches
-// the data handler. Every change names the date it acts on, so that what
-// means "now" lands on today whatever day the window shows. Qt Core only, so
-// the same object serves a test without a display.
+// force, the data handler, today's key, the days off, the undo stacks of the
+// change journal, and the timers. The main window and what lives beside it
+// (tray icon, reminders, away offers, the automation service) observe its
+// signals and call it; none of them reaches the data handler. The day on
+// show is the window's own: every read and every change names the date it
+// is of, so that what means "now" lands on today whatever day the window
+// shows. Qt Core only, so the same object serves a test without a display.
 class AppCore final : public QObject
 {
     Q_OBJECT
@@ -79,37 +79,26 @@ public:
     // what is in force changed.
     bool FollowSettingsFile(bool force = false);
 
-    const DayLedger& Ledger() const { return m_ledger; }
-    QDate DayOnShow() const { return m_dayOnShow; }
-    // 1 = Sunday ... 7 = Saturday; 0 before a day is shown.
-    int WeekdayOfDayOnShow() const;
     const std::string& TodayKey() const { return m_todayKey; }
     // The calendar date of the clock's current moment.
     QDate Today() const;
-    // The entries of any day, read as the day on show is; the ledger tells
-    // whether the day could be read. It is a copy: changes go through the
-    // methods below.
-    DayLedger LedgerOf(QDate date) const;
+    // The entries of any day as stored; the ledger tells whether the day
+    // could be read, and `unreadable` why not. It is a copy: changes go
+    // through the methods below.
+    DayLedger LedgerOf(QDate date, QString* unreadable = nullptr) const;
     // The figures of `date` as they stood at `at`, a moment of that day.
     DayFigures FiguresAt(QDate date, Moment at) const;
 
-    // The day on show: its "Total time reported" (the closed pairs), and its
-    // figures at the current moment of the clock.
-    ReportedTotalResult Total() const;
-    DayFigures Balance() const;
     // The figures of any day at the current moment of the clock, as every
     // view shows them; today's are what the tray, the automation service and
     // the reminders tell, whatever day the window shows.
     DayFigures FiguresOf(QDate date) const;
 
-    // Loads the day's entries and shows them; the same day again reloads it.
-    void ShowDay(QDate date);
-    void ReloadDay();
-    // At a new calendar day: today's key moves on and today is shown. True
-    // when the day changed.
+    // At a new calendar day: today's key moves on (TodayChanged). True when
+    // the day changed.
     bool CheckDayChange();
-    // Takes in what another program saved meanwhile; true when the day on
-    // show was read again.
+    // Takes in what another program saved meanwhile; true when it did (and
+    // DayChanged was signalled).
     bool SyncWithDataFile();
 
     // The changes of a day, named by its date (whichever day is on show);
@@ -149,8 +138,8 @@ public:
     // Reads the journal again (another program may have undone or changed
     // something), telling UndoChanged when what would be taken back changed.
     void FollowJournal();
-    // The journal's records of the day on show, of every machine.
-    std::vector<ChangeJournal::Record> DayHistory() const;
+    // The journal's records of a day, of every machine.
+    std::vector<ChangeJournal::Record> DayHistory(QDate date) const;
 
     // Day-off marks, read with the data and saved beside the data file.
     const DaysOff& DaysOffMarks() const { return m_daysOff; }
@@ -161,17 +150,18 @@ public:
     BalanceReport Report(QDate from, QDate to) const;
 
 signals:
-    // The day on show changed, or the entries of a day (not only the one on
-    // show: the balance, today's figures and the tray follow it too).
+    // The entries of a day changed, here or in the file: each view reads
+    // again the days it shows (the balance, today's figures and the tray
+    // follow it too).
     void DayChanged();
+    // An undo or redo changed this day: the window shows it.
+    void ChangeReversed(QDate date);
     // A new calendar day began; today's key has moved on.
     void TodayChanged();
     // The settings in force changed: `keys` names the values that did, as
     // the settings file names them ("OnTop", "Work time"; every name at
     // start-up), so that each view follows only what it uses.
     void SettingsChanged(const QStringList& keys);
-    // The day on show cannot be read; `reason` names the day and the text.
-    void DayUnreadable(const QString& reason);
     // The data file, readable until now, cannot be read any more; `reason`
     // names it and says what is wrong. What was read stays on show.
     void DataFileUnreadable(const QString& reason);
@@ -209,8 +199,6 @@ private:
 
     CSettings m_settings;
     std::unique_ptr<CXmlDataHandler> m_data;
-    DayLedger m_ledger;
-    QDate m_dayOnShow;
     std::string m_todayKey;
     CMainTimers m_timers;
     DaysOff m_daysOff;

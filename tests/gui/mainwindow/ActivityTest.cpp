@@ -317,7 +317,7 @@ void ActivityTest::breakAnswer_punchesToday_whileThePreviousDayIsOnShow()
     At(OnTestDay(12, 0));
     Start();
     Child<QPushButton>(m_window.get(), "prevDayButton")->click();
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
     At(OnTestDay(12, 5));
     m_login1->Lock(true);
     Deliver();
@@ -327,7 +327,7 @@ void ActivityTest::breakAnswer_punchesToday_whileThePreviousDayIsOnShow()
     m_server->Press(m_server->notified.front().id, QStringLiteral("break"));
     QTRY_COMPARE(Stored(), Strings({"08:00", "12:05", "12:52"}));
     QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00"}));
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
     QVERIFY(m_questions.isEmpty());
 }
 

@@ -334,13 +334,13 @@ void AutomationTest::punch_landsOnToday_whateverDayTheWindowShows()
     Start(false);
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("prevDayButton")),
                       Qt::LeftButton);
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
     QCOMPARE(Gdbus({QStringLiteral("Clockmark.Application.Punch")}), QStringLiteral("()"));
     QTRY_COMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("09:00")});
     QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
              QStringList{QStringLiteral("08:00")});
     QTRY_COMPARE(m_service->State(), QStringLiteral("in"));
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
 }
 
 void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
@@ -354,9 +354,9 @@ void AutomationTest::state_inWhileTodayIsOpen_offOnADayOff()
     ChangeRecorder recorder(client.Bus());
     // Punched in counts first, as `clockmark status` counts it, also on a
     // day off; punched out on a day off is "off".
-    QVERIFY(m_window.Core().SetDayOff(m_window.Core().DayOnShow(), DayOffKind::Vacation));
+    QVERIFY(m_window.Core().SetDayOff(m_window->DayOnShow(), DayOffKind::Vacation));
     QCOMPARE(m_service->State(), QStringLiteral("in"));
-    QVERIFY(m_window.Core().Punch(m_window.Core().DayOnShow(), m_fixture->Clock().Now()));
+    QVERIFY(m_window.Core().Punch(m_window->DayOnShow(), m_fixture->Clock().Now()));
     QTRY_VERIFY(!recorder.changes.isEmpty() &&
                 recorder.changes.last().contains(QStringLiteral("State")));
     QCOMPARE(recorder.changes.last().value(QStringLiteral("State")),

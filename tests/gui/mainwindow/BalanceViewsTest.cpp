@@ -228,7 +228,7 @@ void BalanceViewsTest::dayLine_readsTheBalancesFigures_withTheDaysOwnTarget()
         if (c.vacation)
             QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::Vacation));
         if (c.showYesterday)
-            core.ShowDay(QDate(2024, 3, 12));
+            m_window->ShowDay(QDate(2024, 3, 12));
         QVERIFY2(
             Child<QLabel>(m_window.get(), "balanceLabel")->text() == c.line,
             qPrintable(QStringLiteral("%1: %2").arg(
@@ -257,11 +257,11 @@ void BalanceViewsTest::dayOnItsOwnDate_andADayThatOwesNothing_andPunchedOut()
     const auto line = [this](const char* name) {
         return Child<QLabel>(m_window.get(), name)->text();
     };
-    core.ShowDay(QDate(2023, 10, 29));
+    m_window->ShowDay(QDate(2023, 10, 29));
     QCOMPARE(line("totalLabel"), QStringLiteral("Total time reported: 06:30"));
     QCOMPARE(line("balanceLabel"), QStringLiteral("Difference: +6:30 (target 0:00)"));
 
-    core.ShowDay(QDate(2024, 3, 13));
+    m_window->ShowDay(QDate(2024, 3, 13));
     QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::Sick));
     QCOMPARE(line("balanceLabel"), QStringLiteral("Overtime: 1 hour(s) and 30 minute(s)"));
     QVERIFY(core.SetDayOff(QDate(2024, 3, 13), DayOffKind::None));

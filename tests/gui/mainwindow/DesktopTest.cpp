@@ -194,7 +194,7 @@ void DesktopTest::trayMenu_punchesToday_whateverDayTheWindowShows()
     Start();
     // The user looks at yesterday, then hides the window in the tray.
     QTest::mouseClick(Child<QPushButton>(m_window.get(), "prevDayButton"), Qt::LeftButton);
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
     m_window->close();
     QVERIFY(!m_window->isVisible());
 
@@ -217,7 +217,7 @@ void DesktopTest::trayMenu_punchesToday_whateverDayTheWindowShows()
     QCOMPARE(Stored(), (QStringList{QStringLiteral("08:02"), QStringLiteral("12:17")}));
     QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
              QStringList{QStringLiteral("08:00")});
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
     QCOMPARE(Rows(Child<QTreeWidget>(m_window.get(), "entryList")),
              QStringList{QStringLiteral("08:00 IN")});
     open();
@@ -335,7 +335,7 @@ void DesktopTest::autoOutEntry_atExit_closesOnlyTodaysOpenDay()
         m_fixture->Clock().Set(OnTestDay(7, 0));
         Start();
         if (c.showsDayBefore)
-            m_window.Core().ShowDay(QDate::fromString(dayBefore, Qt::ISODate));
+            m_window->ShowDay(QDate::fromString(dayBefore, Qt::ISODate));
         m_fixture->Clock().Set(OnTestDay(c.endHour, c.endMinute) + (c.endsNextDay ? 86'400 : 0));
         m_window.Desktop().Tray().Menu()->actions().last()->trigger();
         QVERIFY2(Stored() == c.after, c.what);
@@ -382,7 +382,7 @@ void DesktopTest::goHome_isAskedOfToday_whileThePreviousDayIsOnShow()
     Answers answers;
     BalanceTick();
     QCOMPARE(answers.messages, QStringList{kGoHome});
-    QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+    QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
 }
 
 void DesktopTest::goHome_okHoldsUntilTheNextDay_andPunchingOutSilencesIt()
@@ -561,7 +561,7 @@ void DesktopTest::forgottenOut_atMidnightWithYesterdayOpen()
                                         "leave?"));
         QCOMPARE(proposed, QTime(17, 0));
         QCOMPARE(Stored(), c.stored);
-        QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 14));
+        QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 14));
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("todayLabel"))->text(),
                  QStringLiteral("Today is: Thursday, 2024-03-14"));
         CTimeDlg::SetShownHook(nullptr);

@@ -199,7 +199,7 @@ void NotificationTest::answers_punchToday_whileThePreviousDayIsOnShow()
         m_fixture->Clock().Set(OnTestDay(goHome ? 16 : 7, 0));
         Start(kWithActions);
         QTest::mouseClick(Child<QPushButton>(m_window.get(), "prevDayButton"), Qt::LeftButton);
-        QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+        QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
         if (goHome)
             BalanceTick();
         else
@@ -209,7 +209,7 @@ void NotificationTest::answers_punchToday_whileThePreviousDayIsOnShow()
         QTRY_COMPARE(Stored(), goHome ? Strings({"08:00", "16:00"}) : Strings({"07:30"}));
         QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00"}));
         // The window stays on the day the user chose.
-        QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 12));
+        QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 12));
         Stop();
     }
 }
@@ -232,7 +232,7 @@ void NotificationTest::forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt()
         QCOMPARE(m_server->notified[1].replacesId, notice.id);
 
         if (inTheWindow) {
-            m_window.Core().ShowDay(QDate(2024, 3, 12));
+            m_window->ShowDay(QDate(2024, 3, 12));
             m_window->Punch(MakeMoment(2024, 3, 12, 17, 0, 0));
             QTRY_COMPARE(m_server->closed, QList<uint>{notice.id});
         } else {
@@ -243,7 +243,7 @@ void NotificationTest::forgottenOut_fixOpensTheTimeDialog_orTheWindowMendsIt()
             });
             m_server->Press(notice.id, QStringLiteral("fix"));
             QTRY_COMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
-            QCOMPARE(m_window.Core().DayOnShow(), QDate(2024, 3, 13));
+            QCOMPARE(m_window->DayOnShow(), QDate(2024, 3, 13));
         }
         QCOMPARE(m_fixture->StoredTimes(yesterday), Strings({"08:00", "17:00"}));
         QVERIFY(m_questions.isEmpty());

@@ -688,7 +688,7 @@ void ReportWindowTest::rules_windowCommandLineReportAndExportAgree_onEveryDayOfA
             workbookTotals[cells.front()] = cells[total + 1];
     }
 
-    core.ShowDay(first);
+    m_window->ShowDay(first);
     CReportWindow* report = Open();
     QCOMPARE(report->Period().from, first);
     int warned = 0;
@@ -696,7 +696,7 @@ void ReportWindowTest::rules_windowCommandLineReportAndExportAgree_onEveryDayOfA
     for (int index = 0; index < 31; ++index) {
         const QDate date = first.addDays(index);
         const QString key = date.toString(Qt::ISODate);
-        core.ShowDay(date);
+        m_window->ShowDay(date);
         const QString total = Child<QLabel>(m_window.get(), "totalLabel")->text();
         const QString balance = Child<QLabel>(m_window.get(), "balanceLabel")->text();
 
@@ -704,7 +704,7 @@ void ReportWindowTest::rules_windowCommandLineReportAndExportAgree_onEveryDayOfA
         const QString shown =
             RunCommandLine({QStringLiteral("show"), QStringLiteral("--day"), key}, now);
         QString expected;
-        for (const TimeEntry& entry : core.Ledger().Entries())
+        for (const TimeEntry& entry : m_window->Ledger().Entries())
             expected += QString::fromStdString(entry.clock) + u'\t' +
                         QLatin1String(EntryTypeText(entry.type)) + u'\n';
         expected += total + u'\n';
@@ -733,7 +733,7 @@ void ReportWindowTest::rules_windowCommandLineReportAndExportAgree_onEveryDayOfA
         QCOMPARE(cell.endsWith(QStringLiteral("\u26a0")), warning);
         warned += warning ? 1 : 0;
 
-        if (core.Ledger().Count() >= 2) {
+        if (m_window->Ledger().Count() >= 2) {
             QCOMPARE(workbookTotals[key],
                      QString::fromStdString(FormatDuration(Duration{worked} * 60)));
         } else {

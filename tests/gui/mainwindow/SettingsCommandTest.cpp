@@ -121,7 +121,7 @@ void SettingsCommandTest::ok_savesAppliesAndReloads_cancelChangesNothing()
     QCOMPARE(Stored("OnTop").toInt(), 1);
     QCOMPARE(Stored("Work time").toInt(), 7);
     QVERIFY(m_window->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(m_window.Core().Ledger().Count(), 1);
+    QCOMPARE(m_window->Ledger().Count(), 1);
 }
 
 void SettingsCommandTest::cancelAfterARestore_losesNothing()
@@ -148,8 +148,8 @@ void SettingsCommandTest::cancelAfterARestore_losesNothing()
 
     // The window takes in the restored file, and its next punch goes on top.
     m_window.Core().SyncWithDataFile();
-    QCOMPARE(m_window.Core().Ledger().Count(), 0);
-    QVERIFY(m_window.Core().Punch(m_window.Core().DayOnShow(), OnTestDay(10, 5)));
+    QCOMPARE(m_window->Ledger().Count(), 0);
+    QVERIFY(m_window.Core().Punch(m_window->DayOnShow(), OnTestDay(10, 5)));
     QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-12")),
              (QStringList{QStringLiteral("07:00"), QStringLiteral("15:00")}));
     QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList{QStringLiteral("10:05")});

@@ -129,7 +129,7 @@ void SyncConflictTest::conflictingDays_areShownSideBySide_andSettledByTheUsersCh
     QCOMPARE(m_fixture->StoredTimes(QStringLiteral("2024-03-11")), QStringList{u"08:00"_s});
     QCOMPARE(m_fixture->StoredTimes(kTestDay), QStringList({u"08:00"_s, u"12:00"_s, u"12:30"_s}));
     // The day on show follows, the notice and the command go.
-    QCOMPARE(m_window.Core().Ledger().Count(), 3);
+    QCOMPARE(m_window->Ledger().Count(), 3);
     QVERIFY(!notice->isVisible());
     QVERIFY(!resolve->isEnabled());
     QVERIFY(!QFile::exists(copy.fileName()));

@@ -217,7 +217,7 @@ void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterIts
     QWidget* w = m_window.get();
     QTest::mouseClick(Child<QPushButton>(w, "prevDayButton"), Qt::LeftButton);
     QCOMPARE(Rows(List()), (QStringList{QStringLiteral("08:00 IN"), QStringLiteral("17:00 OUT")}));
-    QVERIFY(m_window.Core().SetEntryTime(m_window.Core().DayOnShow(), 1, OnTestDay(17, 30)));
+    QVERIFY(m_window.Core().SetEntryTime(m_window->DayOnShow(), 1, OnTestDay(17, 30)));
 
     // Changed the day after: the row says so, and what it was.
     QTreeWidgetItem* changed = List()->topLevelItem(1);
