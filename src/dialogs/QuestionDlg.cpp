@@ -94,6 +94,14 @@ void CQuestionDlg::SetKind(QuestionKind kind)
         m_ui->okButton->setText(tr("Yes"));
         m_ui->cancelButton->setText(tr("No"));
         break;
+    case QuestionKind::YesNoDefaultNo:
+        m_ui->okButton->setText(tr("Yes"));
+        m_ui->cancelButton->setText(tr("No"));
+        m_ui->okButton->setDefault(false);
+        m_ui->okButton->setAutoDefault(false);
+        m_ui->cancelButton->setDefault(true);
+        m_ui->cancelButton->setFocus();
+        break;
     case QuestionKind::OkSnooze:
         m_ui->cancelButton->setText(tr("Snooze"));
         break;

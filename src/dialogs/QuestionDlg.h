@@ -14,9 +14,10 @@ class CQuestionDlg;
 // The button set of a question: button 1 accepts, button 2 declines.
 enum class QuestionKind
 {
-    OkOnly,   // "OK"; no button 2
-    YesNo,    // "Yes", "No"
-    OkSnooze, // "OK", "Snooze"
+    OkOnly,         // "OK"; no button 2
+    YesNo,          // "Yes", "No"
+    YesNoDefaultNo, // "Yes", "No", with No answering Return
+    OkSnooze,       // "OK", "Snooze"
 };
 
 // Asks the user and waits for the answer in an event loop of its own, without

@@ -492,8 +492,9 @@ bool CClockmarkDlg::ConfirmTimeOrder(QDate day, int index, Moment moment)
     const QString clash = OutOfOrderText(m_core.LedgerOf(day), index, moment);
     if (clash.isEmpty())
         return true;
+    // Return answers No: a time kept by a stray key would bend the day.
     return AskQuestion(clash + QStringLiteral(".\n\n") + tr("Keep this time anyway?"),
-                       LoadString(IDS_WARNING), IDI_WARNING, QuestionKind::YesNo);
+                       LoadString(IDS_WARNING), IDI_WARNING, QuestionKind::YesNoDefaultNo);
 }
 
 void CClockmarkDlg::PunchOutAtEnd(Moment moment)

@@ -35,6 +35,11 @@ inline const QString kFailure = QStringLiteral("CXmlDataHandler: Failure storing
 class StoreTest : public ::testing::Test
 {
 protected:
+    // The record of the program's own writes is one file in the cache, and
+    // the tests of one binary run side by side: each keeps its own.
+    StoreTest() { qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.Path())); }
+    ~StoreTest() override { qunsetenv("XDG_CACHE_HOME"); }
+
     static QByteArray Fixture(const char* name)
     {
         QFile file(QStringLiteral(CLOCKMARK_TEST_DATA "/") + QLatin1StringView(name));
@@ -82,6 +87,7 @@ protected:
         return names;
     }
 
+    TempFolder m_cache;
     ScopedTimeZone m_zone{"Europe/Berlin"};
     FakeClock m_clock{MakeMoment(2026, 12, 15, 8, 15, 0)};
     TempFolder m_folder;

@@ -192,10 +192,13 @@ void MainWindowTest::editEntry_takesTimeFromTimeDialog()
     });
     for (const bool keep : {false, true}) {
         QString warning;
+        // Declined with Return: the question's default is to keep nothing.
         CQuestionDlg::SetShownHook([&](CQuestionDlg* dialog) {
             warning = dialog->Message();
-            QTest::mouseClick(dialog->Button(keep ? CQuestionDlg::IDOK : CQuestionDlg::IDCANCEL),
-                              Qt::LeftButton);
+            if (keep)
+                QTest::mouseClick(dialog->Button(CQuestionDlg::IDOK), Qt::LeftButton);
+            else
+                QTest::keyClick(dialog, Qt::Key_Return);
         });
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, RowCentre(List(), 0));
         QCOMPARE(warning, QStringLiteral("IN 18:00 would come after OUT 17:30, the entry after it."

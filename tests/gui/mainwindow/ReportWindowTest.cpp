@@ -645,7 +645,6 @@ void ReportWindowTest::rules_windowCommandLineReportAndExportAgree_onEveryDayOfA
     const Moment now = MakeMoment(2024, 4, 2, 12, 0, 0);
     m_fixture->Clock().Set(now);
     m_window = m_fixture->StartWindow();
-    AppCore& core = m_window.Core();
 
     const QJsonArray reportDays =
         QJsonDocument::fromJson(RunCommandLine({QStringLiteral("report"), QStringLiteral("--month"),
