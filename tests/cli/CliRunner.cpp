@@ -46,8 +46,23 @@ std::string ReadAll(const std::string& path)
 
 } // namespace
 
-CliRun RunClockmark(const std::vector<std::string>& arguments,
-                    const std::map<std::string, std::string>& environment,
+CliEnvironment IsolatedEnvironment(const std::string& root, const std::string& zone,
+                                   const std::string& now)
+{
+    CliEnvironment environment{
+        {"PATH", "/usr/bin:/bin"},
+        {"HOME", root + "/home"},
+        {"XDG_CONFIG_HOME", root + "/home/.config"},
+        {"XDG_CONFIG_DIRS", root + "/xdg"},
+        {"TZ", zone},
+        {"LANG", "C"},
+    };
+    if (!now.empty())
+        environment["CLOCKMARK_FAKE_NOW"] = now;
+    return environment;
+}
+
+CliRun RunClockmark(const std::vector<std::string>& arguments, const CliEnvironment& environment,
                     const std::string& scratchFolder, const CliInput& input,
                     const std::string& executable)
 {

@@ -19,11 +19,19 @@ struct CliInput
     bool terminal = false;
 };
 
+using CliEnvironment = std::map<std::string, std::string>;
+
+// The environment of a run that touches nothing of the host's: the home and
+// the user's settings below `root`/home, the machine-wide settings in
+// `root`/xdg, the C language, the time zone, and "now" fixed at `now`
+// (seconds since the epoch) unless it is empty.
+CliEnvironment IsolatedEnvironment(const std::string& root, const std::string& zone,
+                                   const std::string& now);
+
 // Runs the built `clockmark` (or a copy of it at `executable`) with exactly
 // the given environment (plus the sanitizer options of this process) and
 // collects what it printed.
-CliRun RunClockmark(const std::vector<std::string>& arguments,
-                    const std::map<std::string, std::string>& environment,
+CliRun RunClockmark(const std::vector<std::string>& arguments, const CliEnvironment& environment,
                     const std::string& scratchFolder, const CliInput& input = {},
                     const std::string& executable = {});
 

@@ -38,17 +38,10 @@ protected:
     // The data file itself, a path below which nothing can be created.
     std::string ReadDataPath() const { return DataPath() + "/ClockmarkData.xml"; }
 
-    std::map<std::string, std::string> Environment() const
+    CliEnvironment Environment() const
     {
-        return {
-            {"PATH", "/usr/bin:/bin"},
-            {"HOME", Home().toStdString()},
-            {"XDG_CONFIG_HOME", Home().toStdString() + "/.config"},
-            {"XDG_CONFIG_DIRS", m_root.File(QStringLiteral("xdg")).toStdString()},
-            {"TZ", "Europe/Berlin"},
-            {"LANG", "C"},
-            {"CLOCKMARK_FAKE_NOW", std::to_string(m_now)},
-        };
+        return IsolatedEnvironment(m_root.Path().toStdString(), "Europe/Berlin",
+                                   std::to_string(m_now));
     }
     CliRun Run(const std::vector<std::string>& arguments,
                std::map<std::string, std::string> extra = {}) const

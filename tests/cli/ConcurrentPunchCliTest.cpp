@@ -21,15 +21,9 @@ TEST(ConcurrentPunchCliTest, everyPunchThatExitedZeroIsInTheFileAndTheHistoryOnc
         ASSERT_TRUE(QDir().mkpath(root.File(QString::fromLatin1(folder))));
     const std::string data = root.File(QStringLiteral("data")).toStdString();
     const std::string home = root.File(QStringLiteral("home")).toStdString();
-    const std::map<std::string, std::string> environment = {
-        {"PATH", "/usr/bin:/bin"},
-        {"HOME", home},
-        {"XDG_CONFIG_HOME", home + "/.config"},
-        {"XDG_CONFIG_DIRS", root.File(QStringLiteral("xdg")).toStdString()},
-        {"TZ", "Europe/Berlin"},
-        {"LANG", "C"},
-        {"CLOCKMARK_FAKE_NOW", "1798797600"}, // 2027-01-01 11:00 in Berlin
-    };
+    // 2027-01-01 11:00 in Berlin.
+    const CliEnvironment environment =
+        IsolatedEnvironment(root.Path().toStdString(), "Europe/Berlin", "1798797600");
     // The day's first entry comes first, so that every punch has a day to land on.
     ASSERT_EQ(RunClockmark({"--data-path", data, "punch", "--day", "2027-03-01", "--at", "06:00"},
                            environment, home)

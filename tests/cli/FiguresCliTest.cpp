@@ -45,16 +45,10 @@ public:
     {
         arguments.insert(arguments.begin(),
                          {"--data-path", m_root.File(QStringLiteral("data")).toStdString()});
-        const std::string home = m_root.File(QStringLiteral("home")).toStdString();
-        return RunClockmark(arguments,
-                            {{"PATH", "/usr/bin:/bin"},
-                             {"HOME", home},
-                             {"XDG_CONFIG_HOME", home + "/.config"},
-                             {"XDG_CONFIG_DIRS", home + "/xdg"},
-                             {"TZ", m_zone},
-                             {"LANG", "C"},
-                             {"CLOCKMARK_FAKE_NOW", std::to_string(m_now)}},
-                            m_root.File(QStringLiteral("scratch")).toStdString());
+        return RunClockmark(
+            arguments,
+            IsolatedEnvironment(m_root.Path().toStdString(), m_zone, std::to_string(m_now)),
+            m_root.File(QStringLiteral("scratch")).toStdString());
     }
 
     std::string Out(std::vector<std::string> arguments) const
@@ -314,11 +308,13 @@ TEST(FiguresAgreementTest, everyCommandTellsTheSameFiguresOfEachDay)
                 // time of a day without a running pair.
                 const qsizetype at = show.indexOf(QStringLiteral("Total time reported: "));
                 ASSERT_GE(at, 0) << show.toStdString();
-                if (!day.value(QStringLiteral("open")).toBool())
+                if (!day.value(QStringLiteral("open")).toBool()) {
                     EXPECT_EQ(MinutesOf(show.mid(at + 21, 5)) % (24 * 60), worked % (24 * 60))
                         << show.toStdString();
-                if (day.value(QStringLiteral("entries")).toInt() > 0)
+                }
+                if (day.value(QStringLiteral("entries")).toInt() > 0) {
                     EXPECT_EQ(bookTotals[date], show.mid(at + 21, 5)) << show.toStdString();
+                }
             }
             if (QDate::fromString(date, Qt::ISODate).day() < today &&
                 day.value(QStringLiteral("entries")).toInt() > 0) {

@@ -34,15 +34,11 @@ protected:
 
     CliRun Run(const std::vector<std::string>& arguments, const std::string& configHome = {}) const
     {
-        return RunClockmark(arguments,
-                            {{"PATH", "/usr/bin:/bin"},
-                             {"HOME", Home().toStdString()},
-                             {"XDG_CONFIG_HOME",
-                              configHome.empty() ? Home().toStdString() + "/.config" : configHome},
-                             {"XDG_CONFIG_DIRS", m_root.File(QStringLiteral("xdg")).toStdString()},
-                             {"TZ", "Europe/Berlin"},
-                             {"LANG", "C"}},
-                            Scratch().toStdString());
+        CliEnvironment environment =
+            IsolatedEnvironment(m_root.Path().toStdString(), "Europe/Berlin", {});
+        if (!configHome.empty())
+            environment["XDG_CONFIG_HOME"] = configHome;
+        return RunClockmark(arguments, environment, Scratch().toStdString());
     }
 
     TempFolder m_root;

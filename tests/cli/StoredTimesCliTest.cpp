@@ -23,16 +23,9 @@ protected:
     {
         arguments.insert(arguments.begin(),
                          {"--data-path", m_root.File(QStringLiteral("data")).toStdString()});
-        const std::string home = m_root.File(QStringLiteral("home")).toStdString();
-        return RunClockmark(arguments,
-                            {{"PATH", "/usr/bin:/bin"},
-                             {"HOME", home},
-                             {"XDG_CONFIG_HOME", home + "/.config"},
-                             {"XDG_CONFIG_DIRS", m_root.File(QStringLiteral("xdg")).toStdString()},
-                             {"TZ", zone},
-                             {"LANG", "C"},
-                             {"CLOCKMARK_FAKE_NOW", std::to_string(now)}},
-                            m_root.File(QStringLiteral("scratch")).toStdString());
+        return RunClockmark(
+            arguments, IsolatedEnvironment(m_root.Path().toStdString(), zone, std::to_string(now)),
+            m_root.File(QStringLiteral("scratch")).toStdString());
     }
     void WriteData(const std::string& xml) const
     {
