@@ -663,9 +663,15 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     }
     if (!file.Commit()) {
         result.ok = false;
-        result.messages << FailureText();
+        result.messages << FailureText() + QLatin1Char('\n') + file.ErrorString();
         return result;
     }
+    // Saved all the same: telling a failure would have the change made twice.
+    if (!file.NotDurable().isEmpty())
+        result.messages << QCoreApplication::translate(
+                               "CXmlDataHandler",
+                               "The change was saved, but may not be safe on the disk yet (%1).")
+                               .arg(file.NotDurable());
     stamp = StatFile(dataPathBytes);
     content = writer.Content();
     // Still under the lock: no other save can have replaced the file since.
