@@ -1,5 +1,6 @@
 #include "ChangeJournal.h"
 
+#include "PlainFile.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
@@ -272,11 +273,13 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
     if (records.empty())
         return {};
     const QString path = FilePath(dataFolder, records.front().time);
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Only a regular file, never through a link: a FIFO would swallow the
+    // records, and a link a sync engine carried over would have them
+    // appended to some other file.
+    QString reason;
+    const int fd = PlainFile::OpenForAppend(path, O_RDWR | O_APPEND, 0666, reason);
     if (fd < 0)
-        return ChangeJournalText::tr("\"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return ChangeJournalText::tr("\"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
     QByteArray bytes;
     // A line cut short by a crash stays as it is, and is skipped by readers;
     // what follows begins on a line of its own. (Opened for reading too, so

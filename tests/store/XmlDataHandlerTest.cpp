@@ -344,17 +344,27 @@ TEST_F(XmlDataHandlerTest, savingWhereThePathCannotBe_failsWithTheMessage)
 {
     ASSERT_TRUE(m_folder.Write(QStringLiteral("plain"), "not a folder"));
     const QString tooLong = m_folder.Path() + QLatin1Char('/') + QString(260, QLatin1Char('x'));
-    const QString cases[] = {
-        m_folder.File(QStringLiteral("missing")),
-        m_folder.File(QStringLiteral("plain")), // a regular file
-        m_folder.File(QStringLiteral("plain/below")), tooLong, QString(),
+    // The reason follows the failure, naming the folder.
+    const auto folderText = [](const QString& folder, const char* why) -> QString {
+        return kFailure + QStringLiteral("\nThe folder \"") + folder +
+               QStringLiteral("\" cannot be written: ") + QLatin1StringView(why);
     };
-    for (const QString& folder : cases) {
+    const std::pair<QString, QString> cases[] = {
+        {m_folder.File(QStringLiteral("missing")),
+         folderText(m_folder.File(QStringLiteral("missing")), "it does not exist")},
+        {m_folder.File(QStringLiteral("plain")), // a regular file
+         folderText(m_folder.File(QStringLiteral("plain")), "it is not a folder")},
+        {m_folder.File(QStringLiteral("plain/below")),
+         folderText(m_folder.File(QStringLiteral("plain/below")), "it does not exist")},
+        {tooLong, kFailure},
+        {QString(), kFailure},
+    };
+    for (const auto& [folder, message] : cases) {
         CXmlDataHandler handler(folder);
         ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:00"}))) << folder.toStdString();
         const StoreResult saved = handler.SaveFile();
         EXPECT_FALSE(saved) << folder.toStdString();
-        EXPECT_EQ(saved.messages, QStringList{kFailure}) << folder.toStdString();
+        EXPECT_EQ(saved.messages, QStringList{message}) << folder.toStdString();
         // The change stays in memory.
         EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{"08:00"});
         if (!folder.isEmpty()) {

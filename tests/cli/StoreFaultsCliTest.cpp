@@ -1,0 +1,269 @@
+// What the store does when the disk or the data folder is not what it should
+// be: a FIFO, a device, a link planted by a sync engine, a read-only or full
+// file system. Never a false success, never a lost day, never a hang, and
+// nothing written outside the data folder.
+#include "CliRunner.h"
+#include "TestHome.h"
+#include "TimeText.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kDay =
+    "<TimeList><Date value=\"2024-06-03\"><Time>08:00</Time></Date></TimeList>";
+
+class StoreFaultsCliTest : public ::testing::Test
+{
+protected:
+    StoreFaultsCliTest()
+    {
+        for (const QString& folder : {Home(), Data(), Outside()})
+            QDir().mkpath(folder);
+    }
+
+    QString Home() const { return m_root.File(QStringLiteral("home")); }
+    QString Data() const { return m_root.File(QStringLiteral("data")); }
+    // Where a planted link points: nothing may change there.
+    QString Outside() const { return m_root.File(QStringLiteral("outside")); }
+    std::string InData(const char* name) const
+    {
+        return QString(Data() + u'/' + QLatin1StringView(name)).toStdString();
+    }
+    std::string InOutside(const char* name) const
+    {
+        return QString(Outside() + u'/' + QLatin1StringView(name)).toStdString();
+    }
+
+    std::map<std::string, std::string> Environment() const
+    {
+        return {
+            {"PATH", "/usr/bin:/bin"},
+            {"HOME", Home().toStdString()},
+            {"XDG_CONFIG_HOME", Home().toStdString() + "/.config"},
+            {"XDG_CONFIG_DIRS", m_root.File(QStringLiteral("xdg")).toStdString()},
+            {"TZ", "Europe/Berlin"},
+            {"LANG", "C"},
+            {"CLOCKMARK_MACHINE", "desk"},
+            {"CLOCKMARK_FAKE_NOW", std::to_string(MakeMoment(2024, 6, 3, 10, 0, 30))},
+        };
+    }
+    CliRun Run(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), {"--data-path", Data().toStdString()});
+        return RunClockmark(arguments, Environment(), Home().toStdString());
+    }
+    // Runs a command that might block on a FIFO: its exit status, or -1 when
+    // it did not end within five seconds (it is killed then).
+    int RunBounded(std::vector<std::string> arguments) const
+    {
+        arguments.insert(arguments.begin(), {"--data-path", Data().toStdString()});
+        std::map<std::string, std::string> environment = Environment();
+        CliChild child(arguments, environment);
+        const int status = child.Stop(0, 5000);
+        if (status < 0)
+            child.Stop(SIGKILL, 5000);
+        return status;
+    }
+
+    static mode_t TypeOf(const std::string& path)
+    {
+        struct stat st
+        {};
+        return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+    }
+    static QByteArray Read(const std::string& path)
+    {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    TempFolder m_root;
+};
+
+// backup and export replaced a FIFO or a device by a regular file and
+// exited 0; as root even /dev/full.
+TEST_F(StoreFaultsCliTest, outputThatIsNoRegularFile_isRefusedAndLeftAsItWas)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const std::string fifo = InOutside("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string range[] = {"--from", "2024-06-03", "--to", "2024-06-03"};
+    const std::vector<std::vector<std::string>> commands = {
+        {"backup", fifo},
+        {"export", range[0], range[1], range[2], range[3], "--format", "text", "--output", fifo},
+        {"export", range[0], range[1], range[2], range[3], "--format", "csv", "--output", fifo},
+        {"export", range[0], range[1], range[2], range[3], "--format", "xlsx", "--output", fifo},
+        {"backup", "/dev/full"},
+    };
+    for (const auto& command : commands) {
+        const std::string target = command.back();
+        SCOPED_TRACE(command.front() + " " + target);
+        const CliRun run = Run(command);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("cannot write " + target + ": it is not a regular file"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(TypeOf(target), target == fifo ? S_IFIFO : S_IFCHR);
+    }
+}
+
+// A full disk: the export says why, and the file that was there stays whole.
+TEST_F(StoreFaultsCliTest, exportToAFullDisk_keepsTheFileThatWasThereAndSaysWhy)
+{
+    const QString disk = m_root.File(QStringLiteral("small"));
+    QDir().mkpath(disk);
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    struct Unmount
+    {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(disk)};
+
+    std::string days = "<TimeList>";
+    for (int d = 0; d < 3000; ++d)
+        days +=
+            "<Date value=\"" + FormatDayKey(MakeMoment(2010, 1, 1, 12, 0, 0) + d * kSecondsPerDay) +
+            "\"><Time>08:00</Time><Time>12:00</Time><Time>12:30</Time><Time>17:00</Time></Date>";
+    Write(InData("ClockmarkData.xml"), days + "</TimeList>");
+    for (const char* format : {"text", "xlsx"}) {
+        SCOPED_TRACE(format);
+        const std::string target =
+            QString(disk + QStringLiteral("/days.") + QLatin1StringView(format)).toStdString();
+        Write(target, "the export of last week");
+        const CliRun run = Run({"export", "--from", "2010-01-01", "--to", "2018-03-01", "--format",
+                                format, "--output", target});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("cannot write " + target + ": "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+        EXPECT_EQ(Read(target), "the export of last week");
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("days.") + QLatin1StringView(format)});
+        QFile::remove(QString::fromStdString(target));
+    }
+}
+
+// The history file and both lock files planted as links or FIFOs: nothing
+// is written outside, nothing is swallowed, and it is said.
+TEST_F(StoreFaultsCliTest, plantedHelperFiles_areNeverWrittenThrough)
+{
+    const std::string history = InData("ClockmarkHistory-desk-2024.jsonl");
+    const std::string target = InOutside("notes.txt");
+    Write(target, "mine\n");
+
+    ASSERT_EQ(::symlink(target.c_str(), history.c_str()), 0);
+    CliRun run = Run({"punch", "--at", "08:00"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "clockmark: The change was saved, but the change history could not be "
+                       "written: \"" +
+                           history +
+                           "\": it is a symbolic link, which is never "
+                           "written through\n");
+    EXPECT_EQ(Read(target), "mine\n");
+
+    ASSERT_EQ(::unlink(history.c_str()), 0);
+    ASSERT_EQ(::mkfifo(history.c_str(), 0644), 0);
+    run = Run({"punch", "--at", "12:00"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "clockmark: The change was saved, but the change history could not be "
+                       "written: \"" +
+                           history + "\": it is not a regular file\n");
+
+    const std::vector<std::pair<const char*, std::vector<std::string>>> locks = {
+        {"~ClockmarkData.xml.lock.tmp", {"punch", "--at", "13:00"}},
+        {"~ClockmarkDaysOff.xml.lock.tmp", {"dayoff", "--day", "2024-06-04", "--kind", "vacation"}},
+    };
+    for (const auto& [lock, command] : locks) {
+        SCOPED_TRACE(lock);
+        ::unlink(InData(lock).c_str());
+        const std::string planted = InOutside("planted.lock");
+        ASSERT_EQ(::symlink(planted.c_str(), InData(lock).c_str()), 0);
+        run = Run(command);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("it is a symbolic link, which is never written through"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(TypeOf(planted), 0u);
+    }
+}
+
+// A days-off file that is a FIFO hung every command that reads it; one that
+// could not be looked at (here a link to itself) read as no days off, and
+// dayoff then wrote the one new mark over every other.
+TEST_F(StoreFaultsCliTest, daysOffFileThatCannotBeRead_isRefusedAtOnceAndKept)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const std::string daysOff = InData("ClockmarkDaysOff.xml");
+    ASSERT_EQ(::mkfifo(daysOff.c_str(), 0644), 0);
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"show"}, {"status"}, {"dayoff", "--day", "2024-06-04", "--kind", "vacation"}}) {
+        SCOPED_TRACE(command.front());
+        const int status = RunBounded(command);
+        EXPECT_NE(status, -1) << "did not end";
+        if (command.front() == "dayoff")
+            EXPECT_EQ(status, 1);
+        EXPECT_EQ(TypeOf(daysOff), S_IFIFO);
+    }
+    const CliRun run = Run({"dayoff", "--day", "2024-06-04", "--kind", "vacation"});
+    EXPECT_NE(run.err.find("it is not a regular file"), std::string::npos) << run.err;
+
+    ASSERT_EQ(::unlink(daysOff.c_str()), 0);
+    ASSERT_EQ(::symlink(daysOff.c_str(), daysOff.c_str()), 0);
+    const CliRun looped = Run({"dayoff", "--day", "2024-06-04", "--kind", "vacation"});
+    EXPECT_EQ(looped.status, 1);
+    EXPECT_NE(looped.err.find("Too many levels of symbolic links"), std::string::npos)
+        << looped.err;
+    EXPECT_EQ(TypeOf(daysOff), S_IFLNK);
+
+    const std::string calendar = InOutside("holidays.ics");
+    ASSERT_EQ(::mkfifo(calendar.c_str(), 0644), 0);
+    EXPECT_EQ(RunBounded({"holidays", "--import", calendar}), 1);
+}
+
+// The data file keeps the permissions it has; a read-only one and a link to
+// nothing are refused, not replaced.
+TEST_F(StoreFaultsCliTest, dataFilesModeIsKeptAndAReadOnlyFileOrALinkToNothingIsRefused)
+{
+    const std::string data = InData("ClockmarkData.xml");
+    Write(data, kDay);
+    ASSERT_EQ(::chmod(data.c_str(), 0600), 0);
+    EXPECT_EQ(Run({"punch", "--at", "12:00"}).status, 0);
+    struct stat st
+    {};
+    ASSERT_EQ(::stat(data.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    ASSERT_EQ(::chmod(data.c_str(), 0444), 0);
+    const QByteArray before = Read(data);
+    CliRun run = Run({"punch", "--at", "13:00"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the file is read-only"), std::string::npos) << run.err;
+    EXPECT_EQ(Read(data), before);
+
+    ASSERT_EQ(::unlink(data.c_str()), 0);
+    ASSERT_EQ(::symlink(InOutside("gone.xml").c_str(), data.c_str()), 0);
+    run = Run({"punch", "--at", "13:00"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("it is a symbolic link to a file that does not exist"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(TypeOf(data), S_IFLNK);
+    EXPECT_EQ(TypeOf(InOutside("gone.xml")), 0u);
+}
+
+} // namespace
