@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>es ist eine symbolische Verknüpfung, über die nie geschrieben wird</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es ist eine symbolische Verknüpfung auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Clockmark</source>
@@ -1278,6 +1301,30 @@ siehe „Two machines“ in der Hilfe)</translation>
     <message>
         <source>The data file is locked by another program that does not finish its work. The change was not saved.</source>
         <translation>Die Datendatei ist von einem anderen Programm gesperrt, das seine Arbeit nicht beendet. Die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;TimeList&quot; element</source>
+        <translation>sie enthält kein Element &quot;TimeList&quot;</translation>
+    </message>
+    <message>
+        <source>The change was saved, but may not be safe on the disk yet (%1).</source>
+        <translation>Die Änderung wurde gespeichert, ist aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written: %2</source>
+        <translation>In den Ordner &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>es gibt ihn nicht</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Die Sperrdatei &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2567,6 +2614,25 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>it holds no events</source>
         <translation>er enthält keine Termine</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>es ist eine symbolische Verknüpfung, über die nie geschrieben wird</translation>
     </message>
 </context>
 <context>

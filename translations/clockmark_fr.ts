@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>c’est un lien symbolique, à travers lequel rien n’est jamais écrit</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>c’est un lien symbolique vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Clockmark</source>
@@ -1278,6 +1301,30 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     <message>
         <source>The data file is locked by another program that does not finish its work. The change was not saved.</source>
         <translation>Le fichier de données est verrouillé par un autre programme qui ne termine pas son travail. La modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;TimeList&quot; element</source>
+        <translation>il ne contient aucun élément &quot;TimeList&quot;</translation>
+    </message>
+    <message>
+        <source>The change was saved, but may not be safe on the disk yet (%1).</source>
+        <translation>La modification a été enregistrée, mais n’est peut-être pas encore en sûreté sur le disque (%1).</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d’écrire dans le dossier &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le fichier de verrou &quot;%1&quot; : %2</translation>
     </message>
 </context>
 <context>
@@ -2566,6 +2613,25 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>it holds no events</source>
         <translation>il ne contient aucun événement</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>c’est un lien symbolique, à travers lequel rien n’est jamais écrit</translation>
     </message>
 </context>
 <context>

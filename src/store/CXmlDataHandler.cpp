@@ -394,6 +394,18 @@ StoreResult CXmlDataHandler::Impl::LoadData()
         StartEmpty();
         return {};
     case FileSnapshot::Kind::Parsed:
+        // Well-formed, but no data file of ours (another program's XML, or
+        // a path given by mistake): an empty day would be a false answer,
+        // and a save would drop what the file holds.
+        if (!snapshot.document->HasDayList()) {
+            snapshot.kind = FileSnapshot::Kind::Unparsable;
+            snapshot.reason =
+                QCoreApplication::translate("CXmlDataHandler", "it holds no \"TimeList\" element")
+                    .toStdString();
+            Remember(snapshot);
+            StartEmpty();
+            return StoreResult::Failure(UnreadableText(dataPath, snapshot.reason));
+        }
         AdoptFile(snapshot);
         return {};
     }

@@ -267,3 +267,30 @@ TEST_F(StoreFaultsCliTest, dataFilesModeIsKeptAndAReadOnlyFileOrALinkToNothingIs
 }
 
 } // namespace
+
+namespace {
+
+// Well-formed XML that is no data file showed an empty day and exited 0;
+// backup then wrote an empty store.
+TEST_F(StoreFaultsCliTest, dataFileWithoutTimeList_isAnErrorForEveryReader)
+{
+    const std::string data = InData("ClockmarkData.xml");
+    const std::string foreign =
+        "<Other><Date value=\"2024-06-03\"><Time>08:00</Time></Date></Other>";
+    Write(data, foreign);
+    const std::string backup = InOutside("backup.xml");
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"show"}, {"backup", backup}, {"report", "--week", "2024-W23"}}) {
+        SCOPED_TRACE(command.front());
+        const CliRun run = Run(command);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(command.front() == "backup" ? "cannot be read; no backup was written"
+                                                           : "it holds no \"TimeList\" element"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(Read(data), QByteArray::fromStdString(foreign));
+        EXPECT_EQ(TypeOf(backup), 0u);
+    }
+}
+
+} // namespace

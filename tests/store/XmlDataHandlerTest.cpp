@@ -110,18 +110,27 @@ TEST_F(XmlDataHandlerTest, timeOutOfRange_throwsNamingDayAndText)
     EXPECT_EQ(DataBytes(), Fixture("store-bad-times.xml"));
 }
 
-TEST_F(XmlDataHandlerTest, fileWithoutTimeList_hasNoDaysAndTakesNone)
+// Well-formed XML of another kind (or a path given by mistake) is no data
+// file: it cannot be read, is never written over, and a save keeps it aside
+// as any unreadable file.
+TEST_F(XmlDataHandlerTest, fileWithoutTimeList_cannotBeReadAndIsKept)
 {
     const QByteArray foreign =
         "<Other><Date value=\"2009-02-16\"><Time>08:00</Time></Date></Other>";
     ASSERT_TRUE(WriteData(foreign));
     CXmlDataHandler handler(m_folder.Path());
+    EXPECT_TRUE(handler.IsDataFileUnreadable());
+    EXPECT_EQ(handler.LastLoad().messages,
+              QStringList{QStringLiteral("The data file \"") + DataFile() +
+                          QStringLiteral("\" cannot be read: it holds no \"TimeList\" element")});
     Moment moment = 0;
     EXPECT_FALSE(handler.GetFirstTime("2009-02-16", moment));
-    EXPECT_FALSE(handler.StoreDay("2009-02-16", Times({"09:00"})));
-    EXPECT_FALSE(handler.AddTime("2009-02-16", ParseClock("09:00")));
-    EXPECT_FALSE(handler.DeleteDay("2009-02-16"));
-    EXPECT_EQ(handler.SerializedDocument(), foreign.toStdString());
+    EXPECT_EQ(DataBytes(), foreign);
+
+    ASSERT_TRUE(handler.StoreDay("2009-02-17", Times({"09:00"})));
+    ASSERT_TRUE(handler.SaveFile());
+    EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml.unreadable-20261215-081500")),
+              foreign);
 }
 
 // ---- Writing ---------------------------------------------------------------
