@@ -2265,6 +2265,14 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
         <source>Could not note the merged days of &quot;%1&quot;: %2</source>
         <translation>Die zusammengeführten Tage von „%1“ konnten nicht vermerkt werden: %2</translation>
     </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link; linked copies are never merged</source>
+        <translation>es ist eine symbolische Verknüpfung; verknüpfte Kopien werden nie übernommen</translation>
+    </message>
 </context>
 <context>
     <name>DailyBackup</name>

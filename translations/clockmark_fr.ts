@@ -2264,6 +2264,14 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
         <source>Could not note the merged days of &quot;%1&quot;: %2</source>
         <translation>Impossible de noter les jours fusionnés de « %1 » : %2</translation>
     </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>le nom n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link; linked copies are never merged</source>
+        <translation>c’est un lien symbolique ; les copies liées ne sont jamais fusionnées</translation>
+    </message>
 </context>
 <context>
     <name>DailyBackup</name>

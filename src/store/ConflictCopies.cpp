@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -107,6 +108,34 @@ bool MoveInto(const QString& from, const QString& folder)
         return ::rename(source.constData(), to.constData()) == 0;
     }
     return false;
+}
+
+// The folder the merged copies go to, made when missing. A link in its
+// place (a sync engine carries links over from other machines) would move
+// the copies out of the data folder: only a real folder will do.
+bool MakeRealFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st
+    {};
+    if (::lstat(name.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+// A file name as the system gives it, shown even when it is no valid UTF-8:
+// such bytes are written as \xNN.
+QString ShownName(const QByteArray& bytes)
+{
+    QString shown;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f)
+            shown += QLatin1Char(c);
+        else
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return shown;
 }
 
 } // namespace
@@ -220,6 +249,7 @@ void ConflictCopies::Scan()
             if (ConflictCopyOf(name) == m_dataName)
                 present.insert(m_folder + QLatin1Char('/') + name);
         }
+        ListUnreadableNames(present);
     }
     for (auto it = m_copies.begin(); it != m_copies.end();) {
         if (present.count(it->first) == 0)
@@ -234,6 +264,21 @@ void ConflictCopies::Scan()
             continue;
         copy = std::make_unique<Copy>();
         copy->path = path;
+        if (const auto unreadable = m_unreadableNames.find(path);
+            unreadable != m_unreadableNames.end()) {
+            copy->reason = ConflictCopiesText::tr("the name is not valid UTF-8");
+            continue;
+        }
+        // A copy is never read through a link: it would bring in days from
+        // outside the data folder.
+        struct stat st
+        {};
+        if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            copy->stamp = StatFile(encoded);
+            copy->reason =
+                ConflictCopiesText::tr("it is a symbolic link; linked copies are never merged");
+            continue;
+        }
         FileSnapshot snapshot = TakeSnapshot(encoded);
         copy->stamp = snapshot.stamp;
         ReadDone(*copy);
@@ -262,6 +307,29 @@ void ConflictCopies::Scan()
         if (copy->reason.isEmpty())
             copy->document = std::move(snapshot.document);
     }
+}
+
+void ConflictCopies::ListUnreadableNames(std::set<QString>& present)
+{
+    // Qt cannot give back a name that is no valid UTF-8 (it becomes U+FFFD,
+    // and that name does not exist): look at the bytes, and report such a
+    // copy instead of passing over it in silence.
+    m_unreadableNames.clear();
+    DIR* dir = ::opendir(QFile::encodeName(m_folder).constData());
+    if (!dir)
+        return;
+    const QByteArray data = QFile::encodeName(m_dataName);
+    const QByteArray stem = data.endsWith(".xml") ? data.chopped(4) : data;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (QString::fromUtf8(name).toUtf8() == name || !name.startsWith(stem) ||
+            !name.endsWith(".xml") || !name.contains("conflict"))
+            continue;
+        const QString shown = m_folder + QLatin1Char('/') + ShownName(name);
+        m_unreadableNames.insert(shown);
+        present.insert(shown);
+    }
+    ::closedir(dir);
 }
 
 std::vector<std::string>
@@ -333,7 +401,7 @@ QStringList ConflictCopies::Finish()
             continue;
         }
         if (copy.conflicts.empty()) {
-            if (!QDir(m_folder).mkpath(MergedFolderName()) || !MoveInto(copy.path, mergedFolder)) {
+            if (!MakeRealFolder(mergedFolder) || !MoveInto(copy.path, mergedFolder)) {
                 problems << ConflictCopiesText::tr(
                                 "The conflict copy \"%1\" is merged but could not be moved into "
                                 "\"%2\".")
@@ -353,7 +421,8 @@ QStringList ConflictCopies::Finish()
             for (const std::string& day : copy.done)
                 text += day + '\n';
             QString error;
-            copy.doneWritten = AtomicFile::Write(copy.DonePath(), text, &error);
+            copy.doneWritten =
+                AtomicFile::Write(copy.DonePath(), text, &error, AtomicFile::Links::Refuse);
             copy.stuck = !copy.doneWritten;
             if (!copy.doneWritten)
                 problems << ConflictCopiesText::tr("Could not note the merged days of \"%1\": %2")

@@ -294,3 +294,80 @@ TEST_F(StoreFaultsCliTest, dataFileWithoutTimeList_isAnErrorForEveryReader)
 }
 
 } // namespace
+
+namespace {
+
+const std::string kCopyDay =
+    "<TimeList><Date value=\"2024-05-31\"><Time>08:00</Time></Date></TimeList>";
+
+// Links a sync engine carried over from another machine: a linked copy is
+// reported and never merged, and neither the merged folder nor the note of
+// merged days is written through a link.
+TEST_F(StoreFaultsCliTest, plantedLinksAmongTheConflictCopies_changeNothingOutside)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const std::string outsideCopy = InOutside("other.xml");
+    Write(outsideCopy, kCopyDay);
+    const std::string linked = InData("ClockmarkData (laptop's conflicted copy 2024-06-01).xml");
+    ASSERT_EQ(::symlink(outsideCopy.c_str(), linked.c_str()), 0);
+    CliRun run = Run({"sync-status"});
+    EXPECT_EQ(run.out,
+              "ClockmarkData (laptop's conflicted copy 2024-06-01).xml: cannot be read: it "
+              "is a symbolic link; linked copies are never merged; kept as it is\n");
+    EXPECT_EQ(Run({"punch", "--at", "12:00"}).status, 0);
+    EXPECT_EQ(Read(InData("ClockmarkData.xml")).contains("2024-05-31"), false);
+    ASSERT_EQ(::unlink(linked.c_str()), 0);
+
+    // A copy all merged goes into the merged folder: never one that is a link.
+    const std::string copy = InData("ClockmarkData (desk's conflicted copy 2024-06-02).xml");
+    Write(copy, kCopyDay);
+    ASSERT_EQ(::symlink(Outside().toStdString().c_str(), InData("ClockmarkData.merged").c_str()),
+              0);
+    run = Run({"punch", "--at", "13:00"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("is merged but could not be moved"), std::string::npos) << run.err;
+    EXPECT_EQ(TypeOf(copy), S_IFREG);
+    EXPECT_EQ(QDir(Outside()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("other.xml")});
+    ASSERT_EQ(::unlink(InData("ClockmarkData.merged").c_str()), 0);
+    ASSERT_EQ(::unlink(copy.c_str()), 0);
+
+    // A copy with a conflict left: its merged days are noted beside it,
+    // never through a link.
+    const std::string conflicting = InData("ClockmarkData (den's conflicted copy 2024-06-02).xml");
+    Write(conflicting, "<TimeList><Date value=\"2024-06-03\"><Time>07:00</Time></Date>"
+                       "<Date value=\"2024-05-30\"><Time>08:00</Time></Date></TimeList>");
+    ASSERT_EQ(::symlink(outsideCopy.c_str(), (conflicting + ".merged-days").c_str()), 0);
+    run = Run({"punch", "--day", "2024-06-04", "--at", "08:00"});
+    EXPECT_NE(run.err.find("Could not note the merged days"), std::string::npos) << run.err;
+    EXPECT_EQ(Read(outsideCopy), QByteArray::fromStdString(kCopyDay));
+}
+
+// Names from another machine are shown, not obeyed: control characters
+// come out as \xNN, and a name that is no valid UTF-8 is reported rather
+// than passed over.
+TEST_F(StoreFaultsCliTest, oddCopyNames_areShownSafelyAndNeverPassedOver)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    Write(InData("ClockmarkData (lap\x1b[2Jtop\n's conflicted copy 2024-06-01).xml"), kCopyDay);
+    CliRun run = Run({"sync-status"});
+    EXPECT_EQ(run.out, "ClockmarkData (lap\\x1b[2Jtop\\x0a's conflicted copy 2024-06-01).xml: no "
+                       "conflicting days; merged at the next change\n");
+    ASSERT_EQ(
+        ::unlink(
+            InData("ClockmarkData (lap\x1b[2Jtop\n's conflicted copy 2024-06-01).xml").c_str()),
+        0);
+
+    // Made byte for byte: Qt would make the name valid UTF-8 on the way.
+    const std::string latin1 =
+        Data().toStdString() + "/ClockmarkData (lap\xe9top's conflicted copy 2024-06-01).xml";
+    const int fd = ::open(latin1.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, kCopyDay.data(), kCopyDay.size()), static_cast<ssize_t>(kCopyDay.size()));
+    ::close(fd);
+    run = Run({"sync-status"});
+    EXPECT_EQ(run.out, "ClockmarkData (lap\\xe9top's conflicted copy 2024-06-01).xml: cannot be "
+                       "read: the name is not valid UTF-8; kept as it is\n");
+}
+
+} // namespace
