@@ -2478,6 +2478,14 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
         <source>nothing was imported</source>
         <translation>es wurde nichts importiert</translation>
     </message>
+    <message>
+        <source>%1: a symbolic link, skipped</source>
+        <translation>%1: eine symbolische Verknüpfung, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1: keine gewöhnliche Datei, übersprungen</translation>
+    </message>
 </context>
 <context>
     <name>DaysOff</name>

@@ -2477,6 +2477,14 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
         <source>nothing was imported</source>
         <translation>rien n&apos;a été importé</translation>
     </message>
+    <message>
+        <source>%1: a symbolic link, skipped</source>
+        <translation>%1 : un lien symbolique, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1 : pas un fichier ordinaire, ignoré</translation>
+    </message>
 </context>
 <context>
     <name>DaysOff</name>

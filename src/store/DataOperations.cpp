@@ -16,9 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,14 +97,36 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
         return false;
     }
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.constData(), "r"));
+    // Only a day file itself: never one through a link (which may reach
+    // anywhere), nor a FIFO, which would hang the import.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st
+    {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        if (fd >= 0)
+            ::close(fd);
+        result.skipped
+            << (fd < 0 && code == ELOOP
+                    ? DataOperationsText::tr("%1: a symbolic link, skipped").arg(name)
+                : fd < 0 ? QStringLiteral("%1: %2").arg(name,
+                                                        QString::fromLocal8Bit(std::strerror(code)))
+                         : DataOperationsText::tr("%1: not a regular file, skipped").arg(name));
+        return false;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "r"));
     if (!file) {
+        ::close(fd);
         result.skipped << QStringLiteral("%1: %2").arg(
             name, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     const std::string dayKey = key.toStdString();
-    bool added = false;
+    // The day is stored once with all its lines: adding them one by one
+    // costs a copy of the day each, which made a long file take minutes.
+    std::vector<std::string> clocks = store.DayClocks(dayKey).value_or(std::vector<std::string>{});
+    const std::size_t before = clocks.size();
+    std::vector<int> lines;
     // Old releases read lines into a buffer of 260 bytes: a longer line counts
     // as several, and so it does here.
     char line[260];
@@ -112,13 +137,25 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
         const std::optional<ClockNumbers> clock = ScanClock(text);
         const std::optional<Moment> moment =
             clock ? MomentAtClock(clock->hour, clock->minute) : std::nullopt;
-        if (!moment || !store.AddTime(dayKey, *moment)) {
+        if (!moment) {
             ++result.linesSkipped;
             result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(lineNumber);
             continue;
         }
-        ++result.entriesImported;
-        added = true;
+        clocks.push_back(FormatClock(*moment));
+        lines.push_back(lineNumber);
+    }
+    bool added = false;
+    if (clocks.size() > before) {
+        if (store.StoreDayClocks(dayKey, clocks)) {
+            result.entriesImported += static_cast<int>(clocks.size() - before);
+            added = true;
+        } else {
+            for (const int number : lines) {
+                ++result.linesSkipped;
+                result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(number);
+            }
+        }
     }
     if (std::ferror(file.get()))
         result.skipped

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -368,6 +369,38 @@ TEST_F(StoreFaultsCliTest, oddCopyNames_areShownSafelyAndNeverPassedOver)
     run = Run({"sync-status"});
     EXPECT_EQ(run.out, "ClockmarkData (lap\\xe9top's conflicted copy 2024-06-01).xml: cannot be "
                        "read: the name is not valid UTF-8; kept as it is\n");
+}
+
+} // namespace
+
+namespace {
+
+// Day files that are links (which may reach anywhere) are skipped and
+// named, and a FIFO is never opened; a long day file imports in
+// linear time (30,000 lines took most of a minute).
+TEST_F(StoreFaultsCliTest, importDat_skipsLinksAndFifosAndTakesLongFilesInStride)
+{
+    const QString folder = m_root.File(QStringLiteral("dat"));
+    QDir().mkpath(folder);
+    const std::string dat = folder.toStdString();
+    std::string lines;
+    for (int i = 0; i < 30000; ++i)
+        lines += FormatClock(MakeMoment(2024, 6, 3, i / 60 % 24, i % 60, 0)) + '\n';
+    Write(dat + "/2024-06-03.dat", lines);
+    Write(InOutside("secret.txt"), "08:00\n");
+    ASSERT_EQ(::symlink(InOutside("secret.txt").c_str(), (dat + "/2024-06-04.dat").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dat + "/2024-06-05.dat").c_str(), 0644), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun run = Run({"import-dat", dat, "--yes"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Not imported: 2024-06-04.dat: a symbolic link, skipped\n"),
+              std::string::npos)
+        << run.out;
+    const QByteArray data = Read(InData("ClockmarkData.xml"));
+    EXPECT_EQ(data.count("<Time>"), 30000);
+    EXPECT_FALSE(data.contains("2024-06-04"));
 }
 
 } // namespace
