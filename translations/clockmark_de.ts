@@ -1377,6 +1377,10 @@ siehe „Two machines“ in der Hilfe)</translation>
         <source>The change history&apos;s record of this change cannot be read.</source>
         <translation>Der Eintrag dieser Änderung im Änderungsverlauf ist nicht lesbar.</translation>
     </message>
+    <message>
+        <source>The history file &quot;%1&quot; is larger than %2 MiB; only its newest records are read.</source>
+        <translation>Die Verlaufsdatei &quot;%1&quot; ist größer als %2 MiB; nur ihre neuesten Einträge werden gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>Clockmark</name>
@@ -2241,6 +2245,10 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     <message>
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
         <translation>%1 nimmt 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the activity journal %1 is larger than %2 MiB; only its newest events were read</source>
+        <translation>das Aktivitätsprotokoll %1 ist größer als %2 MiB; nur seine neuesten Ereignisse wurden gelesen</translation>
     </message>
 </context>
 <context>

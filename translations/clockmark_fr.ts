@@ -1377,6 +1377,10 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
         <source>The change history&apos;s record of this change cannot be read.</source>
         <translation>L&apos;enregistrement de cette modification dans l&apos;historique est illisible.</translation>
     </message>
+    <message>
+        <source>The history file &quot;%1&quot; is larger than %2 MiB; only its newest records are read.</source>
+        <translation>Le fichier d’historique &quot;%1&quot; dépasse %2 Mio ; seuls ses enregistrements les plus récents sont lus.</translation>
+    </message>
 </context>
 <context>
     <name>Clockmark</name>
@@ -2240,6 +2244,10 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     <message>
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
         <translation>%1 prend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the activity journal %1 is larger than %2 MiB; only its newest events were read</source>
+        <translation>le journal d’activité %1 dépasse %2 Mio ; seuls ses événements les plus récents ont été lus</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,11 @@ QString UnwrittenText(const QString& reason)
 
 namespace {
 
+// A year of one machine's changes is well under a megabyte; of a file
+// larger than this (written by something else, or grown without end) only
+// the newest records are read, so that a look at the history stays quick.
+constexpr qint64 kMaxReadBytes = 4 << 20;
+
 // `keep` tells from a file's name whether to read it, and from a line's
 // bytes whether to parse it.
 std::vector<Record> ReadFiles(const QString& dataFolder,
@@ -339,10 +344,10 @@ std::vector<Record> ReadFiles(const QString& dataFolder,
     for (const QString& name : names) {
         if (!IsJournalFileName(name) || !keepFile(name))
             continue;
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray content;
+        bool cut = false;
+        if (!PlainFile::ReadTail(dir.filePath(name), kMaxReadBytes, content, cut))
             continue;
-        const QByteArray content = file.readAll();
         qsizetype start = 0;
         while (start < content.size()) {
             qsizetype end = content.indexOf('\n', start);
@@ -361,6 +366,22 @@ std::vector<Record> ReadFiles(const QString& dataFolder,
 }
 
 } // namespace
+
+QStringList OversizedFiles(const QString& dataFolder)
+{
+    QStringList notes;
+    if (dataFolder.isEmpty())
+        return notes;
+    const QDir dir(dataFolder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (IsJournalFileName(info.fileName()) && info.size() > kMaxReadBytes)
+            notes << ChangeJournalText::tr("The history file \"%1\" is larger than %2 MiB; only "
+                                           "its newest records are read.")
+                         .arg(QDir::toNativeSeparators(info.filePath()))
+                         .arg(kMaxReadBytes >> 20);
+    }
+    return notes;
+}
 
 std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine)
 {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -79,6 +80,40 @@ Read ReadAll(const QString& path, std::size_t maxSize, QByteArray& bytes, QStrin
     bytes.truncate(done);
     ::close(fd);
     return Read::Done;
+}
+
+bool ReadTail(const QString& path, qint64 maxBytes, QByteArray& bytes, bool& cut)
+{
+    bytes.clear();
+    cut = false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const qint64 start = std::max<qint64>(0, st.st_size - maxBytes);
+    cut = start > 0;
+    bytes.resize(st.st_size - start);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + done,
+                                    static_cast<std::size_t>(bytes.size() - done), start + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    ::close(fd);
+    bytes.truncate(done);
+    // The first line read may be the end of one that began earlier.
+    if (cut)
+        bytes.remove(0, bytes.indexOf('\n') + 1);
+    return true;
 }
 
 int OpenForAppend(const QString& path, int flags, mode_t mode, QString& reason)

@@ -30,6 +30,11 @@ Read ReadAll(const QString& path, std::size_t maxSize, QByteArray& bytes, QStrin
 // reason otherwise.
 int OpenForAppend(const QString& path, int flags, mode_t mode, QString& reason);
 
+// Reads at most the last `maxBytes` of a file of lines (a regular file
+// only, never blocking), from the first whole line on; `cut` tells whether
+// earlier lines were left unread. False when it cannot be read.
+bool ReadTail(const QString& path, qint64 maxBytes, QByteArray& bytes, bool& cut);
+
 // The reason given when a file is too large to be read.
 QString TooLargeText();
 

@@ -404,3 +404,45 @@ TEST_F(StoreFaultsCliTest, importDat_skipsLinksAndFifosAndTakesLongFilesInStride
 }
 
 } // namespace
+
+namespace {
+
+// A journal grown without end (or written by something else) is read from
+// its newest lines only, at once, and the command says so.
+TEST_F(StoreFaultsCliTest, oversizedJournals_areReadQuicklyFromTheirNewestLines)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const std::string record =
+        "{\"action\":\"punch\",\"after\":[\"08:00\"],\"before\":null,\"day\":\"2023-06-03\","
+        "\"id\":\"8c779997-581e-4416-849b-4cd61c3f5119\",\"kind\":\"entries\",\"machine\":"
+        "\"desk\",\"path\":\"command-line\",\"time\":\"2023-06-03T06:00:00Z\",\"v\":1}\n";
+    std::string history;
+    for (int i = 0; i < 300000; ++i)
+        history += record;
+    const std::string historyPath = InData("ClockmarkHistory-desk-2023.jsonl");
+    Write(historyPath, history);
+    auto start = std::chrono::steady_clock::now();
+    CliRun run = Run({"history"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "clockmark: The history file \"" + historyPath +
+                           "\" is larger than 4 MiB; only its newest records are read.\n");
+
+    const QString activity = Home() + QStringLiteral("/.local/state/Clockmark/activity");
+    QDir().mkpath(activity);
+    std::string events;
+    for (int i = 0; i < 2000000; ++i)
+        events += "2024-06-02T09:00:00+02:00 lock\n";
+    events += "2024-06-03T09:00:00+02:00 lock\n2024-06-03T09:30:00+02:00 unlock\n";
+    const std::string month = activity.toStdString() + "/activity-2024-06.log";
+    Write(month, events);
+    start = std::chrono::steady_clock::now();
+    run = Run({"away", "--day", "2024-06-03"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("09:00 - 09:30"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "clockmark: the activity journal " + month +
+                           " is larger than 1 MiB; only its newest events were read\n");
+}
+
+} // namespace
