@@ -2250,6 +2250,14 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
         <source>the activity journal %1 is larger than %2 MiB; only its newest events were read</source>
         <translation>das Aktivitätsprotokoll %1 ist größer als %2 MiB; nur seine neuesten Ereignisse wurden gelesen</translation>
     </message>
+    <message>
+        <source>Data successfully imported!</source>
+        <translation>Daten erfolgreich importiert!</translation>
+    </message>
+    <message>
+        <source>The data file it replaced was kept as %1.</source>
+        <translation>Die ersetzte Datendatei wurde als %1 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2638,6 +2646,10 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>it holds no events</source>
         <translation>er enthält keine Termine</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; repeats by a rule that gives no date: %2</source>
+        <translation>das Ereignis &quot;%1&quot; wiederholt sich nach einer Regel, die kein Datum ergibt: %2</translation>
     </message>
 </context>
 <context>

@@ -2249,6 +2249,14 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
         <source>the activity journal %1 is larger than %2 MiB; only its newest events were read</source>
         <translation>le journal d’activité %1 dépasse %2 Mio ; seuls ses événements les plus récents ont été lus</translation>
     </message>
+    <message>
+        <source>Data successfully imported!</source>
+        <translation>Données importées !</translation>
+    </message>
+    <message>
+        <source>The data file it replaced was kept as %1.</source>
+        <translation>Le fichier de données remplacé a été conservé sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2637,6 +2645,10 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>it holds no events</source>
         <translation>il ne contient aucun événement</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; repeats by a rule that gives no date: %2</source>
+        <translation>l’événement &quot;%1&quot; se répète selon une règle qui ne donne aucune date : %2</translation>
     </message>
 </context>
 <context>

@@ -446,3 +446,25 @@ TEST_F(StoreFaultsCliTest, oversizedJournals_areReadQuicklyFromTheirNewestLines)
 }
 
 } // namespace
+
+namespace {
+
+// A restore whose history record cannot be written says so on standard
+// error, as punch does; its own outcome stays on standard output.
+TEST_F(StoreFaultsCliTest, restoreTellsAnUnwrittenHistoryOnStandardError)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const std::string backup = InOutside("backup.xml");
+    Write(backup, kCopyDay);
+    const std::string history = InData("ClockmarkHistory-desk-2024.jsonl");
+    ASSERT_EQ(::mkfifo(history.c_str(), 0644), 0);
+    const CliRun run = Run({"restore", backup});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find("could not be written"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Data successfully imported!\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "clockmark: The change was saved, but the change history could not be "
+                       "written: \"" +
+                           history + "\": it is not a regular file\n");
+}
+
+} // namespace
