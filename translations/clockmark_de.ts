@@ -2502,6 +2502,10 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
         <source>%1: not a regular file, skipped</source>
         <translation>%1: keine gewöhnliche Datei, übersprungen</translation>
     </message>
+    <message>
+        <source>The backup was written, but may not be safe on the disk yet (%1).</source>
+        <translation>Die Sicherung wurde geschrieben, ist aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DaysOff</name>
@@ -2555,6 +2559,10 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
     <message>
         <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
         <translation>Es wurde nichts geändert: %1 wurde seither geändert und ist jetzt als %2 markiert statt als %3.</translation>
+    </message>
+    <message>
+        <source>The days off were saved, but may not be safe on the disk yet (%1).</source>
+        <translation>Die freien Tage wurden gespeichert, sind aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
     </message>
 </context>
 <context>

@@ -2501,6 +2501,10 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
         <source>%1: not a regular file, skipped</source>
         <translation>%1 : pas un fichier ordinaire, ignoré</translation>
     </message>
+    <message>
+        <source>The backup was written, but may not be safe on the disk yet (%1).</source>
+        <translation>La sauvegarde a été écrite, mais n’est peut-être pas encore en sûreté sur le disque (%1).</translation>
+    </message>
 </context>
 <context>
     <name>DaysOff</name>
@@ -2554,6 +2558,10 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <message>
         <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
         <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; il est maintenant marqué %2, et non plus %3.</translation>
+    </message>
+    <message>
+        <source>The days off were saved, but may not be safe on the disk yet (%1).</source>
+        <translation>Les jours de congé ont été enregistrés, mais ne sont peut-être pas encore en sûreté sur le disque (%1).</translation>
     </message>
 </context>
 <context>

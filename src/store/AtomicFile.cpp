@@ -108,6 +108,11 @@ void AtomicFile::SetFaultHook(FaultHook hook)
     g_hook = std::move(hook);
 }
 
+int AtomicFile::InjectedFault(Step step)
+{
+    return InjectedError(step);
+}
+
 const char* AtomicFile::StepName(Step step)
 {
     switch (step) {
@@ -123,6 +128,8 @@ const char* AtomicFile::StepName(Step step)
         return "rename";
     case Step::FolderFlush:
         return "folder flush";
+    case Step::Append:
+        return "append";
     }
     return "?";
 }

@@ -25,7 +25,10 @@ public:
         Flush,
         Close,
         Rename,
-        FolderFlush
+        FolderFlush,
+        // An append to a file of lines (the change history), which is not
+        // replaced whole: a failing one writes half its bytes first.
+        Append
     };
 
     // Called before each step (before every Append for Write); a non-zero
@@ -34,6 +37,8 @@ public:
     // tests walk every way a save can fail, or stop a save at any step.
     using FaultHook = std::function<int(Step)>;
     static void SetFaultHook(FaultHook hook);
+    // What the hook says of `step`, for the store's other writers.
+    static int InjectedFault(Step step);
 
     // What a symbolic link at the path means. The data file may be kept
     // elsewhere through a link of the user's; the program's own helper files

@@ -1,5 +1,6 @@
 #include "ChangeJournal.h"
 
+#include "AtomicFile.h"
 #include "PlainFile.h"
 #include "TimeText.h"
 
@@ -295,6 +296,10 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
     QString error;
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
+    // A failure injected by a test writes half the bytes, as a full disk does.
+    const int fault = AtomicFile::InjectedFault(AtomicFile::Step::Append);
+    if (fault)
+        left /= 2;
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
         if (written < 0) {
@@ -306,6 +311,8 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
         data += written;
         left -= written;
     }
+    if (error.isEmpty() && fault)
+        error = QString::fromLocal8Bit(std::strerror(fault));
     if (error.isEmpty() && ::fdatasync(fd) != 0 && errno != EINVAL)
         error = QString::fromLocal8Bit(std::strerror(errno));
     if (::close(fd) != 0 && error.isEmpty())

@@ -182,10 +182,17 @@ StoreResult BackupData(const QString& dataFolder, const QString& target)
             DataOperationsText::tr("%1 is the data file itself; choose another file for the backup")
                 .arg(Native(target)));
     QString error;
-    if (!AtomicFile::Write(target, store.SerializedDocument(), &error))
+    QString notDurable;
+    if (!AtomicFile::Write(target, store.SerializedDocument(), &error, AtomicFile::Links::Follow,
+                           &notDurable))
         return StoreResult::Failure(
             DataOperationsText::tr("cannot write %1: %2").arg(Native(target), error));
-    return {};
+    StoreResult result;
+    if (!notDurable.isEmpty())
+        result.messages << DataOperationsText::tr(
+                               "The backup was written, but may not be safe on the disk yet (%1).")
+                               .arg(notDurable);
+    return result;
 }
 
 namespace {

@@ -183,11 +183,17 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
         return {};
     }
     QString error;
-    if (!AtomicFile::Write(path, Serialize(changed), &error))
+    QString notDurable;
+    if (!AtomicFile::Write(path, Serialize(changed), &error, AtomicFile::Links::Follow,
+                           &notDurable))
         return StoreResult::Failure(error.isEmpty() ? failure
                                                     : failure + QLatin1Char('\n') + error);
     marks = changed;
     StoreResult result;
+    if (!notDurable.isEmpty())
+        result.messages << DaysOffFileText::tr(
+                               "The days off were saved, but may not be safe on the disk yet (%1).")
+                               .arg(notDurable);
     // Under the lock still, after the marks are safe.
     if (const QString unwritten = ChangeJournal::Append(dataFolder, records); !unwritten.isEmpty())
         result.messages << ChangeJournal::UnwrittenText(unwritten);
