@@ -468,3 +468,22 @@ TEST_F(StoreFaultsCliTest, restoreTellsAnUnwrittenHistoryOnStandardError)
 }
 
 } // namespace
+
+namespace {
+
+// The recovering parser's own complaints ("encoding error : ...") came
+// ahead of the program's line.
+TEST_F(StoreFaultsCliTest, salvageSaysOnlyItsOwnWordsOnStandardError)
+{
+    Write(InData("ClockmarkData.xml"),
+          "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?><TimeList><Date value=\"2024-06-03\">"
+          "<Time>08:00</Time></Date><Date value=\"2024-06-04\"><Time>\xff\xfe"
+          "08:00</Time></Date><Date value=\"2024-06-05\"><Ti");
+    const CliRun run = Run({"salvage"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_FALSE(run.err.empty());
+    for (const QString& line : QString::fromStdString(run.err).split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("clockmark: "))) << line.toStdString();
+}
+
+} // namespace
