@@ -8,13 +8,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -484,6 +488,67 @@ TEST_F(StoreFaultsCliTest, salvageSaysOnlyItsOwnWordsOnStandardError)
     EXPECT_FALSE(run.err.empty());
     for (const QString& line : QString::fromStdString(run.err).split(u'\n', Qt::SkipEmptyParts))
         EXPECT_TRUE(line.startsWith(QStringLiteral("clockmark: "))) << line.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Kills at random moments, a short soak in every build (CLOCKMARK_SOAK_ROUNDS
+// runs a long one by hand): a salvage or a restore stopped anywhere leaves a data file, the
+// one before or the one after, whole.
+TEST_F(StoreFaultsCliTest, salvageAndRestoreKilledAtAnyMoment_alwaysLeaveAWholeDataFile)
+{
+    std::string days = "<TimeList>";
+    for (int d = 0; d < 3000; ++d)
+        days += "<Date value=\"" +
+                FormatDayKey(MakeMoment(2010, 1, 1, 12, 0, 0) + d * kSecondsPerDay) +
+                "\"><Time>08:00</Time><Time>17:00</Time></Date>";
+    const std::string damaged = days + "<Date value=\"2024-06-03\"><Ti";
+    const std::string backup = InOutside("backup.xml");
+    Write(backup, days + "</TimeList>");
+    std::mt19937 random(30);
+    const char* rounds = std::getenv("CLOCKMARK_SOAK_ROUNDS");
+    const int total = rounds ? std::max(2, std::atoi(rounds)) : 24;
+    for (int round = 0; round < total; ++round) {
+        const bool salvage = round % 2 == 0;
+        SCOPED_TRACE((salvage ? "salvage, round " : "restore, round ") + std::to_string(round));
+        QDir(Data()).removeRecursively();
+        QDir().mkpath(Data());
+        const std::string before = salvage ? damaged : kDay;
+        Write(InData("ClockmarkData.xml"), before);
+        {
+            CliChild child(salvage ? std::vector<std::string>{"--data-path", Data().toStdString(),
+                                                              "salvage", "--write"}
+                                   : std::vector<std::string>{"--data-path", Data().toStdString(),
+                                                              "restore", backup},
+                           Environment());
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 120)(random)));
+            child.Stop(SIGKILL, 5000);
+        }
+        const QByteArray now = Read(InData("ClockmarkData.xml"));
+        EXPECT_TRUE(now == QByteArray::fromStdString(before) ||
+                    (now.startsWith("<TimeList>") && now.endsWith("</TimeList>")))
+            << now.left(80).toStdString() << "..." << now.right(40).toStdString();
+        // And no lock is left to block the next command.
+        EXPECT_NE(RunBounded({"show", "--day", "2010-01-01"}), -1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The workbook library's own "[ERROR]" lines came ahead of the program's.
+TEST_F(StoreFaultsCliTest, workbookThatCannotBeWritten_saysOnlyTheProgramsLine)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const std::string target = InOutside("missing/days.xlsx");
+    const CliRun run = Run({"export", "--from", "2024-06-03", "--to", "2024-06-03", "--format",
+                            "xlsx", "--output", target});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "clockmark: cannot write " + target + ": open: No such file or directory\n");
 }
 
 } // namespace
