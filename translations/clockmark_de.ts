@@ -2258,6 +2258,10 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
         <source>The data file it replaced was kept as %1.</source>
         <translation>Die ersetzte Datendatei wurde als %1 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>the data folder %1 is not a folder; nothing was exported</source>
+        <translation>der Datenordner %1 ist kein Ordner; es wurde nichts exportiert</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2505,6 +2509,10 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
     <message>
         <source>The backup was written, but may not be safe on the disk yet (%1).</source>
         <translation>Die Sicherung wurde geschrieben, ist aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder; no backup was written</source>
+        <translation>der Datenordner %1 ist kein Ordner; es wurde keine Sicherung geschrieben</translation>
     </message>
 </context>
 <context>

@@ -2257,6 +2257,10 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
         <source>The data file it replaced was kept as %1.</source>
         <translation>Le fichier de données remplacé a été conservé sous %1.</translation>
     </message>
+    <message>
+        <source>the data folder %1 is not a folder; nothing was exported</source>
+        <translation>le dossier de données %1 n’est pas un dossier ; rien n’a été exporté</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2504,6 +2508,10 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <message>
         <source>The backup was written, but may not be safe on the disk yet (%1).</source>
         <translation>La sauvegarde a été écrite, mais n’est peut-être pas encore en sûreté sur le disque (%1).</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder; no backup was written</source>
+        <translation>le dossier de données %1 n’est pas un dossier ; aucune sauvegarde n’a été écrite</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,12 @@ QString DefaultBackupFileName()
 
 StoreResult BackupData(const QString& dataFolder, const QString& target)
 {
+    // A folder that is a file holds no data file: a backup of it would be an
+    // empty store, told as a success.
+    if (const QFileInfo folder(dataFolder); folder.exists() && !folder.isDir())
+        return StoreResult::Failure(
+            DataOperationsText::tr("the data folder %1 is not a folder; no backup was written")
+                .arg(Native(dataFolder)));
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
         return RefuseUnreadable(store, DataOperationsText::tr("no backup was written"));

@@ -18,6 +18,7 @@
 #include <random>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -101,23 +102,28 @@ protected:
 };
 
 // backup and export replaced a FIFO or a device by a regular file and
-// exited 0; as root even /dev/full.
+// exited 0; as root even /dev/full. The device here is one of our own (the
+// same as /dev/full), so that a failing test never harms the system's.
 TEST_F(StoreFaultsCliTest, outputThatIsNoRegularFile_isRefusedAndLeftAsItWas)
 {
     Write(InData("ClockmarkData.xml"), kDay);
     const std::string fifo = InOutside("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string device = InOutside("full");
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;
     const std::string range[] = {"--from", "2024-06-03", "--to", "2024-06-03"};
     const std::vector<std::vector<std::string>> commands = {
         {"backup", fifo},
         {"export", range[0], range[1], range[2], range[3], "--format", "text", "--output", fifo},
         {"export", range[0], range[1], range[2], range[3], "--format", "csv", "--output", fifo},
         {"export", range[0], range[1], range[2], range[3], "--format", "xlsx", "--output", fifo},
-        {"backup", "/dev/full"},
+        {"backup", device},
     };
     for (const auto& command : commands) {
         const std::string target = command.back();
         SCOPED_TRACE(command.front() + " " + target);
+        if (target == device && !haveDevice)
+            continue;
         const CliRun run = Run(command);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("cannot write " + target + ": it is not a regular file"),
@@ -219,7 +225,7 @@ TEST_F(StoreFaultsCliTest, daysOffFileThatCannotBeRead_isRefusedAtOnceAndKept)
              {"show"}, {"status"}, {"dayoff", "--day", "2024-06-04", "--kind", "vacation"}}) {
         SCOPED_TRACE(command.front());
         const int status = RunBounded(command);
-        EXPECT_NE(status, -1) << "did not end";
+        ASSERT_NE(status, -1) << "did not end";
         if (command.front() == "dayoff")
             EXPECT_EQ(status, 1);
         EXPECT_EQ(TypeOf(daysOff), S_IFIFO);
@@ -549,6 +555,32 @@ TEST_F(StoreFaultsCliTest, workbookThatCannotBeWritten_saysOnlyTheProgramsLine)
                             "xlsx", "--output", target});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "clockmark: cannot write " + target + ": open: No such file or directory\n");
+}
+
+} // namespace
+
+namespace {
+
+// A data path that names a file (--data-path /etc/passwd) gave a backup of
+// an empty store and an empty export, both as a success.
+TEST_F(StoreFaultsCliTest, dataPathThatIsAFile_isRefusedByBackupAndExport)
+{
+    const std::string file = InOutside("passwd");
+    Write(file, "root:x:0:0:root:/root:/bin/bash\n");
+    const std::string backup = InOutside("backup.xml");
+    CliRun run =
+        RunClockmark({"--data-path", file, "backup", backup}, Environment(), Home().toStdString());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "clockmark: the data folder " + file + " is not a folder; no backup was written\n");
+    EXPECT_EQ(TypeOf(backup), 0u);
+    run = RunClockmark({"--data-path", file, "export", "--from", "2024-06-03", "--to", "2024-06-03",
+                        "--format", "csv", "--output", backup},
+                       Environment(), Home().toStdString());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "clockmark: the data folder " + file + " is not a folder; nothing was exported\n");
+    EXPECT_EQ(TypeOf(backup), 0u);
 }
 
 } // namespace
