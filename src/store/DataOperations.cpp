@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -131,18 +132,29 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
     // as several, and so it does here.
     char line[260];
     int lineNumber = 0;
+    // What each clock time comes to, worked out once: converting through the
+    // local time for every line made a long file take most of a minute.
+    std::array<std::optional<std::string>, 24 * 60> stored;
+    std::array<bool, 24 * 60> tried{};
     while (std::fgets(line, sizeof line, file.get())) {
         ++lineNumber;
         const std::string text = TrimmedLine(line);
         const std::optional<ClockNumbers> clock = ScanClock(text);
-        const std::optional<Moment> moment =
-            clock ? MomentAtClock(clock->hour, clock->minute) : std::nullopt;
-        if (!moment) {
+        const bool inRange = clock && clock->hour >= 0 && clock->hour < 24 && clock->minute >= 0 &&
+                             clock->minute < 60;
+        const std::size_t index =
+            inRange ? static_cast<std::size_t>(clock->hour * 60 + clock->minute) : 0;
+        if (inRange && !tried[index]) {
+            tried[index] = true;
+            if (const std::optional<Moment> moment = MomentAtClock(clock->hour, clock->minute))
+                stored[index] = FormatClock(*moment);
+        }
+        if (!inRange || !stored[index]) {
             ++result.linesSkipped;
             result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(lineNumber);
             continue;
         }
-        clocks.push_back(FormatClock(*moment));
+        clocks.push_back(*stored[index]);
         lines.push_back(lineNumber);
     }
     bool added = false;
