@@ -2,8 +2,10 @@
 
 #include "AtomicFile.h"
 #include "DataDocument.h"
+#include "PlainFile.h"
 #include "TimeText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -227,9 +229,16 @@ void ConflictCopies::ReadDone(Copy& copy) const
 {
     copy.done.clear();
     copy.doneWritten = true;
-    QFile file(copy.DonePath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Never through a link, which could name days as merged that are not.
+    QByteArray bytes;
+    QString reason;
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(copy.DonePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        PlainFile::ReadAll(copy.DonePath(), 1 << 20, bytes, reason) != PlainFile::Read::Done)
         return;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     while (!file.atEnd()) {
         const std::string line = file.readLine(64).trimmed().toStdString();
         if (ParseDayKey(line))
