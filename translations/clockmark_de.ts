@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>es ist eine symbolische Verknüpfung, über die nie geschrieben wird</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es ist eine symbolische Verknüpfung auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Clockmark</source>
@@ -1323,6 +1346,30 @@ siehe „Two machines“ in der Hilfe)</translation>
         <source>The data file is locked by another program that does not finish its work. The change was not saved.</source>
         <translation>Die Datendatei ist von einem anderen Programm gesperrt, das seine Arbeit nicht beendet. Die Änderung wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>it holds no &quot;TimeList&quot; element</source>
+        <translation>sie enthält kein Element &quot;TimeList&quot;</translation>
+    </message>
+    <message>
+        <source>The change was saved, but may not be safe on the disk yet (%1).</source>
+        <translation>Die Änderung wurde gespeichert, ist aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written: %2</source>
+        <translation>In den Ordner &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>es gibt ihn nicht</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Die Sperrdatei &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ChangeJournal</name>
@@ -1373,6 +1420,10 @@ siehe „Two machines“ in der Hilfe)</translation>
     <message>
         <source>The change history&apos;s record of this change cannot be read.</source>
         <translation>Der Eintrag dieser Änderung im Änderungsverlauf ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The history file &quot;%1&quot; is larger than %2 MiB; only its newest records are read.</source>
+        <translation>Die Verlaufsdatei &quot;%1&quot; ist größer als %2 MiB; nur ihre neuesten Einträge werden gelesen.</translation>
     </message>
 </context>
 <context>
@@ -2259,6 +2310,22 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
         <source>cannot save the settings to %1: %2</source>
         <translation>die Einstellungen können nicht in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>the activity journal %1 is larger than %2 MiB; only its newest events were read</source>
+        <translation>das Aktivitätsprotokoll %1 ist größer als %2 MiB; nur seine neuesten Ereignisse wurden gelesen</translation>
+    </message>
+    <message>
+        <source>Data successfully imported!</source>
+        <translation>Daten erfolgreich importiert!</translation>
+    </message>
+    <message>
+        <source>The data file it replaced was kept as %1.</source>
+        <translation>Die ersetzte Datendatei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder; nothing was exported</source>
+        <translation>der Datenordner %1 ist kein Ordner; es wurde nichts exportiert</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2281,6 +2348,14 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     <message>
         <source>Could not note the merged days of &quot;%1&quot;: %2</source>
         <translation>Die zusammengeführten Tage von „%1“ konnten nicht vermerkt werden: %2</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link; linked copies are never merged</source>
+        <translation>es ist eine symbolische Verknüpfung; verknüpfte Kopien werden nie übernommen</translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2562,22 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
         <source>nothing was imported</source>
         <translation>es wurde nichts importiert</translation>
     </message>
+    <message>
+        <source>%1: a symbolic link, skipped</source>
+        <translation>%1: eine symbolische Verknüpfung, übersprungen</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1: keine gewöhnliche Datei, übersprungen</translation>
+    </message>
+    <message>
+        <source>The backup was written, but may not be safe on the disk yet (%1).</source>
+        <translation>Die Sicherung wurde geschrieben, ist aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder; no backup was written</source>
+        <translation>der Datenordner %1 ist kein Ordner; es wurde keine Sicherung geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>DaysOff</name>
@@ -2540,6 +2631,10 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
     <message>
         <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
         <translation>Es wurde nichts geändert: %1 wurde seither geändert und ist jetzt als %2 markiert statt als %3.</translation>
+    </message>
+    <message>
+        <source>The days off were saved, but may not be safe on the disk yet (%1).</source>
+        <translation>Die freien Tage wurden gespeichert, sind aber vielleicht noch nicht sicher auf dem Datenträger (%1).</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2726,29 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>it holds no events</source>
         <translation>er enthält keine Termine</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; repeats by a rule that gives no date: %2</source>
+        <translation>das Ereignis &quot;%1&quot; wiederholt sich nach einer Regel, die kein Datum ergibt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>es ist eine symbolische Verknüpfung, über die nie geschrieben wird</translation>
     </message>
 </context>
 <context>

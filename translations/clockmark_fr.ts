@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>c’est un lien symbolique, à travers lequel rien n’est jamais écrit</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>c’est un lien symbolique vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Clockmark</source>
@@ -1323,6 +1346,30 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
         <source>The data file is locked by another program that does not finish its work. The change was not saved.</source>
         <translation>Le fichier de données est verrouillé par un autre programme qui ne termine pas son travail. La modification n&apos;a pas été enregistrée.</translation>
     </message>
+    <message>
+        <source>it holds no &quot;TimeList&quot; element</source>
+        <translation>il ne contient aucun élément &quot;TimeList&quot;</translation>
+    </message>
+    <message>
+        <source>The change was saved, but may not be safe on the disk yet (%1).</source>
+        <translation>La modification a été enregistrée, mais n’est peut-être pas encore en sûreté sur le disque (%1).</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be written: %2</source>
+        <translation>Impossible d’écrire dans le dossier &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le fichier de verrou &quot;%1&quot; : %2</translation>
+    </message>
 </context>
 <context>
     <name>ChangeJournal</name>
@@ -1373,6 +1420,10 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     <message>
         <source>The change history&apos;s record of this change cannot be read.</source>
         <translation>L&apos;enregistrement de cette modification dans l&apos;historique est illisible.</translation>
+    </message>
+    <message>
+        <source>The history file &quot;%1&quot; is larger than %2 MiB; only its newest records are read.</source>
+        <translation>Le fichier d’historique &quot;%1&quot; dépasse %2 Mio ; seuls ses enregistrements les plus récents sont lus.</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2309,22 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
         <source>cannot save the settings to %1: %2</source>
         <translation>impossible d&apos;enregistrer les paramètres dans %1 : %2</translation>
     </message>
+    <message>
+        <source>the activity journal %1 is larger than %2 MiB; only its newest events were read</source>
+        <translation>le journal d’activité %1 dépasse %2 Mio ; seuls ses événements les plus récents ont été lus</translation>
+    </message>
+    <message>
+        <source>Data successfully imported!</source>
+        <translation>Données importées !</translation>
+    </message>
+    <message>
+        <source>The data file it replaced was kept as %1.</source>
+        <translation>Le fichier de données remplacé a été conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder; nothing was exported</source>
+        <translation>le dossier de données %1 n’est pas un dossier ; rien n’a été exporté</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2280,6 +2347,14 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     <message>
         <source>Could not note the merged days of &quot;%1&quot;: %2</source>
         <translation>Impossible de noter les jours fusionnés de « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the name is not valid UTF-8</source>
+        <translation>le nom n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link; linked copies are never merged</source>
+        <translation>c’est un lien symbolique ; les copies liées ne sont jamais fusionnées</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2561,22 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
         <source>nothing was imported</source>
         <translation>rien n&apos;a été importé</translation>
     </message>
+    <message>
+        <source>%1: a symbolic link, skipped</source>
+        <translation>%1 : un lien symbolique, ignoré</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file, skipped</source>
+        <translation>%1 : pas un fichier ordinaire, ignoré</translation>
+    </message>
+    <message>
+        <source>The backup was written, but may not be safe on the disk yet (%1).</source>
+        <translation>La sauvegarde a été écrite, mais n’est peut-être pas encore en sûreté sur le disque (%1).</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder; no backup was written</source>
+        <translation>le dossier de données %1 n’est pas un dossier ; aucune sauvegarde n’a été écrite</translation>
+    </message>
 </context>
 <context>
     <name>DaysOff</name>
@@ -2539,6 +2630,10 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <message>
         <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
         <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; il est maintenant marqué %2, et non plus %3.</translation>
+    </message>
+    <message>
+        <source>The days off were saved, but may not be safe on the disk yet (%1).</source>
+        <translation>Les jours de congé ont été enregistrés, mais ne sont peut-être pas encore en sûreté sur le disque (%1).</translation>
     </message>
 </context>
 <context>
@@ -2630,6 +2725,29 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>it holds no events</source>
         <translation>il ne contient aucun événement</translation>
+    </message>
+    <message>
+        <source>the event &quot;%1&quot; repeats by a rule that gives no date: %2</source>
+        <translation>l’événement &quot;%1&quot; se répète selon une règle qui ne donne aucune date : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlainFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which is never written through</source>
+        <translation>c’est un lien symbolique, à travers lequel rien n’est jamais écrit</translation>
     </message>
 </context>
 <context>

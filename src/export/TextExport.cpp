@@ -1,11 +1,11 @@
 #include "TextExport.h"
 
+#include "AtomicFile.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QIODevice>
-#include <QSaveFile>
 
 namespace {
 
@@ -76,18 +76,12 @@ ExportResult ExportCsv(QIODevice& out, std::span<const ExportDay> days)
 
 ExportResult WriteExportFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(path);
-    const QString shownPath = QDir::toNativeSeparators(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Replaced whole or not at all, as the data file is; what is in the way
+    // (a FIFO, a device, a read-only file) is refused with the reason.
+    QString error;
+    if (!AtomicFile::Write(path, {content.constData(), static_cast<std::size_t>(content.size())},
+                           &error))
         return ExportResult::Failure(
-            ExportText::tr("cannot write %1: %2").arg(shownPath, file.errorString()));
-    if (const ExportResult written = WriteAll(file, content); !written.ok) {
-        file.cancelWriting();
-        return ExportResult::Failure(
-            ExportText::tr("cannot write %1: %2").arg(shownPath, written.error));
-    }
-    if (!file.commit())
-        return ExportResult::Failure(
-            ExportText::tr("cannot write %1: %2").arg(shownPath, file.errorString()));
+            ExportText::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(path), error));
     return ExportResult::Success();
 }

@@ -1,5 +1,6 @@
 #include "WorkbookExport.h"
 
+#include "AtomicFile.h"
 #include "CSettings.h"
 #include "DayFigures.h"
 #include "TimeText.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -171,7 +173,15 @@ ExportResult WriteWorkbook(const QString& path, const ExportRange& range,
                            std::span<const ExportDay> days, const WorkbookOptions& options)
 {
     const QString shownPath = QDir::toNativeSeparators(path);
-    Workbook book(path);
+    // The library writes as it goes and leaves a half file when it fails (a
+    // full disk): it writes into a folder of its own, and the finished
+    // workbook replaces the file at `path` whole, as an export of text does.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return ExportResult::Failure(
+            WorkbookText::tr("cannot write %1: %2").arg(shownPath, scratch.errorString()));
+    const QString built = scratch.filePath(QStringLiteral("export.xlsx"));
+    Workbook book(built);
     if (!book.Get())
         return ExportResult::Failure(WorkbookText::tr("cannot write %1").arg(shownPath));
 
@@ -226,10 +236,18 @@ ExportResult WriteWorkbook(const QString& path, const ExportRange& range,
         worksheet_set_column(sheet, kFirstColumn, kFirstColumn, FittedWidth(keyColumnPixels),
                              boldColumn);
 
-    if (const lxw_error error = book.Close(); error != LXW_NO_ERROR) {
-        QFile::remove(path);
+    if (const lxw_error error = book.Close(); error != LXW_NO_ERROR)
         return ExportResult::Failure(WorkbookText::tr("cannot write %1: %2")
                                          .arg(shownPath, QString::fromUtf8(lxw_strerror(error))));
-    }
-    return ExportResult::Success();
+    QFile file(built);
+    if (!file.open(QIODevice::ReadOnly))
+        return ExportResult::Failure(
+            WorkbookText::tr("cannot write %1: %2").arg(shownPath, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (reason.isEmpty() &&
+        AtomicFile::Write(path, {bytes.constData(), static_cast<std::size_t>(bytes.size())},
+                          &reason))
+        return ExportResult::Success();
+    return ExportResult::Failure(WorkbookText::tr("cannot write %1: %2").arg(shownPath, reason));
 }

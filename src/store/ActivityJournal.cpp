@@ -1,5 +1,7 @@
 #include "ActivityJournal.h"
 
+#include "PlainFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -224,13 +226,18 @@ bool CActivityJournal::Append(const ActivityEvent& event)
 
 std::vector<ActivityEvent> CActivityJournal::Read(QDate from, QDate to) const
 {
+    m_cut.clear();
     std::vector<ActivityEvent> events;
     for (QDate month = FirstOfMonth(from); month <= to; month = month.addMonths(1)) {
-        QFile file(m_folder + u'/' + FileName(month));
-        if (!file.open(QIODevice::ReadOnly))
+        // A month of events is a few kilobytes: of a file grown far beyond
+        // that only the newest events are read, so that a look stays quick.
+        QByteArray bytes;
+        bool cut = false;
+        if (!PlainFile::ReadTail(m_folder + u'/' + FileName(month), kMaxMonthBytes, bytes, cut))
             continue;
-        // A month of events is a few kilobytes.
-        const QString text = QString::fromUtf8(file.readAll());
+        if (cut)
+            m_cut << FileName(month);
+        const QString text = QString::fromUtf8(bytes);
         for (QStringView line : QStringView(text).split(u'\n', Qt::SkipEmptyParts)) {
             const std::optional<ActivityEvent> event = ParseJournalLine(line);
             if (!event)

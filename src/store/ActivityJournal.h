@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,7 @@ class CActivityJournal
 {
 public:
     static constexpr int kMonthsKept = 13;
+    static constexpr qint64 kMaxMonthBytes = 1 << 20;
 
     // $XDG_STATE_HOME/Clockmark/activity, never the synced data folder.
     static QString DefaultFolder();
@@ -98,7 +100,10 @@ public:
     bool Append(const ActivityEvent& event);
     // The events from `from` to `to` (local days, both included), in the
     // order they were written.
+    // Of a month file larger than 1 MiB only the newest events are read;
+    // CutFiles names such files of the last Read.
     std::vector<ActivityEvent> Read(QDate from, QDate to) const;
+    const QStringList& CutFiles() const { return m_cut; }
     // Removes the month files older than the 13 months up to `today`'s.
     void Prune(QDate today) const;
 
@@ -108,4 +113,5 @@ private:
     QString m_folder;
     // The month last pruned for; pruning is needed once a month.
     QDate m_prunedFor;
+    mutable QStringList m_cut;
 };

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <atomic>
 #include <cerrno>
@@ -47,29 +48,6 @@ QByteArray FileNameOf(const QByteArray& path)
 QByteArray TemporaryPrefix(const QByteArray& target)
 {
     return FolderOf(target) + "/~" + FileNameOf(target) + '.';
-}
-
-// Follows a symbolic link, so that a data file kept elsewhere through a link
-// stays there and the link stays a link.
-QByteArray ResolveTarget(const QByteArray& path, mode_t* mode)
-{
-    struct stat st
-    {};
-    if (::lstat(path.constData(), &st) != 0)
-        return path;
-    QByteArray target = path;
-    if (S_ISLNK(st.st_mode)) {
-        char* real = ::realpath(path.constData(), nullptr);
-        if (!real)
-            return path;
-        target = real;
-        std::free(real);
-        if (::stat(target.constData(), &st) != 0)
-            return target;
-    }
-    if (S_ISREG(st.st_mode))
-        *mode = st.st_mode & 07777;
-    return target;
 }
 
 int OpenTemporary(const QByteArray& target, QByteArray* temporary)
@@ -130,6 +108,11 @@ void AtomicFile::SetFaultHook(FaultHook hook)
     g_hook = std::move(hook);
 }
 
+int AtomicFile::InjectedFault(Step step)
+{
+    return InjectedError(step);
+}
+
 const char* AtomicFile::StepName(Step step)
 {
     switch (step) {
@@ -145,13 +128,79 @@ const char* AtomicFile::StepName(Step step)
         return "rename";
     case Step::FolderFlush:
         return "folder flush";
+    case Step::Append:
+        return "append";
     }
     return "?";
 }
 
-AtomicFile::AtomicFile(const QString& path)
-    : m_target(ResolveTarget(QFile::encodeName(path), &m_mode))
-{}
+namespace {
+
+// Texts for people, under a context of their own for the translations.
+struct AtomicFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
+
+} // namespace
+
+AtomicFile::AtomicFile(const QString& path, Links links) : m_target(QFile::encodeName(path))
+{
+    struct stat st
+    {};
+    if (::lstat(m_target.constData(), &st) != 0) {
+        // Not there (or below something that is no folder, which Open
+        // reports): a new file. Anything else leaves unknown what would be
+        // replaced.
+        if (errno != ENOENT && errno != ENOTDIR)
+            m_refusal = QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        if (links == Links::Refuse) {
+            m_refusal = AtomicFileText::tr("it is a symbolic link, which is never written through");
+            return;
+        }
+        // A data file kept elsewhere through a link stays there, and the link
+        // stays a link. A link to nothing is not replaced by a file: the data
+        // it was meant to reach are somewhere else.
+        char* real = ::realpath(m_target.constData(), nullptr);
+        if (!real || ::stat(real, &st) != 0) {
+            m_refusal =
+                errno == ENOENT
+                    ? AtomicFileText::tr("it is a symbolic link to a file that does not exist")
+                    : QString::fromLocal8Bit(std::strerror(errno));
+            std::free(real);
+            return;
+        }
+        m_target = real;
+        std::free(real);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        m_refusal = AtomicFileText::tr("it is a folder");
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // A FIFO or a device would be replaced by a regular file (as root:
+        // /dev/full), and the writer never learn it.
+        m_refusal = AtomicFileText::tr("it is not a regular file");
+        return;
+    }
+    m_exists = true;
+    m_mode = st.st_mode & 07777;
+    m_owner = st.st_uid;
+    m_group = st.st_gid;
+    // Root may write anything; a file its owner made read-only still stays.
+    if ((m_mode & 0222) == 0)
+        m_refusal = AtomicFileText::tr("the file is read-only");
+}
+
+bool AtomicFile::Refuse(const QString& reason)
+{
+    m_failed = true;
+    m_error = reason;
+    return false;
+}
 
 AtomicFile::~AtomicFile()
 {
@@ -180,10 +229,12 @@ bool AtomicFile::Open()
 {
     if (m_failed || m_fd >= 0)
         return false;
+    if (!m_refusal.isEmpty())
+        return Refuse(m_refusal);
     if (const int code = InjectedError(Step::Open))
         return Fail(Step::Open, code);
-    // The rename would replace a file the user made read-only; honour it.
-    if (m_mode != 0 && ::access(m_target.constData(), W_OK) != 0)
+    // The rename would replace a file the user may not write; honour it.
+    if (m_exists && ::access(m_target.constData(), W_OK) != 0)
         return Fail(Step::Open, errno);
     m_fd = OpenTemporary(m_target, &m_temporary);
     if (m_fd < 0) {
@@ -191,9 +242,16 @@ bool AtomicFile::Open()
         m_temporary.clear();
         return Fail(Step::Open, code);
     }
-    // Keep the permissions the user gave the data file.
-    if (m_mode != 0)
+    // Keep the permissions and the owner the file had. Only root may give a
+    // file away; for anyone else the owner is the same already.
+    if (m_exists) {
         ::fchmod(m_fd, m_mode);
+        struct stat st
+        {};
+        if (::fstat(m_fd, &st) == 0 && (st.st_uid != m_owner || st.st_gid != m_group) &&
+            ::fchown(m_fd, m_owner, m_group) == 0)
+            ::fchmod(m_fd, m_mode); // chown clears the set-id bits
+    }
     return true;
 }
 
@@ -244,19 +302,27 @@ bool AtomicFile::Commit()
         return Fail(Step::Rename, errno);
     m_temporary.clear();
 
-    if (const int code = InjectedError(Step::FolderFlush))
-        return Fail(Step::FolderFlush, code);
-    if (!FlushFolder(FolderOf(m_target)))
-        return Fail(Step::FolderFlush, errno);
+    // The new content is in place from here on: a failure to flush the folder
+    // may lose the rename at a power cut, but saying the save failed would
+    // have it made twice.
+    int code = InjectedError(Step::FolderFlush);
+    if (code == 0 && !FlushFolder(FolderOf(m_target)))
+        code = errno;
+    if (code != 0)
+        m_notDurable = QStringLiteral("%1: %2").arg(QLatin1StringView(StepName(Step::FolderFlush)),
+                                                    QString::fromLocal8Bit(std::strerror(code)));
     return true;
 }
 
-bool AtomicFile::Write(const QString& path, std::string_view bytes, QString* error)
+bool AtomicFile::Write(const QString& path, std::string_view bytes, QString* error, Links links,
+                       QString* notDurable)
 {
-    AtomicFile file(path);
+    AtomicFile file(path, links);
     const bool written = file.Open() && file.Append(bytes.data(), bytes.size()) && file.Commit();
     if (!written && error)
         *error = file.ErrorString();
+    if (notDurable)
+        *notDurable = file.NotDurable();
     return written;
 }
 

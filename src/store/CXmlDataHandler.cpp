@@ -484,6 +484,18 @@ StoreResult CXmlDataHandler::Impl::LoadData()
         StartEmpty();
         return {};
     case FileSnapshot::Kind::Parsed:
+        // Well-formed, but no data file of ours (another program's XML, or
+        // a path given by mistake): an empty day would be a false answer,
+        // and a save would drop what the file holds.
+        if (!snapshot.document->HasDayList()) {
+            snapshot.kind = FileSnapshot::Kind::Unparsable;
+            snapshot.reason =
+                QCoreApplication::translate("CXmlDataHandler", "it holds no \"TimeList\" element")
+                    .toStdString();
+            Remember(snapshot);
+            StartEmpty();
+            return StoreResult::Failure(UnreadableText(dataPath, snapshot.reason));
+        }
         AdoptFile(snapshot);
         return {};
     }
@@ -787,9 +799,15 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
             content = written.content;
         }
         result.ok = false;
-        result.messages << FailureText();
+        result.messages << FailureText() + QLatin1Char('\n') + file.ErrorString();
         return result;
     }
+    // Saved all the same: telling a failure would have the change made twice.
+    if (!file.NotDurable().isEmpty())
+        result.messages << QCoreApplication::translate(
+                               "CXmlDataHandler",
+                               "The change was saved, but may not be safe on the disk yet (%1).")
+                               .arg(file.NotDurable());
     stamp = StatFile(dataPathBytes);
     content = writer.Content();
     // Still under the lock: no other save can have replaced the file since.

@@ -1,5 +1,7 @@
 #include "ChangeJournal.h"
 
+#include "AtomicFile.h"
+#include "PlainFile.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
@@ -272,11 +274,13 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
     if (records.empty())
         return {};
     const QString path = FilePath(dataFolder, records.front().time);
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Only a regular file, never through a link: a FIFO would swallow the
+    // records, and a link a sync engine carried over would have them
+    // appended to some other file.
+    QString reason;
+    const int fd = PlainFile::OpenForAppend(path, O_RDWR | O_APPEND, 0666, reason);
     if (fd < 0)
-        return ChangeJournalText::tr("\"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno)));
+        return ChangeJournalText::tr("\"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
     QByteArray bytes;
     // A line cut short by a crash stays as it is, and is skipped by readers;
     // what follows begins on a line of its own. (Opened for reading too, so
@@ -292,6 +296,10 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
     QString error;
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
+    // A failure injected by a test writes half the bytes, as a full disk does.
+    const int fault = AtomicFile::InjectedFault(AtomicFile::Step::Append);
+    if (fault)
+        left /= 2;
     while (left > 0) {
         const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
         if (written < 0) {
@@ -303,6 +311,8 @@ QString Append(const QString& dataFolder, const std::vector<Record>& records)
         data += written;
         left -= written;
     }
+    if (error.isEmpty() && fault)
+        error = QString::fromLocal8Bit(std::strerror(fault));
     if (error.isEmpty() && ::fdatasync(fd) != 0 && errno != EINVAL)
         error = QString::fromLocal8Bit(std::strerror(errno));
     if (::close(fd) != 0 && error.isEmpty())
@@ -321,6 +331,11 @@ QString UnwrittenText(const QString& reason)
 
 namespace {
 
+// A year of one machine's changes is well under a megabyte; of a file
+// larger than this (written by something else, or grown without end) only
+// the newest records are read, so that a look at the history stays quick.
+constexpr qint64 kMaxReadBytes = 4 << 20;
+
 // `keep` tells from a file's name whether to read it, and from a line's
 // bytes whether to parse it.
 std::vector<Record> ReadFiles(const QString& dataFolder,
@@ -336,10 +351,10 @@ std::vector<Record> ReadFiles(const QString& dataFolder,
     for (const QString& name : names) {
         if (!IsJournalFileName(name) || !keepFile(name))
             continue;
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray content;
+        bool cut = false;
+        if (!PlainFile::ReadTail(dir.filePath(name), kMaxReadBytes, content, cut))
             continue;
-        const QByteArray content = file.readAll();
         qsizetype start = 0;
         while (start < content.size()) {
             qsizetype end = content.indexOf('\n', start);
@@ -358,6 +373,22 @@ std::vector<Record> ReadFiles(const QString& dataFolder,
 }
 
 } // namespace
+
+QStringList OversizedFiles(const QString& dataFolder)
+{
+    QStringList notes;
+    if (dataFolder.isEmpty())
+        return notes;
+    const QDir dir(dataFolder);
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (IsJournalFileName(info.fileName()) && info.size() > kMaxReadBytes)
+            notes << ChangeJournalText::tr("The history file \"%1\" is larger than %2 MiB; only "
+                                           "its newest records are read.")
+                         .arg(QDir::toNativeSeparators(info.filePath()))
+                         .arg(kMaxReadBytes >> 20);
+    }
+    return notes;
+}
 
 std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine)
 {

@@ -114,7 +114,10 @@ QString UnwrittenText(const QString& reason);
 // Every record in the folder's journal files, of every machine (or of
 // `machine` only), in the order written per file; lines that cannot be read
 // are skipped.
+// Of a file larger than 4 MiB only the newest records are read.
 std::vector<Record> ReadAll(const QString& dataFolder, const QString& machine = {});
+// What to tell of the files too large to be read whole.
+QStringList OversizedFiles(const QString& dataFolder);
 // The same, newest first across machines.
 std::vector<Record> NewestFirst(std::vector<Record> records);
 

@@ -2,8 +2,10 @@
 
 #include "AtomicFile.h"
 #include "DataDocument.h"
+#include "PlainFile.h"
 #include "TimeText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -109,6 +112,34 @@ bool MoveInto(const QString& from, const QString& folder)
     return false;
 }
 
+// The folder the merged copies go to, made when missing. A link in its
+// place (a sync engine carries links over from other machines) would move
+// the copies out of the data folder: only a real folder will do.
+bool MakeRealFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st
+    {};
+    if (::lstat(name.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    return ::mkdir(name.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+// A file name as the system gives it, shown even when it is no valid UTF-8:
+// such bytes are written as \xNN.
+QString ShownName(const QByteArray& bytes)
+{
+    QString shown;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f)
+            shown += QLatin1Char(c);
+        else
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 } // namespace
 
 std::optional<QString> ConflictCopyOf(const QString& fileName)
@@ -198,9 +229,16 @@ void ConflictCopies::ReadDone(Copy& copy) const
 {
     copy.done.clear();
     copy.doneWritten = true;
-    QFile file(copy.DonePath());
-    if (!file.open(QIODevice::ReadOnly))
+    // Never through a link, which could name days as merged that are not.
+    QByteArray bytes;
+    QString reason;
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(copy.DonePath()).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        PlainFile::ReadAll(copy.DonePath(), 1 << 20, bytes, reason) != PlainFile::Read::Done)
         return;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
     while (!file.atEnd()) {
         const std::string line = file.readLine(64).trimmed().toStdString();
         if (ParseDayKey(line))
@@ -220,6 +258,7 @@ void ConflictCopies::Scan()
             if (ConflictCopyOf(name) == m_dataName)
                 present.insert(m_folder + QLatin1Char('/') + name);
         }
+        ListUnreadableNames(present);
     }
     for (auto it = m_copies.begin(); it != m_copies.end();) {
         if (present.count(it->first) == 0)
@@ -234,6 +273,21 @@ void ConflictCopies::Scan()
             continue;
         copy = std::make_unique<Copy>();
         copy->path = path;
+        if (const auto unreadable = m_unreadableNames.find(path);
+            unreadable != m_unreadableNames.end()) {
+            copy->reason = ConflictCopiesText::tr("the name is not valid UTF-8");
+            continue;
+        }
+        // A copy is never read through a link: it would bring in days from
+        // outside the data folder.
+        struct stat st
+        {};
+        if (::lstat(encoded.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            copy->stamp = StatFile(encoded);
+            copy->reason =
+                ConflictCopiesText::tr("it is a symbolic link; linked copies are never merged");
+            continue;
+        }
         FileSnapshot snapshot = TakeSnapshot(encoded);
         copy->stamp = snapshot.stamp;
         ReadDone(*copy);
@@ -262,6 +316,29 @@ void ConflictCopies::Scan()
         if (copy->reason.isEmpty())
             copy->document = std::move(snapshot.document);
     }
+}
+
+void ConflictCopies::ListUnreadableNames(std::set<QString>& present)
+{
+    // Qt cannot give back a name that is no valid UTF-8 (it becomes U+FFFD,
+    // and that name does not exist): look at the bytes, and report such a
+    // copy instead of passing over it in silence.
+    m_unreadableNames.clear();
+    DIR* dir = ::opendir(QFile::encodeName(m_folder).constData());
+    if (!dir)
+        return;
+    const QByteArray data = QFile::encodeName(m_dataName);
+    const QByteArray stem = data.endsWith(".xml") ? data.chopped(4) : data;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (QString::fromUtf8(name).toUtf8() == name || !name.startsWith(stem) ||
+            !name.endsWith(".xml") || !name.contains("conflict"))
+            continue;
+        const QString shown = m_folder + QLatin1Char('/') + ShownName(name);
+        m_unreadableNames.insert(shown);
+        present.insert(shown);
+    }
+    ::closedir(dir);
 }
 
 std::vector<std::string>
@@ -333,7 +410,7 @@ QStringList ConflictCopies::Finish()
             continue;
         }
         if (copy.conflicts.empty()) {
-            if (!QDir(m_folder).mkpath(MergedFolderName()) || !MoveInto(copy.path, mergedFolder)) {
+            if (!MakeRealFolder(mergedFolder) || !MoveInto(copy.path, mergedFolder)) {
                 problems << ConflictCopiesText::tr(
                                 "The conflict copy \"%1\" is merged but could not be moved into "
                                 "\"%2\".")
@@ -353,7 +430,8 @@ QStringList ConflictCopies::Finish()
             for (const std::string& day : copy.done)
                 text += day + '\n';
             QString error;
-            copy.doneWritten = AtomicFile::Write(copy.DonePath(), text, &error);
+            copy.doneWritten =
+                AtomicFile::Write(copy.DonePath(), text, &error, AtomicFile::Links::Refuse);
             copy.stuck = !copy.doneWritten;
             if (!copy.doneWritten)
                 problems << ConflictCopiesText::tr("Could not note the merged days of \"%1\": %2")

@@ -112,9 +112,12 @@ public:
 private:
     struct Copy;
     void ReadDone(Copy& copy) const;
+    void ListUnreadableNames(std::set<QString>& present);
 
     QString m_folder;
     QString m_dataName;
     FileStamp m_folderStamp;
     std::map<QString, std::unique_ptr<Copy>> m_copies;
+    // Copies whose names are no valid UTF-8, as shown: reported, never read.
+    std::set<QString> m_unreadableNames;
 };

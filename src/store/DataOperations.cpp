@@ -16,9 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,14 +71,36 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
         return false;
     }
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.constData(), "r"));
+    // Only a day file itself: never one through a link (which may reach
+    // anywhere), nor a FIFO, which would hang the import.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat st
+    {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
+        if (fd >= 0)
+            ::close(fd);
+        result.skipped
+            << (fd < 0 && code == ELOOP
+                    ? DataOperationsText::tr("%1: a symbolic link, skipped").arg(name)
+                : fd < 0 ? QStringLiteral("%1: %2").arg(name,
+                                                        QString::fromLocal8Bit(std::strerror(code)))
+                         : DataOperationsText::tr("%1: not a regular file, skipped").arg(name));
+        return false;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "r"));
     if (!file) {
+        ::close(fd);
         result.skipped << QStringLiteral("%1: %2").arg(
             name, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     const std::string dayKey = key.toStdString();
-    bool added = false;
+    // The day is stored once with all its lines: adding them one by one
+    // costs a copy of the day each, which made a long file take minutes.
+    std::vector<std::string> clocks = store.DayClocks(dayKey).value_or(std::vector<std::string>{});
+    const std::size_t before = clocks.size();
+    std::vector<int> lines;
     // Old releases read lines into a buffer of 260 bytes: a longer line counts
     // as several, and so it does here.
     char line[260];
@@ -86,13 +111,25 @@ bool ImportDayFile(const QString& folder, const QString& key, CXmlDataHandler& s
         // The day's file gives the clock time, in the form the store writes;
         // no date comes into it, so 02:30 stays 02:30 on any day.
         const std::optional<ClockNumbers> clock = ReadClock(text);
-        if (!clock || !store.AddClock(dayKey, FormatClockNumbers(*clock))) {
+        if (!clock) {
             ++result.linesSkipped;
             result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(lineNumber);
             continue;
         }
-        ++result.entriesImported;
-        added = true;
+        clocks.push_back(FormatClockNumbers(*clock));
+        lines.push_back(lineNumber);
+    }
+    bool added = false;
+    if (clocks.size() > before) {
+        if (store.StoreDayClocks(dayKey, clocks)) {
+            result.entriesImported += static_cast<int>(clocks.size() - before);
+            added = true;
+        } else {
+            for (const int number : lines) {
+                ++result.linesSkipped;
+                result.skipped << DataOperationsText::tr("%1, line %2").arg(name).arg(number);
+            }
+        }
     }
     if (std::ferror(file.get()))
         result.skipped
@@ -110,6 +147,12 @@ QString DefaultBackupFileName()
 
 StoreResult BackupData(const QString& dataFolder, const QString& target)
 {
+    // A folder that is a file holds no data file: a backup of it would be an
+    // empty store, told as a success.
+    if (const QFileInfo folder(dataFolder); folder.exists() && !folder.isDir())
+        return StoreResult::Failure(
+            DataOperationsText::tr("the data folder %1 is not a folder; no backup was written")
+                .arg(Native(dataFolder)));
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
         return RefuseUnreadable(store, DataOperationsText::tr("no backup was written"));
@@ -119,10 +162,17 @@ StoreResult BackupData(const QString& dataFolder, const QString& target)
             DataOperationsText::tr("%1 is the data file itself; choose another file for the backup")
                 .arg(Native(target)));
     QString error;
-    if (!AtomicFile::Write(target, store.SerializedDocument(), &error))
+    QString notDurable;
+    if (!AtomicFile::Write(target, store.SerializedDocument(), &error, AtomicFile::Links::Follow,
+                           &notDurable))
         return StoreResult::Failure(
             DataOperationsText::tr("cannot write %1: %2").arg(Native(target), error));
-    return {};
+    StoreResult result;
+    if (!notDurable.isEmpty())
+        result.messages << DataOperationsText::tr(
+                               "The backup was written, but may not be safe on the disk yet (%1).")
+                               .arg(notDurable);
+    return result;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "DaysOffFile.h"
 
 #include "AtomicFile.h"
+#include "PlainFile.h"
 #include "SaveLock.h"
 #include "XmlCheck.h"
 
@@ -42,17 +43,21 @@ QString UnreadableText(const QString& path, const QString& reason)
 StoreResult ReadFile(const QString& path, DaysOff& marks)
 {
     marks = {};
-    QFile file(path);
-    if (!file.exists())
+    // Missing only when the system says so: a file that could not even be
+    // looked at (an I/O error) read as no marks would be written over with
+    // the one new mark. A FIFO in its place is refused, never waited on.
+    QByteArray bytes;
+    QString reason;
+    switch (PlainFile::ReadAll(path, XmlCheck::kMaxFileSize, bytes, reason)) {
+    case PlainFile::Read::Missing:
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return StoreResult::Failure(UnreadableText(path, file.errorString()));
-    if (file.size() > static_cast<qint64>(XmlCheck::kMaxFileSize))
-        return StoreResult::Failure(
-            UnreadableText(path, DaysOffFileText::tr("the file is too large")));
-    const QByteArray bytes = file.read(static_cast<qint64>(XmlCheck::kMaxFileSize) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return StoreResult::Failure(UnreadableText(path, file.errorString()));
+    case PlainFile::Read::Failed:
+        return StoreResult::Failure(UnreadableText(
+            path, reason == PlainFile::TooLargeText() ? DaysOffFileText::tr("the file is too large")
+                                                      : reason));
+    case PlainFile::Read::Done:
+        break;
+    }
     const XmlCheck check = CheckXml({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     if (!check)
         return StoreResult::Failure(UnreadableText(path, QString::fromStdString(check.reason)));
@@ -178,11 +183,17 @@ StoreResult ChangeDaysOff(const QString& dataFolder,
         return {};
     }
     QString error;
-    if (!AtomicFile::Write(path, Serialize(changed), &error))
+    QString notDurable;
+    if (!AtomicFile::Write(path, Serialize(changed), &error, AtomicFile::Links::Follow,
+                           &notDurable))
         return StoreResult::Failure(error.isEmpty() ? failure
                                                     : failure + QLatin1Char('\n') + error);
     marks = changed;
     StoreResult result;
+    if (!notDurable.isEmpty())
+        result.messages << DaysOffFileText::tr(
+                               "The days off were saved, but may not be safe on the disk yet (%1).")
+                               .arg(notDurable);
     // Under the lock still, after the marks are safe.
     if (const QString unwritten = ChangeJournal::Append(dataFolder, records); !unwritten.isEmpty())
         result.messages << ChangeJournal::UnwrittenText(unwritten);

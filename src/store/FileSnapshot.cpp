@@ -144,6 +144,13 @@ QString PlaceBeside(const QString& path, const QString& label, const QString& st
 QString KeepAside(const QString& path, const QString& stamp)
 {
     const QByteArray from = QFile::encodeName(path);
+    struct stat st
+    {};
+    // A damaged file keeps its place until the new one replaces it: a second
+    // name first, so that no moment (a kill, a failed save) leaves no data file.
+    if (::lstat(from.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return KeepCopy(path, QStringLiteral("unreadable"), stamp);
+    // Something else in the file's place (a folder) is moved out of the way.
     return PlaceBeside(path, QStringLiteral("unreadable"), stamp, [&from](const QByteArray& to) {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) ==
             0)
@@ -152,9 +159,9 @@ QString KeepAside(const QString& path, const QString& stamp)
             return errno;
         // A file system without the no-replace rename: check first. The lock
         // of the data file keeps other copies of the program out meanwhile.
-        struct stat st
+        struct stat there
         {};
-        if (::lstat(to.constData(), &st) == 0)
+        if (::lstat(to.constData(), &there) == 0)
             return EEXIST;
         return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
     });

@@ -52,9 +52,11 @@ struct FileSnapshot
 // Reads and parses the file unless its bytes match `known`.
 FileSnapshot TakeSnapshot(const QByteArray& path, const Fingerprint& known = {});
 
-// Renames `path` to "<path>.unreadable-<stamp>" (with "-2", "-3", ... when
-// that name is taken; an existing file is never replaced). Returns the new
-// path, or an empty string when the rename failed.
+// Keeps the file at `path` as "<path>.unreadable-<stamp>" (with "-2", "-3",
+// ... when that name is taken; an existing file is never replaced): a second
+// name for a regular file (KeepCopy), which stays where it is until a save
+// replaces it; anything else is renamed. Returns the new path, or an empty
+// string when that failed.
 QString KeepAside(const QString& path, const QString& stamp);
 
 // Gives the file at `path` a second name, "<path>.<label>-<stamp>" (numbered

@@ -1,11 +1,14 @@
 #include "HolidayCalendar.h"
 
 #include "HolidayCalendarReader.h"
+#include "PlainFile.h"
 #include "StoreModules.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -29,12 +32,19 @@ HolidayCalendar ReadHolidayCalendar(const QString& icsPath, QDate from, QDate to
             HolidayCalendarText::tr("The calendar \"%1\" cannot be read: %2").arg(shown, reason);
         return calendar;
     };
-    QFile file(icsPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    if (file.size() > kMaxFileSize)
-        return fail(HolidayCalendarText::tr("the file is too large"));
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    // A FIFO given as the calendar is refused, never waited on.
+    QByteArray bytes;
+    QString unread;
+    switch (PlainFile::ReadAll(icsPath, kMaxFileSize, bytes, unread)) {
+    case PlainFile::Read::Missing:
+        return fail(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    case PlainFile::Read::Failed:
+        return fail(unread == PlainFile::TooLargeText()
+                        ? HolidayCalendarText::tr("the file is too large")
+                        : unread);
+    case PlainFile::Read::Done:
+        break;
+    }
     if (bytes.contains('\0'))
         return fail(HolidayCalendarText::tr("it is not an iCalendar file"));
 

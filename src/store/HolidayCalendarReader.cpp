@@ -63,15 +63,23 @@ private:
     std::map<QDate, QString> m_days;
 };
 
+enum class Added
+{
+    Ok,
+    NoStart,
+    // The rule of repetition gives no date at all (February the 30th).
+    NoDate
+};
+
 // An all-day event, with its recurrences. Timed events are not holidays and
-// are passed over. False when the event's start cannot be read.
-bool AddEvent(icalcomponent* event, QDate from, Collector& days)
+// are passed over.
+Added AddEvent(icalcomponent* event, QDate from, Collector& days)
 {
     const icaltimetype start = icalcomponent_get_dtstart(event);
     if (icaltime_is_null_time(start) || !DateOf(start).isValid())
-        return false;
+        return Added::NoStart;
     if (!start.is_date)
-        return true;
+        return Added::Ok;
     const QDate first = DateOf(start);
     // DTEND is the day after the last; without it (or a DURATION) one day.
     qint64 length = 1;
@@ -83,12 +91,12 @@ bool AddEvent(icalcomponent* event, QDate from, Collector& days)
     icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
     if (!rule) {
         days.Add(first, length, summary);
-        return true;
+        return Added::Ok;
     }
     const std::unique_ptr<icalrecur_iterator, IteratorDeleter> occurrences(
         icalrecur_iterator_new(icalproperty_get_rrule(rule), start));
     if (!occurrences)
-        return false;
+        return Added::NoDate;
     for (int count = 0; count < kMaxOccurrences; ++count) {
         const icaltimetype next = icalrecur_iterator_next(occurrences.get());
         if (icaltime_is_null_time(next))
@@ -102,7 +110,7 @@ bool AddEvent(icalcomponent* event, QDate from, Collector& days)
         if (date > days.Last())
             break;
     }
-    return true;
+    return Added::Ok;
 }
 
 } // namespace
@@ -126,22 +134,34 @@ bool ReadHolidayEvents(const QByteArray& bytes, QDate from, QDate to,
     int events = 0;
     const auto add = [&](icalcomponent* event) {
         ++events;
-        return AddEvent(event, from, collected);
+        const Added added = AddEvent(event, from, collected);
+        if (added == Added::Ok)
+            return true;
+        const char* summary = icalcomponent_get_summary(event);
+        const QString name = QString::fromUtf8(summary ? summary : "");
+        if (added == Added::NoDate) {
+            const icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+            const char* text = rule ? icalproperty_get_value_as_string(rule) : nullptr;
+            reason = HolidayCalendarReaderText::tr(
+                         "the event \"%1\" repeats by a rule that gives no date: %2")
+                         .arg(name, QString::fromUtf8(text ? text : ""));
+        } else {
+            reason =
+                kind == ICAL_VEVENT_COMPONENT && event == root.get()
+                    ? HolidayCalendarReaderText::tr("an event has no start date that can be read")
+                    : HolidayCalendarReaderText::tr(
+                          "the event \"%1\" has no start date that can be read")
+                          .arg(name);
+        }
+        return false;
     };
-    if (kind == ICAL_VEVENT_COMPONENT) {
-        if (!add(root.get()))
-            return fail(
-                HolidayCalendarReaderText::tr("an event has no start date that can be read"));
-    }
+    if (kind == ICAL_VEVENT_COMPONENT && !add(root.get()))
+        return false;
     for (icalcomponent* event =
              icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
          event; event = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
-        if (!add(event)) {
-            const char* summary = icalcomponent_get_summary(event);
-            return fail(
-                HolidayCalendarReaderText::tr("the event \"%1\" has no start date that can be read")
-                    .arg(QString::fromUtf8(summary ? summary : "")));
-        }
+        if (!add(event))
+            return false;
     }
     if (events == 0)
         return fail(HolidayCalendarReaderText::tr("it holds no events"));

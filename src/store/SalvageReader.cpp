@@ -138,6 +138,11 @@ void OnError(void* context, xmlErrorPtr error)
         ++static_cast<SaxState*>(context)->errors;
 }
 
+// The encoding and I/O layers report through the generic handler, which
+// prints to standard error ahead of the program's own words: what counts
+// comes through OnError.
+void IgnoreGeneric(void*, const char*, ...) {}
+
 } // namespace
 
 SalvageResult RecoverDays(const std::string& bytes)
@@ -165,7 +170,9 @@ SalvageResult RecoverDays(const std::string& bytes)
     // Nothing from the network; the parser's default limits on size and
     // nesting stay. Messages go to OnError only.
     xmlCtxtUseOptions(context, XML_PARSE_RECOVER | XML_PARSE_NONET);
+    xmlSetGenericErrorFunc(nullptr, IgnoreGeneric);
     xmlParseChunk(context, bytes.data(), static_cast<int>(bytes.size()), 1);
+    xmlSetGenericErrorFunc(nullptr, nullptr);
     xmlFreeParserCtxt(context);
     if (state.inDay)
         state.EndDay(false);

@@ -1,6 +1,9 @@
 #include "SaveLock.h"
 
+#include "PlainFile.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -81,7 +84,9 @@ bool SaveLock::TryLock(bool& busy)
     if (m_fd < 0) {
         // Read-only is enough for flock, and opens a lock file whose write
         // permission a sync tool took away.
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        // Never through a link, nor on a FIFO: a lock planted in a synced
+        // folder must not create files elsewhere, nor hang.
+        m_fd = PlainFile::OpenForAppend(m_path, O_RDONLY, 0666, m_openError);
         if (m_fd < 0)
             return false;
     }
@@ -143,6 +148,20 @@ bool SaveLock::Acquire(std::chrono::milliseconds timeout)
 
 QString SaveLock::FailureReason() const
 {
+    if (!m_openError.isEmpty()) {
+        // The folder missing or no folder at all is what the user must know.
+        const QFileInfo folder(QFileInfo(m_path).path());
+        if (!folder.isDir())
+            return QCoreApplication::translate("CXmlDataHandler",
+                                               "The folder \"%1\" cannot be written: %2")
+                .arg(QDir::toNativeSeparators(folder.filePath()),
+                     folder.exists()
+                         ? QCoreApplication::translate("CXmlDataHandler", "it is not a folder")
+                         : QCoreApplication::translate("CXmlDataHandler", "it does not exist"));
+        return QCoreApplication::translate("CXmlDataHandler",
+                                           "The lock file \"%1\" cannot be opened: %2")
+            .arg(QDir::toNativeSeparators(m_path), m_openError);
+    }
     if (!m_busy)
         return {};
     return QCoreApplication::translate("CXmlDataHandler",

@@ -49,5 +49,7 @@ private:
 #endif
     bool m_locked = false;
     bool m_busy = false;
+    // Why the lock file could not be opened, when it could not.
+    QString m_openError;
     std::unique_lock<std::timed_mutex> m_inProcess;
 };

@@ -1,10 +1,15 @@
 #include "WorkbookExport.h"
 
+#include "AtomicFile.h"
 #include "ExportTestSupport.h"
 #include "FakeClock.h"
 #include "TestHome.h"
+#include "TextExport.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +148,61 @@ TEST_F(WorkbookExportTest, twoRunsGiveTheSameBytesAndAnUnwritablePathIsAFailure)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("cannot write ") + below))
         << result.error.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every step of writing an export failed in turn: the file that was there
+// stays whole, or the new one is in place whole, and the answer says which.
+TEST_F(WorkbookExportTest, everyStepOfAnExportFailed_leavesTheOldFileOrTheNewOneAndSaysWhich)
+{
+    const QString path = m_folder.File(QStringLiteral("out"));
+    const std::vector<std::pair<const char*, std::function<ExportResult()>>> writers = {
+        {"text",
+         [&] {
+             return WriteExportFile(path, "2009-03-02\t08:01\n");
+         }},
+        {"workbook",
+         [&] {
+             return WriteWorkbook(path, m_example, ExampleDays(), {});
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(m_folder.Write(QStringLiteral("out"), "last week's"));
+        int points = 0;
+        AtomicFile::SetFaultHook([&points](AtomicFile::Step) { return ++points, 0; });
+        ASSERT_TRUE(write().ok);
+        AtomicFile::SetFaultHook({});
+        const QByteArray written = m_folder.Read(QStringLiteral("out"));
+        ASSERT_GT(points, 4);
+        for (int n = 1; n <= points; ++n) {
+            ASSERT_TRUE(m_folder.Write(QStringLiteral("out"), "last week's"));
+            int seen = 0;
+            AtomicFile::Step failed{};
+            AtomicFile::SetFaultHook([&](AtomicFile::Step step) {
+                if (++seen != n)
+                    return 0;
+                failed = step;
+                return step == AtomicFile::Step::Write ? ENOSPC : EIO;
+            });
+            const ExportResult result = write();
+            AtomicFile::SetFaultHook({});
+            SCOPED_TRACE(AtomicFile::StepName(failed));
+            const QByteArray now = m_folder.Read(QStringLiteral("out"));
+            EXPECT_TRUE(now == "last week's" || now == written) << n;
+            EXPECT_EQ(result.ok, now == written) << n << ": " << result.error.toStdString();
+            if (!result.ok) {
+                EXPECT_TRUE(result.error.startsWith(QStringLiteral("cannot write ") + path +
+                                                    QStringLiteral(": ")))
+                    << result.error.toStdString();
+            }
+            EXPECT_EQ(QDir(m_folder.Path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("out")});
+        }
+    }
 }
 
 } // namespace

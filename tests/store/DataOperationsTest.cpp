@@ -262,7 +262,8 @@ TEST_F(DataOperationsTest, legacyImportWritesNothingWhenTheDataCannotTakeIt)
     ScopedFault fault(AtomicFile::Step::Rename, EIO);
     result = ImportLegacyData(Legacy(), m_folder.Path());
     EXPECT_FALSE(result.saved);
-    EXPECT_EQ(result.saved.messages.value(0), kFailure);
+    EXPECT_EQ(result.saved.messages.value(0),
+              kFailure + QStringLiteral("\nrename: Input/output error"));
     EXPECT_EQ(result.entriesImported, 0);
     EXPECT_FALSE(QFile::exists(DataFile()));
 }

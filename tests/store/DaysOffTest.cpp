@@ -161,6 +161,20 @@ TEST(HolidayCalendarTest, errorsNameTheFile)
     EXPECT_TRUE(words.error.startsWith(QStringLiteral("The calendar \"%1\" cannot be read: ")
                                            .arg(folder.File(QStringLiteral("notes.ics")))))
         << words.error.toStdString();
+
+    // A rule that can give no date is named as such, not as a missing start.
+    ASSERT_TRUE(folder.Write(QStringLiteral("feb30.ics"),
+                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:H\r\n"
+                             "DTSTART;VALUE=DATE:20240101\r\n"
+                             "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"
+                             "END:VEVENT\r\nEND:VCALENDAR\r\n"));
+    const HolidayCalendar never = ReadHolidayCalendar(folder.File(QStringLiteral("feb30.ics")),
+                                                      Day("2026-01-01"), Day("2026-12-31"));
+    EXPECT_FALSE(never.ok);
+    EXPECT_TRUE(
+        never.error.endsWith(QStringLiteral(": the event \"H\" repeats by a rule that gives no "
+                                            "date: FREQ=YEARLY;BYMONTHDAY=30;BYMONTH=2")))
+        << never.error.toStdString();
 }
 
 } // namespace

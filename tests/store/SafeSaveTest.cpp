@@ -1,3 +1,4 @@
+#include "Salvage.h"
 #include "StoreTestSupport.h"
 
 #include <QSysInfo>
@@ -5,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <random>
@@ -99,23 +101,23 @@ protected:
 TEST_F(SafeSaveTest, failingStep_leavesTheOldFileWholeAndALaterSaveWorks)
 {
     using Step = AtomicFile::Step;
-    for (const Step step :
-         {Step::Open, Step::Write, Step::Flush, Step::Close, Step::Rename, Step::FolderFlush}) {
+    for (const Step step : {Step::Open, Step::Write, Step::Flush, Step::Close, Step::Rename}) {
         SCOPED_TRACE(AtomicFile::StepName(step));
         ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
         CXmlDataHandler handler(m_folder.Path());
         ASSERT_TRUE(handler.StoreDay("2009-02-18", Times({"08:00"})));
         {
-            const ScopedFault fault(step, step == Step::Write ? ENOSPC : EIO);
+            const int error = step == Step::Write ? ENOSPC : EIO;
+            const ScopedFault fault(step, error);
             const StoreResult saved = handler.SaveFile();
             EXPECT_FALSE(saved);
-            EXPECT_EQ(saved.messages, QStringList{kFailure});
+            // The system's reason, not only that it failed.
+            EXPECT_EQ(saved.messages, QStringList{kFailure + QLatin1Char('\n') +
+                                                  QLatin1StringView(AtomicFile::StepName(step)) +
+                                                  QStringLiteral(": ") +
+                                                  QString::fromLocal8Bit(std::strerror(error))});
         }
-        // Up to the rename the old file is untouched; a failing folder flush
-        // comes after it, when the new file is in place, whole.
-        EXPECT_EQ(DataBytes(), step == Step::FolderFlush
-                                   ? QByteArray::fromStdString(handler.SerializedDocument())
-                                   : Fixture("store-example.xml"));
+        EXPECT_EQ(DataBytes(), Fixture("store-example.xml"));
         EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(u' ').toStdString();
         EXPECT_EQ(Day(handler, "2009-02-18"), Clocks{"08:00"});
 
@@ -123,6 +125,129 @@ TEST_F(SafeSaveTest, failingStep_leavesTheOldFileWholeAndALaterSaveWorks)
         CXmlDataHandler reader(m_folder.Path());
         EXPECT_EQ(Day(reader, "2009-02-18"), Clocks{"08:00"});
         EXPECT_EQ(Day(reader, "2009-02-17"), Clocks{"07:58"});
+    }
+}
+
+// The folder flush comes after the rename, when the new file is in place:
+// the save counts, with a word that it may not be durable yet, and saving
+// again changes nothing (a retry after a reported failure punched twice).
+TEST_F(SafeSaveTest, failingFolderFlush_countsTheSaveAndSaysItMayNotBeDurable)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    CXmlDataHandler handler(m_folder.Path());
+    ASSERT_TRUE(handler.StoreDay("2009-02-18", Times({"08:00"})));
+    StoreResult saved;
+    {
+        const ScopedFault fault(AtomicFile::Step::FolderFlush, EIO);
+        saved = handler.SaveFile();
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(saved.messages,
+              QStringList{QStringLiteral("The change was saved, but may not be safe on the disk "
+                                         "yet (folder flush: Input/output error).")});
+    EXPECT_EQ(DataBytes(), QByteArray::fromStdString(handler.SerializedDocument()));
+    EXPECT_TRUE(Leftovers().isEmpty()) << Leftovers().join(u' ').toStdString();
+    CXmlDataHandler reader(m_folder.Path());
+    EXPECT_EQ(Day(reader, "2009-02-18"), Clocks{"08:00"});
+}
+
+// What a save finds in the file's place before it writes. Every refusal
+// leaves the thing there as it was; root (as the tests run) is refused too.
+TEST_F(SafeSaveTest, targetThatIsNoPlainWritableFile_isRefusedAndLeftAsItWas)
+{
+    const QByteArray target = QFile::encodeName(m_folder.File(QStringLiteral("target")));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> make;
+        AtomicFile::Links links;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [&] { ::mkfifo(target.constData(), 0644); }, AtomicFile::Links::Follow,
+         QStringLiteral("it is not a regular file")},
+        {"a folder", [&] { ::mkdir(target.constData(), 0755); }, AtomicFile::Links::Follow,
+         QStringLiteral("it is a folder")},
+        {"a read-only file",
+         [&] {
+             ASSERT_TRUE(m_folder.Write(QStringLiteral("target"), "old"));
+             ::chmod(target.constData(), 0444);
+         },
+         AtomicFile::Links::Follow, QStringLiteral("the file is read-only")},
+        {"a link to nothing", [&] { ::symlink("nowhere", target.constData()); },
+         AtomicFile::Links::Follow,
+         QStringLiteral("it is a symbolic link to a file that does not exist")},
+        {"a link where none is followed",
+         [&] {
+             ASSERT_TRUE(m_folder.Write(QStringLiteral("elsewhere"), "old"));
+             ::symlink("elsewhere", target.constData());
+         },
+         AtomicFile::Links::Refuse,
+         QStringLiteral("it is a symbolic link, which is never written through")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.make();
+        struct stat before
+        {};
+        ASSERT_EQ(::lstat(target.constData(), &before), 0);
+        QString error;
+        EXPECT_FALSE(AtomicFile::Write(QFile::decodeName(target), "new", &error, test.links));
+        EXPECT_EQ(error, test.reason);
+        struct stat after
+        {};
+        ASSERT_EQ(::lstat(target.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(m_folder.Read(QStringLiteral("elsewhere")),
+                  test.links == AtomicFile::Links::Refuse ? QByteArray("old") : QByteArray());
+        QDir(m_folder.Path()).removeRecursively();
+        QDir().mkpath(m_folder.Path());
+    }
+}
+
+TEST_F(SafeSaveTest, save_keepsTheFilesPermissionsAndOwner)
+{
+    ASSERT_TRUE(WriteData(Fixture("store-example.xml")));
+    const QByteArray path = QFile::encodeName(DataFile());
+    ASSERT_EQ(::chmod(path.constData(), 0600), 0);
+    // Another owner than the one saving, where the system lets us make one.
+    const bool chowned = ::chown(path.constData(), 4321, 4321) == 0;
+    CXmlDataHandler handler(m_folder.Path());
+    ASSERT_TRUE(handler.StoreDay("2009-02-18", Times({"08:00"})));
+    ASSERT_TRUE(handler.SaveFile());
+    struct stat st
+    {};
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    if (chowned) {
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4321u);
+    }
+}
+
+// Salvaging writes over a damaged file: at every moment of that save (a kill
+// stops it where a failing step does) there is a data file, the damaged one
+// or the new one.
+TEST_F(SafeSaveTest, salvageStoppedAtAnyStep_neverLeavesNoDataFile)
+{
+    using Step = AtomicFile::Step;
+    for (const Step step : {Step::Open, Step::Write, Step::Flush, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(AtomicFile::StepName(step));
+        QDir(m_folder.Path()).removeRecursively();
+        QDir().mkpath(m_folder.Path());
+        ASSERT_TRUE(WriteData("<TimeList><Date Date=\"2026-12-14\"><Time>08:00</Time>"
+                              "</Date><Date Date=\"2026-12-15\"><Ti"));
+        const QByteArray damaged = DataBytes();
+        CXmlDataHandler handler(m_folder.Path());
+        ASSERT_TRUE(handler.IsDataFileUnreadable());
+        SalvageResult salvaged = SalvageDataFile(DataFile());
+        ASSERT_TRUE(handler.AdoptSalvaged(salvaged));
+        {
+            const ScopedFault fault(step, EIO);
+            EXPECT_FALSE(handler.SaveFile());
+        }
+        EXPECT_EQ(DataBytes(), damaged);
     }
 }
 

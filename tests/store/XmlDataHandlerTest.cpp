@@ -111,18 +111,27 @@ TEST_F(XmlDataHandlerTest, timeOutOfRange_throwsNamingDayAndText)
     EXPECT_EQ(DataBytes(), Fixture("store-bad-times.xml"));
 }
 
-TEST_F(XmlDataHandlerTest, fileWithoutTimeList_hasNoDaysAndTakesNone)
+// Well-formed XML of another kind (or a path given by mistake) is no data
+// file: it cannot be read, is never written over, and a save keeps it aside
+// as any unreadable file.
+TEST_F(XmlDataHandlerTest, fileWithoutTimeList_cannotBeReadAndIsKept)
 {
     const QByteArray foreign =
         "<Other><Date value=\"2009-02-16\"><Time>08:00</Time></Date></Other>";
     ASSERT_TRUE(WriteData(foreign));
     CXmlDataHandler handler(m_folder.Path());
+    EXPECT_TRUE(handler.IsDataFileUnreadable());
+    EXPECT_EQ(handler.LastLoad().messages,
+              QStringList{QStringLiteral("The data file \"") + DataFile() +
+                          QStringLiteral("\" cannot be read: it holds no \"TimeList\" element")});
     Moment moment = 0;
     EXPECT_FALSE(handler.GetFirstTime("2009-02-16", moment));
-    EXPECT_FALSE(handler.StoreDay("2009-02-16", Times({"09:00"})));
-    EXPECT_FALSE(handler.AddTime("2009-02-16", ParseClock("09:00")));
-    EXPECT_FALSE(handler.DeleteDay("2009-02-16"));
-    EXPECT_EQ(handler.SerializedDocument(), foreign.toStdString());
+    EXPECT_EQ(DataBytes(), foreign);
+
+    ASSERT_TRUE(handler.StoreDay("2009-02-17", Times({"09:00"})));
+    ASSERT_TRUE(handler.SaveFile());
+    EXPECT_EQ(m_folder.Read(QStringLiteral("ClockmarkData.xml.unreadable-20261215-081500")),
+              foreign);
 }
 
 // ---- Writing ---------------------------------------------------------------
@@ -345,17 +354,27 @@ TEST_F(XmlDataHandlerTest, savingWhereThePathCannotBe_failsWithTheMessage)
 {
     ASSERT_TRUE(m_folder.Write(QStringLiteral("plain"), "not a folder"));
     const QString tooLong = m_folder.Path() + QLatin1Char('/') + QString(260, QLatin1Char('x'));
-    const QString cases[] = {
-        m_folder.File(QStringLiteral("missing")),
-        m_folder.File(QStringLiteral("plain")), // a regular file
-        m_folder.File(QStringLiteral("plain/below")), tooLong, QString(),
+    // The reason follows the failure, naming the folder.
+    const auto folderText = [](const QString& folder, const char* why) -> QString {
+        return kFailure + QStringLiteral("\nThe folder \"") + folder +
+               QStringLiteral("\" cannot be written: ") + QLatin1StringView(why);
     };
-    for (const QString& folder : cases) {
+    const std::pair<QString, QString> cases[] = {
+        {m_folder.File(QStringLiteral("missing")),
+         folderText(m_folder.File(QStringLiteral("missing")), "it does not exist")},
+        {m_folder.File(QStringLiteral("plain")), // a regular file
+         folderText(m_folder.File(QStringLiteral("plain")), "it is not a folder")},
+        {m_folder.File(QStringLiteral("plain/below")),
+         folderText(m_folder.File(QStringLiteral("plain/below")), "it does not exist")},
+        {tooLong, kFailure},
+        {QString(), kFailure},
+    };
+    for (const auto& [folder, message] : cases) {
         CXmlDataHandler handler(folder);
         ASSERT_TRUE(handler.StoreDay("2009-02-16", Times({"08:00"}))) << folder.toStdString();
         const StoreResult saved = handler.SaveFile();
         EXPECT_FALSE(saved) << folder.toStdString();
-        EXPECT_EQ(saved.messages, QStringList{kFailure}) << folder.toStdString();
+        EXPECT_EQ(saved.messages, QStringList{message}) << folder.toStdString();
         // The change stays in memory.
         EXPECT_EQ(Day(handler, "2009-02-16"), Clocks{"08:00"});
         if (!folder.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "TimeText.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <algorithm>
 #include <ostream>
 
@@ -72,5 +73,11 @@ CommandResult CmdAway(const CActivityJournal& journal, QDate day, Moment now, st
                    .arg(day.toString(Qt::ISODate))
                    .toStdString()
             << '\n';
-    return CommandResult::Success();
+    CommandResult result = CommandResult::Success();
+    for (const QString& name : journal.CutFiles())
+        result.notes << CommandLineText::tr("the activity journal %1 is larger than %2 MiB; only "
+                                            "its newest events were read")
+                            .arg(QDir::toNativeSeparators(journal.Folder() + u'/' + name))
+                            .arg(CActivityJournal::kMaxMonthBytes >> 20);
+    return result;
 }

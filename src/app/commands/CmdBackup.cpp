@@ -6,5 +6,7 @@ CommandResult CmdBackup(const QString& dataFolder, const QString& target)
     const StoreResult written = BackupData(dataFolder, target);
     if (!written)
         return CommandResult::DataError(written.messages.join(QLatin1Char(' ')));
-    return CommandResult::Success();
+    CommandResult result = CommandResult::Success();
+    result.notes = written.messages;
+    return result;
 }

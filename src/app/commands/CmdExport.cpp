@@ -9,6 +9,7 @@
 #include "WorkbookExport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -98,7 +99,11 @@ CommandResult CmdExport(const std::map<std::string, std::string>& options,
     {
         CXmlDataHandler store(settings.dataPath);
         std::vector<ExportDay> days;
-        if (store.IsDataFileUnreadable()) {
+        if (const QFileInfo folder(settings.dataPath); folder.exists() && !folder.isDir()) {
+            result = CommandResult::DataError(
+                CommandLineText::tr("the data folder %1 is not a folder; nothing was exported")
+                    .arg(QDir::toNativeSeparators(settings.dataPath)));
+        } else if (store.IsDataFileUnreadable()) {
             result = RefuseDamagedFile(store, CommandLineText::tr("nothing was exported"));
         } else {
             try {

@@ -31,5 +31,7 @@ CommandResult CmdHistory(const QString& dataFolder, const std::string& from, con
                    .toStdString()
             << '\n';
     }
-    return CommandResult::Success();
+    CommandResult result = CommandResult::Success();
+    result.notes = ChangeJournal::OversizedFiles(dataFolder);
+    return result;
 }

@@ -2,6 +2,7 @@
 #include "DailyBackup.h"
 #include "DataOperations.h"
 
+#include <QDir>
 #include <ostream>
 
 CommandResult CmdRestore(const QString& dataFolder, const QString& source, std::ostream& out)
@@ -12,13 +13,22 @@ CommandResult CmdRestore(const QString& dataFolder, const QString& source, std::
     const StoreResult compared = CompareForRestore(dataFolder, source, figures);
     if (!compared)
         return CommandResult::DataError(compared.messages.join(QLatin1Char(' ')));
-    const StoreResult restored = RestoreData(dataFolder, source);
+    QString keptAs;
+    const StoreResult restored = ReplaceData(dataFolder, source, keptAs);
     if (!restored)
         return CommandResult::DataError(restored.messages.join(QLatin1Char(' ')));
     out << figures.Text(source).toStdString() << '\n';
-    for (const QString& message : restored.messages)
-        out << message.toStdString() << '\n';
-    return CommandResult::Success();
+    out << CommandLineText::tr("Data successfully imported!").toStdString() << '\n';
+    if (!keptAs.isEmpty())
+        out << CommandLineText::tr("The data file it replaced was kept as %1.")
+                   .arg(QDir::toNativeSeparators(keptAs))
+                   .toStdString()
+            << '\n';
+    // What the save has to say besides (a history that could not be
+    // written) goes where every command's warnings go.
+    CommandResult result = CommandResult::Success();
+    result.notes = restored.messages;
+    return result;
 }
 
 CommandResult CmdRestoreBackup(const QString& dataFolder, const std::string& dayKey,

@@ -20,6 +20,20 @@ std::string Clocks(const std::vector<std::string>& clocks)
     return text;
 }
 
+// A name comes from another machine: control characters (an escape
+// sequence, a line break) are shown as \xNN, never sent to the terminal.
+QString Printable(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 } // namespace
 
 CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
@@ -33,7 +47,7 @@ CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
         return CommandResult::Success();
     }
     for (const ConflictCopyState& copy : copies) {
-        const QString name = QFileInfo(copy.path).fileName();
+        const QString name = Printable(QFileInfo(copy.path).fileName());
         QString line;
         if (!copy.readable)
             line =
