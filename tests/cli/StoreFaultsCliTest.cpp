@@ -49,18 +49,13 @@ protected:
         return QString(Outside() + u'/' + QLatin1StringView(name)).toStdString();
     }
 
-    std::map<std::string, std::string> Environment() const
+    CliEnvironment Environment() const
     {
-        return {
-            {"PATH", "/usr/bin:/bin"},
-            {"HOME", Home().toStdString()},
-            {"XDG_CONFIG_HOME", Home().toStdString() + "/.config"},
-            {"XDG_CONFIG_DIRS", m_root.File(QStringLiteral("xdg")).toStdString()},
-            {"TZ", "Europe/Berlin"},
-            {"LANG", "C"},
-            {"CLOCKMARK_MACHINE", "desk"},
-            {"CLOCKMARK_FAKE_NOW", std::to_string(MakeMoment(2024, 6, 3, 10, 0, 30))},
-        };
+        CliEnvironment environment =
+            IsolatedEnvironment(m_root.Path().toStdString(), "Europe/Berlin",
+                                std::to_string(MakeMoment(2024, 6, 3, 10, 0, 30)));
+        environment["CLOCKMARK_MACHINE"] = "desk";
+        return environment;
     }
     CliRun Run(std::vector<std::string> arguments) const
     {
