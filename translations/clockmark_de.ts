@@ -1331,10 +1331,6 @@ siehe „Two machines“ in der Hilfe)</translation>
         <translation>Die Datendatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>CXmlDataHandler: Failure storing time data</source>
-        <translation>CXmlDataHandler: Die Zeitdaten konnten nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>The damaged data file &quot;%1&quot; was kept as &quot;%2&quot;.</source>
         <translation>Die beschädigte Datendatei „%1“ wurde als „%2“ aufbewahrt.</translation>
     </message>
@@ -1369,6 +1365,10 @@ siehe „Two machines“ in der Hilfe)</translation>
     <message>
         <source>The lock file &quot;%1&quot; cannot be opened: %2</source>
         <translation>Die Sperrdatei &quot;%1&quot; kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Failure storing time data</source>
+        <translation>Die Zeitdaten konnten nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

@@ -1331,10 +1331,6 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
         <translation>Le fichier de données « %1 » est illisible : %2</translation>
     </message>
     <message>
-        <source>CXmlDataHandler: Failure storing time data</source>
-        <translation>CXmlDataHandler : échec de l&apos;enregistrement des données</translation>
-    </message>
-    <message>
         <source>The damaged data file &quot;%1&quot; was kept as &quot;%2&quot;.</source>
         <translation>Le fichier de données endommagé « %1 » a été conservé sous « %2 ».</translation>
     </message>
@@ -1369,6 +1365,10 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     <message>
         <source>The lock file &quot;%1&quot; cannot be opened: %2</source>
         <translation>Impossible d’ouvrir le fichier de verrou &quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>Failure storing time data</source>
+        <translation>Échec de l&apos;enregistrement des données</translation>
     </message>
 </context>
 <context>

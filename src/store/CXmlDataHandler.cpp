@@ -68,7 +68,7 @@ private:
 QString FailureText()
 {
     return QCoreApplication::translate("CXmlDataHandler",
-                                       "CXmlDataHandler: Failure storing time data");
+                                       "Failure storing time data");
 }
 
 Moment ParseStoredClock(const std::string& text, const std::string& dayKey)

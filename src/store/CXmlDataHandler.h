@@ -68,7 +68,7 @@ public:
     // Stores the clock texts as they are.
     bool StoreDayClocks(const std::string& dayKey, const std::vector<std::string>& clocks);
     bool DeleteDay(const std::string& dayKey) override;
-    // A failure says "CXmlDataHandler: Failure storing time data", with a
+    // A failure says "Failure storing time data", with a
     // second line when another program holds the lock; a save that kept an
     // unreadable file aside says so.
     StoreResult SaveFile() override;

@@ -37,7 +37,7 @@ StoreResult ReverseChange(CXmlDataHandler& store, const ChangeJournal::Record& r
                              : store.DeleteDay(record.day);
     if (!changed)
         return StoreResult::Failure(QCoreApplication::translate(
-            "CXmlDataHandler", "CXmlDataHandler: Failure storing time data"));
+            "CXmlDataHandler", "Failure storing time data"));
     StoreResult saved = store.SaveFile();
     std::vector<ChangeJournal::Record> records = store.TakeJournalled();
     std::move(records.begin(), records.end(), std::back_inserter(journalled));

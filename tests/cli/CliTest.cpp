@@ -650,7 +650,7 @@ TEST_F(CliTest, dataFolderThatCannotBeWrittenIsAnError)
     ASSERT_TRUE(m_root.Write(QStringLiteral("plain-file"), "x"));
     const std::string below = m_root.File(QStringLiteral("plain-file/data")).toStdString();
     const CliRun run = Run({"--data-path", below, "punch", "--at", "08:00"});
-    EXPECT_EQ(run.err, "clockmark: cannot save 2024-06-03: CXmlDataHandler: Failure storing time "
+    EXPECT_EQ(run.err, "clockmark: cannot save 2024-06-03: Failure storing time "
                        "data The folder \"" +
                            below + "\" cannot be written: it does not exist\n");
     EXPECT_EQ(run.out, "");

@@ -171,7 +171,7 @@ TEST_F(AppCoreTest, changesThatCannotBeMade_failWithTheReasonOrSayNothing)
     EXPECT_FALSE(failed);
     ASSERT_FALSE(failed.messages.isEmpty());
     EXPECT_EQ(failed.messages.front().section(QLatin1Char('\n'), 0, 0),
-              QStringLiteral("CXmlDataHandler: Failure storing time data"));
+              QStringLiteral("Failure storing time data"));
     // The punch stays in the day, to be saved by the next change that can be.
     EXPECT_EQ(core.LedgerOf(core.Today()).Count(), 1);
 }

@@ -29,7 +29,7 @@ public:
     ScopedFault& operator=(const ScopedFault&) = delete;
 };
 
-inline const QString kFailure = QStringLiteral("CXmlDataHandler: Failure storing time data");
+inline const QString kFailure = QStringLiteral("Failure storing time data");
 
 // A data folder and a clock standing at 2026-12-15 08:15:00 in Berlin.
 class StoreTest : public ::testing::Test

@@ -249,7 +249,7 @@ void AppStartupTest::storeFailure_isShownInAMessageBoxTitledWithTheProgramName()
     answer.start();
     RunProgram([](CDesktop&) {});
     QCOMPARE(title, QStringLiteral("Clockmark"));
-    QCOMPARE(text, QStringLiteral("CXmlDataHandler: Failure storing time data\nThe folder \"%1\" "
+    QCOMPARE(text, QStringLiteral("Failure storing time data\nThe folder \"%1\" "
                                   "cannot be written: it is not a folder")
                        .arg(blocker.File(QStringLiteral("file"))));
     QCOMPARE(icon, QMessageBox::Critical);

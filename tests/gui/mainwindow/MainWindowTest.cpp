@@ -506,7 +506,7 @@ void MainWindowTest::sounds_followSaveAndDisableSound()
         QCOMPARE(List()->topLevelItemCount(), 1);
         QCOMPARE(m_sounds, QList<int>{});
         QCOMPARE(answerer.texts,
-                 QStringList{QStringLiteral("CXmlDataHandler: Failure storing time data\nThe "
+                 QStringList{QStringLiteral("Failure storing time data\nThe "
                                             "folder \"%1\" cannot be written: it is not a folder")
                                  .arg(blocker.File(QStringLiteral("file")))});
         m_window.reset();
