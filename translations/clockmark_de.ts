@@ -1620,6 +1620,10 @@ Time to go home?</source>
         <translation>Sie haben %1 und %2 gearbeitet!
 Zeit für den Feierabend?</translation>
     </message>
+    <message>
+        <source>Balance starts on %1</source>
+        <translation>Saldo ab %1</translation>
+    </message>
 </context>
 <context>
     <name>CmdBackups</name>

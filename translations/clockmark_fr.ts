@@ -1620,6 +1620,10 @@ Time to go home?</source>
         <translation>Vous avez travaillé %1 et %2&#xa0;!
 C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
+    <message>
+        <source>Balance starts on %1</source>
+        <translation>Solde à partir du %1</translation>
+    </message>
 </context>
 <context>
     <name>CmdBackups</name>

@@ -84,9 +84,10 @@ struct BalanceSummary
     std::vector<QDate> unreadableDays; // left out of the balance
     bool valid = false;                // false when there is nothing stored yet
     // Today as the day line reads it. Before "Balance since" today's figures
-    // are still told, but the balance does not count them (`today` is 0).
+    // are still told, but the balance does not count them (`today` is 0,
+    // `todayCounted` false: the balance has not started yet).
     DayFigures todayFigures;
-    bool todayCounted = false;
+    bool todayCounted = true;
 };
 
 // A week (ISO, Monday first), a month, a year, or any range, stepped back and

@@ -192,6 +192,11 @@ QString BalanceLineText(const BalanceSummary& balance)
 {
     if (!balance.valid)
         return {};
+    // "Balance since" still to come: nothing is counted yet, and a balance of
+    // 0:00 "since" a later date would read as if it were.
+    if (!balance.todayCounted && balance.since.isValid())
+        return QCoreApplication::translate("Clockmark", "Balance starts on %1")
+            .arg(balance.since.toString(Qt::ISODate));
     return LoadString(IDS_BALANCE_LINE)
         .arg(SignedDurationText(balance.balance), balance.since.toString(Qt::ISODate),
              SignedDurationText(balance.today));

@@ -272,6 +272,10 @@ void CReportWindow::FillTable()
         table->item(totals, column)->setFont(font);
     }
     table->resizeColumnsToContents();
+    // Sizing to the contents sizes the last column too, and leaves it short
+    // of the table's edge; it stretches to the edge again.
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->horizontalHeader()->setStretchLastSection(true);
     if (m_scrollToTop) {
         table->scrollToTop();
         m_scrollToTop = false;

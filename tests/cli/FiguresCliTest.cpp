@@ -189,7 +189,7 @@ const Case kCases[] = {
      {},
      {2024, 6, 3, 13, 0},
      {"balance"},
-     "Balance: 0:00 since 2024-06-10 (today 0:00)\nToday: 4:09 worked of 8:00\n"},
+     "Balance starts on 2024-06-10\nToday: 4:09 worked of 8:00\n"},
 };
 
 class FiguresCliTest : public ::testing::TestWithParam<Case>

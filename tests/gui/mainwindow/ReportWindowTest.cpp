@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -433,6 +434,13 @@ void ReportWindowTest::table_showsTheCoresReport_asTheCommandLineWritesIt()
         }
     }
     QCOMPARE(csvRows, static_cast<int>(expected.days.size()) + 1);
+
+    // A change of the figures fills the table anew; its columns still reach
+    // its right edge.
+    settings.workTime = 7;
+    m_window.Core().SetSettings(settings);
+    QTRY_COMPARE(Minutes(cell(0, W::TargetColumn)), std::optional<int>(7 * 60));
+    QCOMPARE(table->horizontalHeader()->length(), table->viewport()->width());
 }
 
 void ReportWindowTest::savesCsvAndPdf_andTellsWhenItCannot()
