@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     CDesktop desktop(core);
     desktop.Start();
     desktop.Window().show();
-    core.ShowDay(last.addDays(-last.day() + 1).addDays(14));
+    desktop.Window().ShowDay(last.addDays(-last.day() + 1).addDays(14));
     QApplication::processEvents();
     QAction* command = desktop.Actions().Action(CCommandActions::Command::Report);
 
