@@ -205,20 +205,20 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Day on show</source>
+        <translation>Angezeigter Tag</translation>
+    </message>
+    <message>
+        <source>Entries of the day</source>
+        <translation>Buchungen des Tages</translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
     <message>
         <source>&amp;Enter</source>
         <translation>&amp;Stempeln</translation>
-    </message>
-    <message>
-        <source>E&amp;dit	F2</source>
-        <translation>&amp;Bearbeiten	F2</translation>
-    </message>
-    <message>
-        <source>&amp;Delete	Del</source>
-        <translation>&amp;Löschen	Del</translation>
     </message>
     <message>
         <source>Previous day</source>
@@ -235,10 +235,6 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Launch Application Help	F1</source>
-        <translation>Hilfe anzeigen	F1</translation>
     </message>
     <message>
         <source>About...</source>
@@ -279,6 +275,18 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>&amp;History...</source>
         <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Launch Application Help</source>
+        <translation>Hilfe anzeigen</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ Möchten Sie fortfahren?</translation>
         <translation>%1 Buchungen importiert; diese Zeilen enthalten keine Uhrzeit und wurden übersprungen:
 %2</translation>
     </message>
+    <message>
+        <source>Storage folder for application data</source>
+        <translation>Speicherordner für die Anwendungsdaten</translation>
+    </message>
 </context>
 <context>
     <name>CDayOffDlg</name>
@@ -479,14 +491,6 @@ Möchten Sie fortfahren?</translation>
 <context>
     <name>CEntryList</name>
     <message>
-        <source>Edit	F2</source>
-        <translation>Bearbeiten	F2</translation>
-    </message>
-    <message>
-        <source>Delete	Del</source>
-        <translation>Löschen	Del</translation>
-    </message>
-    <message>
         <source>Day off...</source>
         <translation>Freier Tag...</translation>
     </message>
@@ -497,6 +501,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Changed on %1, after the day was over; it was %2</source>
         <translation>Am %1 nachträglich geändert; vorher %2</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -544,6 +556,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Back after the screen was locked, the computer asleep or idle for longer than this while punched IN, offer the time away as a break</source>
         <translation>War während der Arbeitszeit der Bildschirm länger als diese Dauer gesperrt, der Computer im Ruhezustand oder inaktiv, bei der Rückkehr die Abwesenheit als Pause anbieten</translation>
+    </message>
+    <message>
+        <source>Reminder timeout in minutes</source>
+        <translation>Erinnerung nach Minuten</translation>
+    </message>
+    <message>
+        <source>Away threshold in minutes (0 = off)</source>
+        <translation>Abwesenheit ab Minuten (0 = aus)</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Include calculated timespan in export</source>
         <translation>Berechnete Zeitspanne mit exportieren</translation>
+    </message>
+    <message>
+        <source>Layout with the entries in columns</source>
+        <translation>Aufbau mit den Buchungen in Spalten</translation>
+    </message>
+    <message>
+        <source>Layout with the entries in rows</source>
+        <translation>Aufbau mit den Buchungen in Zeilen</translation>
     </message>
 </context>
 <context>
@@ -688,6 +716,22 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>min</source>
         <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Lunchtime in minutes</source>
+        <translation>Mittagspause in Minuten</translation>
+    </message>
+    <message>
+        <source>Workday length in hours</source>
+        <translation>Länge des Arbeitstags in Stunden</translation>
+    </message>
+    <message>
+        <source>Workday length, minutes beyond the hours</source>
+        <translation>Länge des Arbeitstags, Minuten über die Stunden hinaus</translation>
+    </message>
+    <message>
+        <source>Snooze time in minutes</source>
+        <translation>Später erinnern nach Minuten</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1016,18 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>Less than the minimum rest since the day before</source>
         <translation>Mindestruhezeit seit dem Vortag unterschritten</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Report of the period</source>
+        <translation>Bericht des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Chart of the worked time by day</source>
+        <translation>Diagramm der Arbeitszeit je Tag</translation>
+    </message>
 </context>
 <context>
     <name>CRulesSettingsPage</name>
@@ -1075,6 +1131,26 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>Please enter the time as hours and minutes, such as 6:00, or as whole minutes, such as 360.</source>
         <translation>Bitte geben Sie die Zeit in Stunden und Minuten ein, etwa 6:00, oder in ganzen Minuten, etwa 360.</translation>
     </message>
+    <message>
+        <source>First step: more than (H:MM)</source>
+        <translation>Erste Stufe: mehr als (H:MM)</translation>
+    </message>
+    <message>
+        <source>First step: break (min)</source>
+        <translation>Erste Stufe: Pause (min)</translation>
+    </message>
+    <message>
+        <source>Second step: more than (H:MM)</source>
+        <translation>Zweite Stufe: mehr als (H:MM)</translation>
+    </message>
+    <message>
+        <source>Second step: break (min)</source>
+        <translation>Zweite Stufe: Pause (min)</translation>
+    </message>
+    <message>
+        <source>Rounding direction</source>
+        <translation>Rundungsrichtung</translation>
+    </message>
 </context>
 <context>
     <name>CSettingNews</name>
@@ -1085,6 +1161,10 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>Information:</source>
         <translation>Informationen:</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1196,14 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>PLEASE MAKE YOUR DONATION NOW!</source>
         <translation>BITTE SPENDEN SIE JETZT!</translation>
+    </message>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Amount in euros</source>
+        <translation>Betrag in Euro</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1254,10 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>%1 (default)</source>
         <translation>%1 (Vorgabe)</translation>
+    </message>
+    <message>
+        <source>Balance since this day</source>
+        <translation>Saldo seit diesem Tag</translation>
     </message>
 </context>
 <context>
@@ -2571,6 +2663,41 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>it holds no events</source>
         <translation>er enthält keine Termine</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramIcons</name>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>IN entry</source>
+        <translation>Kommen-Buchung</translation>
+    </message>
+    <message>
+        <source>OUT entry</source>
+        <translation>Gehen-Buchung</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>

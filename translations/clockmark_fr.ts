@@ -205,20 +205,20 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir %1</translation>
     </message>
+    <message>
+        <source>Day on show</source>
+        <translation>Jour affiché</translation>
+    </message>
+    <message>
+        <source>Entries of the day</source>
+        <translation>Pointages du jour</translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
     <message>
         <source>&amp;Enter</source>
         <translation>&amp;Pointer</translation>
-    </message>
-    <message>
-        <source>E&amp;dit	F2</source>
-        <translation>&amp;Modifier	F2</translation>
-    </message>
-    <message>
-        <source>&amp;Delete	Del</source>
-        <translation>&amp;Supprimer	Del</translation>
     </message>
     <message>
         <source>Previous day</source>
@@ -235,10 +235,6 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Paramètres...</translation>
-    </message>
-    <message>
-        <source>Launch Application Help	F1</source>
-        <translation>Aide de l&apos;application	F1</translation>
     </message>
     <message>
         <source>About...</source>
@@ -279,6 +275,18 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>&amp;History...</source>
         <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Launch Application Help</source>
+        <translation>Aide de l&apos;application</translation>
     </message>
 </context>
 <context>
@@ -445,6 +453,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>%1 pointages importés&#xa0;; ces lignes ne contiennent aucune heure et ont été ignorées&#xa0;:
 %2</translation>
     </message>
+    <message>
+        <source>Storage folder for application data</source>
+        <translation>Dossier des données de l&apos;application</translation>
+    </message>
 </context>
 <context>
     <name>CDayOffDlg</name>
@@ -479,14 +491,6 @@ Voulez-vous continuer&#xa0;?</translation>
 <context>
     <name>CEntryList</name>
     <message>
-        <source>Edit	F2</source>
-        <translation>Modifier	F2</translation>
-    </message>
-    <message>
-        <source>Delete	Del</source>
-        <translation>Supprimer	Del</translation>
-    </message>
-    <message>
         <source>Day off...</source>
         <translation>Jour non travaillé...</translation>
     </message>
@@ -497,6 +501,14 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Changed on %1, after the day was over; it was %2</source>
         <translation>Modifié le %1, après la fin de la journée&#xa0;; avant&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -544,6 +556,14 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Back after the screen was locked, the computer asleep or idle for longer than this while punched IN, offer the time away as a break</source>
         <translation>Au retour après un verrouillage de l&apos;écran, une mise en veille ou une inactivité plus longue que ce seuil, l&apos;arrivée étant pointée, proposer de compter l&apos;absence comme une pause</translation>
+    </message>
+    <message>
+        <source>Reminder timeout in minutes</source>
+        <translation>Délai du rappel en minutes</translation>
+    </message>
+    <message>
+        <source>Away threshold in minutes (0 = off)</source>
+        <translation>Seuil d&apos;absence en minutes (0 = désactivé)</translation>
     </message>
 </context>
 <context>
@@ -606,6 +626,14 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Include calculated timespan in export</source>
         <translation>Inclure la durée calculée</translation>
+    </message>
+    <message>
+        <source>Layout with the entries in columns</source>
+        <translation>Disposition des pointages en colonnes</translation>
+    </message>
+    <message>
+        <source>Layout with the entries in rows</source>
+        <translation>Disposition des pointages en lignes</translation>
     </message>
 </context>
 <context>
@@ -688,6 +716,22 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>Lunchtime in minutes</source>
+        <translation>Pause déjeuner en minutes</translation>
+    </message>
+    <message>
+        <source>Workday length in hours</source>
+        <translation>Durée de la journée en heures</translation>
+    </message>
+    <message>
+        <source>Workday length, minutes beyond the hours</source>
+        <translation>Durée de la journée, minutes en plus des heures</translation>
+    </message>
+    <message>
+        <source>Snooze time in minutes</source>
+        <translation>Rappel différé de minutes</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1016,18 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>Less than the minimum rest since the day before</source>
         <translation>Repos minimal non respecté depuis la veille</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Report of the period</source>
+        <translation>Rapport de la période</translation>
+    </message>
+    <message>
+        <source>Chart of the worked time by day</source>
+        <translation>Graphique du temps travaillé par jour</translation>
+    </message>
 </context>
 <context>
     <name>CRulesSettingsPage</name>
@@ -1075,6 +1131,26 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>Please enter the time as hours and minutes, such as 6:00, or as whole minutes, such as 360.</source>
         <translation>Saisissez la durée en heures et minutes, par exemple 6:00, ou en minutes, par exemple 360.</translation>
     </message>
+    <message>
+        <source>First step: more than (H:MM)</source>
+        <translation>Premier palier&#xa0;: au-delà de (H:MM)</translation>
+    </message>
+    <message>
+        <source>First step: break (min)</source>
+        <translation>Premier palier&#xa0;: pause (min)</translation>
+    </message>
+    <message>
+        <source>Second step: more than (H:MM)</source>
+        <translation>Second palier&#xa0;: au-delà de (H:MM)</translation>
+    </message>
+    <message>
+        <source>Second step: break (min)</source>
+        <translation>Second palier&#xa0;: pause (min)</translation>
+    </message>
+    <message>
+        <source>Rounding direction</source>
+        <translation>Sens de l&apos;arrondi</translation>
+    </message>
 </context>
 <context>
     <name>CSettingNews</name>
@@ -1085,6 +1161,10 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>Information:</source>
         <translation>Informations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Notes de version</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1196,14 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>PLEASE MAKE YOUR DONATION NOW!</source>
         <translation>FAITES UN DON DÈS MAINTENANT&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Amount in euros</source>
+        <translation>Montant en euros</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1254,10 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>%1 (default)</source>
         <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <source>Balance since this day</source>
+        <translation>Solde depuis ce jour</translation>
     </message>
 </context>
 <context>
@@ -2570,6 +2662,41 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>it holds no events</source>
         <translation>il ne contient aucun événement</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramIcons</name>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>IN entry</source>
+        <translation>Pointage d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>OUT entry</source>
+        <translation>Pointage de départ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>

@@ -42,8 +42,8 @@ CEntryList::CEntryList(QTreeWidget* list, CCommandActions& actions, QObject* par
 
     using C = CCommandActions::Command;
     m_menu->setObjectName(QStringLiteral("listMenu"));
-    actions.AddAlias(m_menu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
-    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete\tDel"), CommandId::kListDelete);
+    actions.AddAlias(m_menu, C::Edit, tr("Edit"), CommandId::kListEdit);
+    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete"), CommandId::kListDelete);
     m_menu->addSeparator();
     actions.AddAlias(m_menu, C::DayOff, tr("Day off..."), CommandId::kListDayOff);
 }

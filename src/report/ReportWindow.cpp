@@ -72,6 +72,7 @@ CReportWindow::CReportWindow(AppCore& core, QWidget* parent)
     m_chart = CreateReportChart(m_ui->chartHost, error);
     if (m_chart) {
         m_ui->chartMessage->hide();
+        m_chart->setAccessibleName(tr("Chart of the worked time by day"));
         m_ui->chartLayout->addWidget(m_chart);
     } else {
         m_ui->chartMessage->setText(tr("The chart cannot be shown: %1").arg(error));
