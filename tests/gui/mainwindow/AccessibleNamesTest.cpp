@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDebug>
 #include <QDialog>
 #include <QFileInfo>
@@ -179,6 +180,7 @@ private slots:
     void cleanup();
     void everyControlHasANameOfItsOwn_data();
     void everyControlHasANameOfItsOwn();
+    void dateField_isOneTabStop();
 
 private:
     void Translate(const QString& language);
@@ -312,6 +314,29 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn()
     CQuestionDlg::SetShownHook(nullptr);
     QVERIFY(asked);
     QVERIFY2(questionFaults.isEmpty(), qPrintable(questionFaults.join(u"\n")));
+}
+
+// Tab leaves the day picker at once, whichever section the cursor is in;
+// the arrow keys still go from section to section.
+void AccessibleNamesTest::dateField_isOneTabStop()
+{
+    m_window = m_fixture->StartWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* picker = Child<QDateTimeEdit>(m_window.get(), "datePicker");
+    for (const QDateTimeEdit::Section section :
+         {QDateTimeEdit::DaySection, QDateTimeEdit::MonthSection, QDateTimeEdit::YearSection}) {
+        picker->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(picker->hasFocus());
+        picker->setCurrentSection(section);
+        QTest::keyClick(picker, Qt::Key_Right);
+        QVERIFY(picker->hasFocus());
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(m_window.get(), "nextDayButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClick(picker, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(m_window.get(), "prevDayButton"));
+    }
 }
 
 QTEST_MAIN(AccessibleNamesTest)
