@@ -469,16 +469,12 @@ Möchten Sie fortfahren?</translation>
         <translation>Dieser Tag ist</translation>
     </message>
     <message>
-        <source>None (a working day)</source>
-        <translation>Kein freier Tag (Arbeitstag)</translation>
-    </message>
-    <message>
         <source>Vacation, sick days and public holidays owe no work; time off in lieu keeps the day&apos;s target, paid from the balance.</source>
         <translation>Urlaub, Krankheit und Feiertage erfordern keine Arbeit; Freizeitausgleich behält die Sollzeit des Tages und geht vom Saldo ab.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>&amp;None (a working day)</source>
+        <translation>&amp;Kein freier Tag (Arbeitstag)</translation>
     </message>
 </context>
 <context>
@@ -522,28 +518,8 @@ Möchten Sie fortfahren?</translation>
         <translation>Kommen-Erinnerung</translation>
     </message>
     <message>
-        <source>Use IN entry reminder</source>
-        <translation>An das Kommen-Stempeln erinnern</translation>
-    </message>
-    <message>
         <source>Reminder timeout in minutes:</source>
         <translation>Erinnern nach (Minuten):</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program start</source>
-        <translation>Beim Programmstart stempeln</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program termination</source>
-        <translation>Beim Beenden des Programms stempeln</translation>
-    </message>
-    <message>
-        <source>Remind me if no OUT entry was registered the previous day:</source>
-        <translation>Erinnern, wenn am Vortag kein Gehen gestempelt wurde:</translation>
-    </message>
-    <message>
-        <source>Reminders as notifications</source>
-        <translation>Erinnerungen als Benachrichtigungen</translation>
     </message>
     <message>
         <source>Show the reminders as desktop notifications with buttons, where the desktop offers them; otherwise as question windows</source>
@@ -565,6 +541,26 @@ Möchten Sie fortfahren?</translation>
         <source>Away threshold in minutes (0 = off)</source>
         <translation>Abwesenheit ab Minuten (0 = aus)</translation>
     </message>
+    <message>
+        <source>Use &amp;IN entry reminder</source>
+        <translation>An das &amp;Kommen-Stempeln erinnern</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;start</source>
+        <translation>Beim Programm&amp;start stempeln</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;termination</source>
+        <translation>Beim &amp;Beenden des Programms stempeln</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me if no OUT entry was registered the previous day</source>
+        <translation>&amp;Erinnern, wenn am Vortag kein Gehen gestempelt wurde</translation>
+    </message>
+    <message>
+        <source>Reminders as &amp;notifications</source>
+        <translation>Erinnerungen als Be&amp;nachrichtigungen</translation>
+    </message>
 </context>
 <context>
     <name>CExportPage</name>
@@ -579,10 +575,6 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>From:</source>
         <translation>Von:</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>To:</source>
@@ -616,24 +608,24 @@ Möchten Sie fortfahren?</translation>
         <translation>Exportformat</translation>
     </message>
     <message>
-        <source>Column</source>
-        <translation>Spaltenweise</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Zeilenweise</translation>
-    </message>
-    <message>
-        <source>Include calculated timespan in export</source>
-        <translation>Berechnete Zeitspanne mit exportieren</translation>
-    </message>
-    <message>
         <source>Layout with the entries in columns</source>
         <translation>Aufbau mit den Buchungen in Spalten</translation>
     </message>
     <message>
         <source>Layout with the entries in rows</source>
         <translation>Aufbau mit den Buchungen in Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Column</source>
+        <translation>&amp;Spaltenweise</translation>
+    </message>
+    <message>
+        <source>&amp;Row</source>
+        <translation>&amp;Zeilenweise</translation>
+    </message>
+    <message>
+        <source>Include calculated &amp;timespan in export</source>
+        <translation>Berechnete Zeitspanne mit e&amp;xportieren</translation>
     </message>
 </context>
 <context>
@@ -674,32 +666,12 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Mittagspause</translation>
     </message>
     <message>
-        <source>Use Lunchtime in calculations</source>
-        <translation>Mittagspause einrechnen</translation>
-    </message>
-    <message>
         <source>Lunchtime in minutes:</source>
         <translation>Mittagspause in Minuten:</translation>
     </message>
     <message>
-        <source>Disable Sound effects</source>
-        <translation>Töne ausschalten</translation>
-    </message>
-    <message>
-        <source>Auto start at logon</source>
-        <translation>Bei der Anmeldung automatisch starten</translation>
-    </message>
-    <message>
-        <source>Disable warnings when editing clockmarks</source>
-        <translation>Keine Warnungen beim Bearbeiten von Buchungen</translation>
-    </message>
-    <message>
         <source>Workaholic Settings</source>
         <translation>Feierabend</translation>
-    </message>
-    <message>
-        <source>Remind me to go home after working day is over</source>
-        <translation>An den Feierabend erinnern, wenn der Arbeitstag vorbei ist</translation>
     </message>
     <message>
         <source>Workday length</source>
@@ -732,6 +704,26 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>Snooze time in minutes</source>
         <translation>Später erinnern nach Minuten</translation>
+    </message>
+    <message>
+        <source>Use &amp;Lunchtime in calculations</source>
+        <translation>&amp;Mittagspause einrechnen</translation>
+    </message>
+    <message>
+        <source>Disable Sound &amp;effects</source>
+        <translation>&amp;Töne ausschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Auto start at logon</source>
+        <translation>Bei der &amp;Anmeldung automatisch starten</translation>
+    </message>
+    <message>
+        <source>Disable &amp;warnings when editing clockmarks</source>
+        <translation>Keine &amp;Warnungen beim Bearbeiten von Buchungen</translation>
+    </message>
+    <message>
+        <source>Remind me to go &amp;home after working day is over</source>
+        <translation>An den &amp;Feierabend erinnern, wenn der Arbeitstag vorbei ist</translation>
     </message>
 </context>
 <context>
@@ -1244,10 +1236,6 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Saldo seit</translation>
     </message>
     <message>
-        <source>The first stored day</source>
-        <translation>Erster gespeicherter Tag</translation>
-    </message>
-    <message>
         <source>Please enter the working time as hours and minutes, such as 7:30, or as whole minutes, such as 450. Leave it empty for the default.</source>
         <translation>Bitte geben Sie die Arbeitszeit in Stunden und Minuten ein, etwa 7:30, oder in ganzen Minuten, etwa 450. Lassen Sie das Feld leer für die Vorgabe.</translation>
     </message>
@@ -1258,6 +1246,15 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>Balance since this day</source>
         <translation>Saldo seit diesem Tag</translation>
+    </message>
+    <message>
+        <source>The &amp;first stored day</source>
+        <translation>&amp;Erster gespeicherter Tag</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>weekday label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -1317,16 +1314,8 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <source>Always on top</source>
-        <translation>Immer im Vordergrund</translation>
-    </message>
-    <message>
         <source>On Wayland the desktop decides which window stays on top; most desktops ignore this setting.</source>
         <translation>Unter Wayland entscheidet die Arbeitsumgebung, welches Fenster im Vordergrund bleibt; die meisten ignorieren diese Einstellung.</translation>
-    </message>
-    <message>
-        <source>Startup minimized</source>
-        <translation>Minimiert starten</translation>
     </message>
     <message>
         <source>Display Settings</source>
@@ -1337,16 +1326,24 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Symbol im Infobereich verwenden</translation>
     </message>
     <message>
-        <source>Visible in taskbar</source>
-        <translation>In der Taskleiste anzeigen</translation>
+        <source>Always on &amp;top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
-        <source>Show message box and halt execution at startup
+        <source>Startup &amp;minimized</source>
+        <translation>&amp;Minimiert starten</translation>
+    </message>
+    <message>
+        <source>&amp;Visible in taskbar</source>
+        <translation>In der &amp;Taskleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Show message box and halt execution at startup
 (gives a synced data folder time to finish syncing first;
 see &quot;Two machines&quot; in the help)</source>
-        <translation>Beim Start Meldung anzeigen und warten
+        <translation>Beim Start Meldung anzeigen und &amp;warten
 (so kann ein synchronisierter Datenordner erst fertig abgleichen;
-siehe „Two machines“ in der Hilfe)</translation>
+siehe „Zwei Rechner“ in der Hilfe)</translation>
     </message>
 </context>
 <context>
@@ -1380,15 +1377,15 @@ siehe „Two machines“ in der Hilfe)</translation>
     </message>
     <message>
         <source>Punch %1 on %2</source>
-        <translation>Stempeln %1 am %2</translation>
+        <translation>Gestempelt: %1 am %2</translation>
     </message>
     <message>
         <source>Remove %1 on %2</source>
-        <translation>Löschen %1 am %2</translation>
+        <translation>Gelöscht: %1 am %2</translation>
     </message>
     <message>
         <source>Edit %1 to %2 on %3</source>
-        <translation>Ändern %1 auf %2 am %3</translation>
+        <translation>Geändert: %1 auf %2 am %3</translation>
     </message>
     <message>
         <source>Sync merge on %1</source>
@@ -1477,7 +1474,7 @@ mit %2 Min. Mittagspause</translation>
     </message>
     <message>
         <source>You forgot to punch out yesterday! Do you want to fix that now?</source>
-        <translation>Sie haben gestern vergessen, Gehen zu stempeln! Möchten Sie das jetzt korrigieren?</translation>
+        <translation>Sie haben gestern kein Gehen gestempelt! Möchten Sie das jetzt nachtragen?</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -1509,7 +1506,7 @@ mit %2 Min. Mittagspause</translation>
     </message>
     <message>
         <source>You have not punched in today!</source>
-        <translation>Sie haben heute noch nicht Kommen gestempelt!</translation>
+        <translation>Sie haben heute noch kein Kommen gestempelt!</translation>
     </message>
     <message>
         <source>Punch in?</source>
@@ -1651,7 +1648,7 @@ Zeit für den Feierabend?</translation>
     <name>CommandLine</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>Option %1 nimmt keinen Wert</translation>
+        <translation>Option %1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1717,7 +1714,7 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>--take takes main, copy or both, not %1</source>
-        <translation>--take nimmt main, copy oder both, nicht %1</translation>
+        <translation>--take erwartet main, copy oder both, nicht %1</translation>
     </message>
     <message>
         <source>no command given (see clockmark --help)</source>
@@ -1833,7 +1830,7 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>report takes one of --week, --month, --year or --from with --to</source>
-        <translation>report nimmt eine der Optionen --week, --month, --year oder --from mit --to</translation>
+        <translation>report erwartet eine der Optionen --week, --month, --year oder --from mit --to</translation>
     </message>
     <message>
         <source>%1 is not a week (YYYY-Www)</source>
@@ -1907,23 +1904,23 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters</source>
-        <translation>%1 nimmt höchstens %2 Zeichen</translation>
+        <translation>%1 erwartet höchstens %2 Zeichen</translation>
     </message>
     <message>
         <source>%1 takes a date (YYYY-MM-DD), or &quot;&quot; for the first stored day, not &quot;%2&quot;</source>
-        <translation>%1 nimmt ein Datum (YYYY-MM-DD) oder &quot;&quot; für den ersten gespeicherten Tag, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet ein Datum (YYYY-MM-DD) oder &quot;&quot; für den ersten gespeicherten Tag, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 to %2, or &quot;&quot; for the default, not &quot;%3&quot;</source>
-        <translation>%1 nimmt eine Zeit von 0:00 bis 24:00 (H:MM), Minuten von 0 bis %2 oder &quot;&quot; für die Vorgabe, nicht &quot;%3&quot;</translation>
+        <translation>%1 erwartet eine Zeit von 0:00 bis 24:00 (H:MM), Minuten von 0 bis %2 oder &quot;&quot; für die Vorgabe, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 takes 0 or 1, not &quot;%2&quot;</source>
-        <translation>%1 nimmt 0 oder 1, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet 0 oder 1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -1975,7 +1972,7 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>--format takes text, json or waybar, not &quot;%1&quot;</source>
-        <translation>--format nimmt text, json oder waybar, nicht &quot;%1&quot;</translation>
+        <translation>--format erwartet text, json oder waybar, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nothing was changed</source>
@@ -2289,7 +2286,7 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     </message>
     <message>
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
-        <translation>%1 nimmt 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -2382,7 +2379,7 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
     </message>
     <message>
         <source>What each choice keeps:</source>
-        <translation>Was jede Wahl behält:</translation>
+        <translation>Was bei jeder Wahl erhalten bleibt:</translation>
     </message>
     <message>
         <source>The backup and the recovered days together: %1.</source>

@@ -371,7 +371,7 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     </message>
     <message>
         <source>Imports an xml-file created with backup feature or from storage</source>
-        <translation>Importe un fichier XML créé par la sauvegarde ou repris du stockage</translation>
+        <translation>Importer un fichier XML issu d&apos;une sauvegarde ou d&apos;un dossier de données</translation>
     </message>
     <message>
         <source>Import Old Data...</source>
@@ -469,16 +469,12 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Ce jour est</translation>
     </message>
     <message>
-        <source>None (a working day)</source>
-        <translation>Aucun (jour travaillé)</translation>
-    </message>
-    <message>
         <source>Vacation, sick days and public holidays owe no work; time off in lieu keeps the day&apos;s target, paid from the balance.</source>
         <translation>Congé, maladie et jour férié ne demandent pas de travail&#xa0;; la récupération garde l&apos;horaire prévu du jour, pris sur le solde.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>&amp;None (a working day)</source>
+        <translation>&amp;Aucun (jour travaillé)</translation>
     </message>
 </context>
 <context>
@@ -522,28 +518,8 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Rappel d&apos;arrivée</translation>
     </message>
     <message>
-        <source>Use IN entry reminder</source>
-        <translation>Rappeler de pointer l&apos;arrivée</translation>
-    </message>
-    <message>
         <source>Reminder timeout in minutes:</source>
         <translation>Délai du rappel (minutes)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program start</source>
-        <translation>Pointer au démarrage du programme</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program termination</source>
-        <translation>Pointer à la fermeture du programme</translation>
-    </message>
-    <message>
-        <source>Remind me if no OUT entry was registered the previous day:</source>
-        <translation>Me rappeler si le départ n&apos;a pas été pointé la veille&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Reminders as notifications</source>
-        <translation>Rappels sous forme de notifications</translation>
     </message>
     <message>
         <source>Show the reminders as desktop notifications with buttons, where the desktop offers them; otherwise as question windows</source>
@@ -565,6 +541,26 @@ Voulez-vous continuer&#xa0;?</translation>
         <source>Away threshold in minutes (0 = off)</source>
         <translation>Seuil d&apos;absence en minutes (0 = désactivé)</translation>
     </message>
+    <message>
+        <source>Use &amp;IN entry reminder</source>
+        <translation>Rappeler de pointer l&apos;&amp;arrivée</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;start</source>
+        <translation>Pointer au &amp;démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;termination</source>
+        <translation>Pointer à la &amp;fermeture du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me if no OUT entry was registered the previous day</source>
+        <translation>&amp;Me rappeler si le départ n&apos;a pas été pointé la veille</translation>
+    </message>
+    <message>
+        <source>Reminders as &amp;notifications</source>
+        <translation>Rappels sous forme de &amp;notifications</translation>
+    </message>
 </context>
 <context>
     <name>CExportPage</name>
@@ -579,10 +575,6 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>From:</source>
         <translation>Du&#xa0;:</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>To:</source>
@@ -616,24 +608,24 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Disposition</translation>
     </message>
     <message>
-        <source>Column</source>
-        <translation>Colonne</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Ligne</translation>
-    </message>
-    <message>
-        <source>Include calculated timespan in export</source>
-        <translation>Inclure la durée calculée</translation>
-    </message>
-    <message>
         <source>Layout with the entries in columns</source>
         <translation>Disposition des pointages en colonnes</translation>
     </message>
     <message>
         <source>Layout with the entries in rows</source>
         <translation>Disposition des pointages en lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Column</source>
+        <translation>&amp;Colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Row</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>Include calculated &amp;timespan in export</source>
+        <translation>Inclure la &amp;durée calculée</translation>
     </message>
 </context>
 <context>
@@ -674,32 +666,12 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Pause déjeuner</translation>
     </message>
     <message>
-        <source>Use Lunchtime in calculations</source>
-        <translation>Déduire la pause déjeuner</translation>
-    </message>
-    <message>
         <source>Lunchtime in minutes:</source>
         <translation>Pause déjeuner (minutes)&#xa0;:</translation>
     </message>
     <message>
-        <source>Disable Sound effects</source>
-        <translation>Désactiver les sons</translation>
-    </message>
-    <message>
-        <source>Auto start at logon</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
-    </message>
-    <message>
-        <source>Disable warnings when editing clockmarks</source>
-        <translation>Ne pas avertir lors de la modification des pointages</translation>
-    </message>
-    <message>
         <source>Workaholic Settings</source>
-        <translation>Pour les accros du travail</translation>
-    </message>
-    <message>
-        <source>Remind me to go home after working day is over</source>
-        <translation>Me rappeler de partir à la fin de la journée</translation>
+        <translation>Rappel de fin de journée</translation>
     </message>
     <message>
         <source>Workday length</source>
@@ -732,6 +704,26 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>Snooze time in minutes</source>
         <translation>Rappel différé de minutes</translation>
+    </message>
+    <message>
+        <source>Use &amp;Lunchtime in calculations</source>
+        <translation>Déduire la &amp;pause déjeuner</translation>
+    </message>
+    <message>
+        <source>Disable Sound &amp;effects</source>
+        <translation>Désactiver les &amp;sons</translation>
+    </message>
+    <message>
+        <source>&amp;Auto start at logon</source>
+        <translation>&amp;Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Disable &amp;warnings when editing clockmarks</source>
+        <translation>Ne pas a&amp;vertir lors de la modification des pointages</translation>
+    </message>
+    <message>
+        <source>Remind me to go &amp;home after working day is over</source>
+        <translation>Me rappeler de partir à la &amp;fin de la journée</translation>
     </message>
 </context>
 <context>
@@ -835,7 +827,7 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     </message>
     <message>
         <source>You did not punch OUT on %1. When did you leave?</source>
-        <translation>Vous n&apos;avez pas pointé votre départ le %1. À quelle heure avez-vous quitté le travail&#xa0;?</translation>
+        <translation>Vous n&apos;avez pas pointé votre départ le %1&#xa0;: à quelle heure avez-vous quitté le travail&#xa0;?</translation>
     </message>
     <message>
         <source>This computer was last in use at %1.</source>
@@ -1244,10 +1236,6 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Solde depuis</translation>
     </message>
     <message>
-        <source>The first stored day</source>
-        <translation>Le premier jour enregistré</translation>
-    </message>
-    <message>
         <source>Please enter the working time as hours and minutes, such as 7:30, or as whole minutes, such as 450. Leave it empty for the default.</source>
         <translation>Saisissez le temps de travail en heures et minutes, par exemple 7:30, ou en minutes, par exemple 450. Laissez le champ vide pour la valeur par défaut.</translation>
     </message>
@@ -1258,6 +1246,15 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>Balance since this day</source>
         <translation>Solde depuis ce jour</translation>
+    </message>
+    <message>
+        <source>The &amp;first stored day</source>
+        <translation>Le &amp;premier jour enregistré</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>weekday label</comment>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1317,16 +1314,8 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Affichage</translation>
     </message>
     <message>
-        <source>Always on top</source>
-        <translation>Toujours au premier plan</translation>
-    </message>
-    <message>
         <source>On Wayland the desktop decides which window stays on top; most desktops ignore this setting.</source>
         <translation>Sous Wayland, c&apos;est le bureau qui décide quelle fenêtre reste au premier plan&#xa0;; la plupart des bureaux ignorent ce réglage.</translation>
-    </message>
-    <message>
-        <source>Startup minimized</source>
-        <translation>Démarrer réduit</translation>
     </message>
     <message>
         <source>Display Settings</source>
@@ -1337,16 +1326,24 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Icône dans la zone de notification</translation>
     </message>
     <message>
-        <source>Visible in taskbar</source>
-        <translation>Visible dans la barre des tâches</translation>
+        <source>Always on &amp;top</source>
+        <translation>Toujours au &amp;premier plan</translation>
     </message>
     <message>
-        <source>Show message box and halt execution at startup
+        <source>Startup &amp;minimized</source>
+        <translation>Démarrer &amp;réduit</translation>
+    </message>
+    <message>
+        <source>&amp;Visible in taskbar</source>
+        <translation>&amp;Visible dans la barre des tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Show message box and halt execution at startup
 (gives a synced data folder time to finish syncing first;
 see &quot;Two machines&quot; in the help)</source>
-        <translation>Afficher un message et attendre au démarrage
+        <translation>Afficher un message et &amp;attendre au démarrage
 (laisse à un dossier de données synchronisé le temps de finir&#xa0;;
-voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
+voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1440,7 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     </message>
     <message>
         <source>Today is: %1, %2</source>
-        <translation>Aujourd&apos;hui&#xa0;: %1, %2</translation>
+        <translation>Aujourd&apos;hui&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Total time reported: %1</source>
@@ -1651,7 +1648,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     <name>CommandLine</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>l&apos;option %1 ne prend pas de valeur</translation>
+        <translation>l&apos;option %1 n&apos;attend pas de valeur</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1717,7 +1714,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>--take takes main, copy or both, not %1</source>
-        <translation>--take prend main, copy ou both, pas %1</translation>
+        <translation>--take attend main, copy ou both, pas %1</translation>
     </message>
     <message>
         <source>no command given (see clockmark --help)</source>
@@ -1833,7 +1830,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>report takes one of --week, --month, --year or --from with --to</source>
-        <translation>report prend une option parmi --week, --month, --year ou --from avec --to</translation>
+        <translation>report attend une option parmi --week, --month, --year ou --from avec --to</translation>
     </message>
     <message>
         <source>%1 is not a week (YYYY-Www)</source>
@@ -1907,23 +1904,23 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters</source>
-        <translation>%1 accepte au plus %2 caractères</translation>
+        <translation>%1 attend au plus %2 caractères</translation>
     </message>
     <message>
         <source>%1 takes a date (YYYY-MM-DD), or &quot;&quot; for the first stored day, not &quot;%2&quot;</source>
-        <translation>%1 prend une date (YYYY-MM-DD), ou &quot;&quot; pour le premier jour enregistré, pas &quot;%2&quot;</translation>
+        <translation>%1 attend une date (YYYY-MM-DD), ou &quot;&quot; pour le premier jour enregistré, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 to %2, or &quot;&quot; for the default, not &quot;%3&quot;</source>
-        <translation>%1 prend une durée de 0:00 à 24:00 (H:MM) ou de 0 à %2 minutes, ou &quot;&quot; pour la valeur par défaut, pas &quot;%3&quot;</translation>
+        <translation>%1 attend une durée de 0:00 à 24:00 (H:MM) ou de 0 à %2 minutes, ou &quot;&quot; pour la valeur par défaut, pas &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 takes 0 or 1, not &quot;%2&quot;</source>
-        <translation>%1 prend 0 ou 1, pas &quot;%2&quot;</translation>
+        <translation>%1 attend 0 ou 1, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 prend un nombre entier de %2 à %3, pas &quot;%4&quot;</translation>
+        <translation>%1 attend un nombre entier de %2 à %3, pas &quot;%4&quot;</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -1975,7 +1972,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>--format takes text, json or waybar, not &quot;%1&quot;</source>
-        <translation>--format prend text, json ou waybar, pas &quot;%1&quot;</translation>
+        <translation>--format attend text, json ou waybar, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nothing was changed</source>
@@ -2288,7 +2285,7 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     </message>
     <message>
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
-        <translation>%1 prend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
+        <translation>%1 attend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,13 @@
 #include "DateField.h"
 
+#include "DateTexts.h"
+
 #include <QKeyEvent>
 
-CDateField::CDateField(QWidget* parent) : QDateEdit(parent) {}
+CDateField::CDateField(QWidget* parent) : QDateEdit(parent)
+{
+    setDisplayFormat(DateFieldFormat(locale()));
+}
 
 bool CDateField::event(QEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "DayOffDlg.h"
 
+#include "DateTexts.h"
 #include "DialogOwner.h"
 #include "ui_DayOffDlg.h"
 
@@ -28,8 +29,7 @@ CDayOffDlg::CDayOffDlg(QDate date, DayOffKind current, QWidget* parent)
         if (kind != DayOffKind::None)
             KindButton(kind)->setText(DayOffKindText(kind));
     }
-    m_ui->dayLabel->setText(
-        tr("%1, %2").arg(locale().dayName(date.dayOfWeek()), date.toString(Qt::ISODate)));
+    m_ui->dayLabel->setText(WeekdayDateText(date, locale()));
     Choose(current);
 }
 

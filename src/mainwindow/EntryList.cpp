@@ -2,6 +2,7 @@
 
 #include "CommandActions.h"
 #include "CommandIds.h"
+#include "DateTexts.h"
 #include "ProgramIcons.h"
 #include "UserTexts.h"
 
@@ -79,8 +80,7 @@ void CEntryList::MarkLateChanges(const std::vector<ChangeJournal::LateChange>& c
         QTreeWidgetItem* item = m_list->topLevelItem(change.row);
         if (!item)
             continue;
-        const QString when =
-            QLocale().toString(QDateTime::fromSecsSinceEpoch(change.time), QLocale::ShortFormat);
+        const QString when = DateTimeText(change.time);
         const QString tip =
             change.was.isEmpty()
                 ? tr("Added on %1, after the day was over").arg(when)

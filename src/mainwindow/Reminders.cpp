@@ -5,6 +5,7 @@
 #include "Balance.h"
 #include "CClockmarkDlg.h"
 #include "CXmlDataHandler.h"
+#include "DateTexts.h"
 #include "ProgramIcons.h"
 #include "QuestionDlg.h"
 #include "StringTable.h"
@@ -478,7 +479,7 @@ void CReminders::RepairForgottenOut(QDate yesterday)
     CTimeDlg dialog(chosen);
     dialog.SetIcon(IDI_REMINDER);
     QString prompt = tr("You did not punch OUT on %1. When did you leave?")
-                         .arg(QLocale().toString(yesterday, QStringLiteral("dddd, d MMM")));
+                         .arg(WeekdayShortDateText(yesterday));
     if (const std::optional<Moment> last = LastInUse(yesterday))
         prompt += u'\n' + tr("This computer was last in use at %1.")
                               .arg(QString::fromStdString(FormatClock(*last)));

@@ -1,6 +1,7 @@
 #include "ReportWindow.h"
 
 #include "AppCore.h"
+#include "DateTexts.h"
 #include "ExportSeams.h"
 #include "HelpLauncher.h"
 #include "ReportChartData.h"
@@ -170,7 +171,10 @@ void CReportWindow::Refresh()
     if (!isVisible() || !m_period.from.isValid())
         return;
     m_report = m_core.Report(m_period.from, m_period.to);
-    const QString title = m_period.Title();
+    // A month is named in words in the user's language; the file names
+    // keep the period's own title.
+    const QString title =
+        m_period.kind == ReportPeriod::Kind::Month ? MonthText(m_period.from) : m_period.Title();
     m_ui->titleLabel->setText(title);
     setWindowTitle(title.isEmpty() ? tr("Clockmark Report")
                                    : tr("Clockmark Report: %1").arg(title));

@@ -1,5 +1,6 @@
 #include "ChangeJournal.h"
 
+#include "DateTexts.h"
 #include "TimeText.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ std::optional<std::vector<std::string>> ClocksOf(const QJsonValue& value)
 QString DayText(const std::string& day)
 {
     const QDate date = QDate::fromString(QString::fromStdString(day), Qt::ISODate);
-    return date.isValid() ? QLocale().toString(date, QStringLiteral("d MMM"))
+    return date.isValid() ? ShortDateText(date)
                           : QString::fromStdString(day);
 }
 

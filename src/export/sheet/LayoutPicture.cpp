@@ -1,5 +1,7 @@
 #include "LayoutPicture.h"
 
+#include "DateTexts.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -32,8 +34,9 @@ QPixmap LayoutPicture(bool rowLayout)
         painter.drawLine(0, r * kCellHeight, picture.width(), r * kCellHeight);
 
     painter.setPen(Qt::black);
-    const QStringList days = {QStringLiteral("01-05"), QStringLiteral("01-06"),
-                              QStringLiteral("01-07")};
+    const QStringList days = {NumericDayMonthText(QDate(2027, 1, 5)),
+                              NumericDayMonthText(QDate(2027, 1, 6)),
+                              NumericDayMonthText(QDate(2027, 1, 7))};
     const QStringList clocks = {QStringLiteral("08:00"), QStringLiteral("16:30")};
     auto cell = [&](int row, int column, const QString& text, bool bold) {
         QFont cellFont = font;

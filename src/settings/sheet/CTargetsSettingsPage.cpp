@@ -27,7 +27,10 @@ CTargetsSettingsPage::CTargetsSettingsPage(QWidget* parent)
         m_ui->mondayLabel, m_ui->tuesdayLabel,  m_ui->wednesdayLabel, m_ui->thursdayLabel,
         m_ui->fridayLabel, m_ui->saturdayLabel, m_ui->sundayLabel};
     for (int day = 0; day < 7; ++day) {
-        labels[static_cast<std::size_t>(day)]->setText(locale().dayName(day + 1) + u':');
+        // A label starts with a capital, as French weekday names do not.
+        QString name = locale().dayName(day + 1);
+        name.replace(0, 1, locale().toUpper(name.left(1)));
+        labels[static_cast<std::size_t>(day)]->setText(tr("%1:", "weekday label").arg(name));
         QLineEdit* box = m_targets[static_cast<std::size_t>(day)];
         box->setAlignment(Qt::AlignRight);
         box->setClearButtonEnabled(true);

@@ -159,7 +159,7 @@ void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterIts
     QCOMPARE(changed->text(0), QStringLiteral("17:30 \u270E"));
     QCOMPARE(
         changed->toolTip(0),
-        QStringLiteral("Changed on 13 Mar 2024 09:00:00, after the day was over; it was 17:00"));
+        QStringLiteral("Changed on 2024-03-13 09:00, after the day was over; it was 17:00"));
     QCOMPARE(List()->topLevelItem(0)->toolTip(0), QString());
 
     ClickMenuItem(w, "menuEdit", ActionNamed(w, "actionHistory"));
