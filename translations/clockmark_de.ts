@@ -1345,6 +1345,10 @@ see &quot;Two machines&quot; in the help)</source>
 (so kann ein synchronisierter Datenordner erst fertig abgleichen;
 siehe „Zwei Rechner“ in der Hilfe)</translation>
     </message>
+    <message>
+        <source>Use taskbar notification &amp;icon</source>
+        <translation>&amp;Symbol im Infobereich verwenden</translation>
+    </message>
 </context>
 <context>
     <name>CXmlDataHandler</name>

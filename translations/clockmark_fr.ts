@@ -1345,6 +1345,10 @@ see &quot;Two machines&quot; in the help)</source>
 (laisse à un dossier de données synchronisé le temps de finir&#xa0;;
 voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
     </message>
+    <message>
+        <source>Use taskbar notification &amp;icon</source>
+        <translation>&amp;Icône dans la zone de notification</translation>
+    </message>
 </context>
 <context>
     <name>CXmlDataHandler</name>

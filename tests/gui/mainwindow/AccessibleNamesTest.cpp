@@ -15,19 +15,26 @@
 #include "ReportChartModule.h"
 #include "TrayIcon.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDebug>
 #include <QDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
@@ -133,17 +140,49 @@ QStringList NameFaults(QObject* root)
     return faults;
 }
 
+// Every check box and radio button the window shows can be reached with
+// Alt and a letter, and no two controls on show share that letter.
+QStringList MnemonicFaults(QWidget* window)
+{
+    QStringList faults;
+    QHash<int, QString> keys;
+    const auto note = [&](const QString& text, QWidget* widget) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            return;
+        if (keys.contains(key[0].toCombined()))
+            faults << QStringLiteral("\"%1\" and \"%2\" share a mnemonic")
+                          .arg(keys.value(key[0].toCombined()), text);
+        keys.insert(key[0].toCombined(), text);
+        Q_UNUSED(widget);
+    };
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || qobject_cast<QToolButton*>(button))
+            continue;
+        if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) &&
+            QKeySequence::mnemonic(button->text()).isEmpty())
+            faults << QStringLiteral("%1 \"%2\" has no mnemonic")
+                          .arg(button->objectName(), button->text());
+        note(button->text(), button);
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->buddy())
+            note(label->text(), label);
+    }
+    return faults;
+}
+
 // The faults of a window with tabs, one page at a time as the user sees it.
 QStringList PageFaults(QWidget* window)
 {
     QStringList faults;
     auto* pages = window->findChild<QTabWidget*>();
     if (!pages)
-        return NameFaults(window);
+        return NameFaults(window) + MnemonicFaults(window);
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
         QCoreApplication::processEvents();
-        for (const QString& fault : NameFaults(window))
+        for (const QString& fault : NameFaults(window) + MnemonicFaults(window))
             faults << pages->tabText(i).remove(u'&') + QStringLiteral(": ") + fault;
     }
     return faults;

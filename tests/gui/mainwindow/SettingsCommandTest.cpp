@@ -244,7 +244,7 @@ void SettingsCommandTest::trayWithoutNotificationArea_isToldInTheSheetsOwnWords(
     MessageBoxAnswerer answerer;
     Click(Find<QPushButton>(m_window.get(), "settingsButton"));
     QCOMPARE(m_window.Core().Settings().enableSystray, 1);
-    QCOMPARE(label, QStringLiteral("Use taskbar notification icon"));
+    QCOMPARE(label.remove(u'&'), QStringLiteral("Use taskbar notification icon"));
     QCOMPARE(answerer.texts,
              QStringList{QStringLiteral("This desktop has no notification area for the tray "
                                         "icon, so \"%1\" in Settings > %2 has no effect: "
