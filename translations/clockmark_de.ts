@@ -1550,7 +1550,7 @@ Klicken Sie auf OK, um fortzufahren...</translation>
     </message>
     <message>
         <source>Balance: %1 since %2 (today %3)</source>
-        <translation>Saldo: %1 seit %2 (heute %3)</translation>
+        <translation>Saldo: %1 seit %2 (heute&#xa0;%3)</translation>
     </message>
     <message>
         <source>Difference: %1 (target %2)</source>

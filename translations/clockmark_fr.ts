@@ -1550,7 +1550,7 @@ Cliquez sur OK pour continuer...</translation>
     </message>
     <message>
         <source>Balance: %1 since %2 (today %3)</source>
-        <translation>Solde&#xa0;: %1 depuis le %2 (aujourd&apos;hui %3)</translation>
+        <translation>Solde&#xa0;: %1 depuis le %2 (aujourd&apos;hui&#xa0;%3)</translation>
     </message>
     <message>
         <source>Difference: %1 (target %2)</source>

@@ -1,4 +1,5 @@
-// Every window in German and French, the languages whose words run longest:
+// Every window in English, and in German and French, the languages whose
+// words run longest, at 1x and (as TranslatedWindowsTest2x) at 2x scale:
 // the main window, then each window its commands open (settings sheet with
 // every page, export sheet, report window, day off, the time dialog, About),
 // each at its default size, with no text cut short. A label, button, group
@@ -150,6 +151,7 @@ void TranslatedWindowsTest::cleanup()
 void TranslatedWindowsTest::everyWindowFitsItsTexts_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en_US");
     QTest::newRow("German") << QStringLiteral("de_DE");
     QTest::newRow("French") << QStringLiteral("fr_FR");
 }
@@ -187,10 +189,14 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts()
     QFETCH(QString, language);
     const QLocale locale(language);
     QLocale::setDefault(locale);
+    const bool english = language.startsWith(QLatin1String("en"));
     for (const auto& [name, folder] :
          {std::pair{QStringLiteral("clockmark"), QStringLiteral(CLOCKMARK_TRANSLATIONS_DIR)},
           std::pair{QStringLiteral("qtbase"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)}}) {
+        // Qt's own words are English already.
+        if (english && name == QLatin1String("qtbase"))
+            continue;
         auto* translator = new QTranslator;
         QVERIFY2(translator->load(locale, name, QStringLiteral("_"), folder), qPrintable(name));
         QCoreApplication::installTranslator(translator);
@@ -203,7 +209,10 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts()
     m_fixture->Clock().Set(OnTestDay(14, 0));
     m_window = m_fixture->StartWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(QCoreApplication::translate("Clockmark", "Punch IN") != QStringLiteral("Punch IN"));
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(m_window->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QVERIFY(english ||
+            QCoreApplication::translate("Clockmark", "Punch IN") != QStringLiteral("Punch IN"));
     // The time dialog edits the selected entry.
     auto* list = m_window->findChild<QTreeWidget*>();
     QVERIFY(list);
