@@ -220,6 +220,7 @@ private slots:
     void everyControlHasANameOfItsOwn_data();
     void everyControlHasANameOfItsOwn();
     void dateField_isOneTabStop();
+    void entryList_focusedRowLeavesWithTheFocus();
 
 private:
     void Translate(const QString& language);
@@ -376,6 +377,42 @@ void AccessibleNamesTest::dateField_isOneTabStop()
         QTest::keyClick(picker, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), Child<QWidget>(m_window.get(), "prevDayButton"));
     }
+}
+
+// A reader follows the focused state: a row that kept it after the focus
+// had gone on would be read as if it still had it. The row the commands act
+// on stays the same all the while.
+void AccessibleNamesTest::entryList_focusedRowLeavesWithTheFocus()
+{
+    m_fixture->WriteData({{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00")}}});
+    m_fixture->Clock().Set(OnTestDay(14, 0));
+    m_window = m_fixture->StartWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* list = Child<QTreeWidget>(m_window.get(), "entryList");
+    auto* edit = Child<QWidget>(m_window.get(), "editButton");
+    ClickRow(list, 1);
+    QTRY_VERIFY(list->hasFocus());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    const auto focusedTexts = [table] {
+        QStringList texts;
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* cell = table->child(i);
+            if (cell && cell->role() != QAccessible::ColumnHeader && cell->state().focused)
+                texts << cell->text(QAccessible::Name);
+        }
+        return texts;
+    };
+    const QStringList focused = focusedTexts();
+    QCOMPARE(focused.size(), 1);
+    Child<QWidget>(m_window.get(), "punchButton")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!list->hasFocus());
+    QCOMPARE(focusedTexts(), QStringList());
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(list->selectedItems().value(0), list->topLevelItem(1));
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(focusedTexts(), focused);
+    QCOMPARE(list->currentItem(), list->topLevelItem(1));
 }
 
 QTEST_MAIN(AccessibleNamesTest)
