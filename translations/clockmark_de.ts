@@ -917,7 +917,7 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     </message>
     <message>
         <source>Worked</source>
-        <translation>Istzeit</translation>
+        <translation>Gearbeitet</translation>
     </message>
     <message>
         <source>Target</source>
@@ -1940,15 +1940,15 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>IN since %1</source>
-        <translation>IN seit %1</translation>
+        <translation>Kommen seit %1</translation>
     </message>
     <message>
         <source>OUT since %1</source>
-        <translation>OUT seit %1</translation>
+        <translation>Gehen seit %1</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation>OUT</translation>
+        <translation>Gehen</translation>
     </message>
     <message>
         <source>%1 worked</source>
@@ -2113,15 +2113,15 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>a break is OUT %1 and IN %2; left for the day, OUT %1</source>
-        <translation>als Pause OUT %1 und IN %2; als Feierabend OUT %1</translation>
+        <translation>als Pause Gehen %1 und Kommen %2; als Feierabend Gehen %1</translation>
     </message>
     <message>
         <source>left for the day, OUT %1</source>
-        <translation>als Feierabend OUT %1</translation>
+        <translation>als Feierabend Gehen %1</translation>
     </message>
     <message>
         <source>the day began, IN %1</source>
-        <translation>als Arbeitsbeginn IN %1</translation>
+        <translation>als Arbeitsbeginn Kommen %1</translation>
     </message>
     <message>
         <source>away all day</source>
@@ -2743,7 +2743,7 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     </message>
     <message>
         <source>Worked</source>
-        <translation>Istzeit</translation>
+        <translation>Gearbeitet</translation>
     </message>
     <message>
         <source>Target</source>

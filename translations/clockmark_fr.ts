@@ -1940,15 +1940,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>IN since %1</source>
-        <translation>IN depuis %1</translation>
+        <translation>Arrivée depuis %1</translation>
     </message>
     <message>
         <source>OUT since %1</source>
-        <translation>OUT depuis %1</translation>
+        <translation>Départ depuis %1</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation>OUT</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>%1 worked</source>
@@ -2113,15 +2113,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>a break is OUT %1 and IN %2; left for the day, OUT %1</source>
-        <translation>pause : OUT %1 et IN %2 ; fin de journée : OUT %1</translation>
+        <translation>pause&#xa0;: départ %1 et arrivée %2&#xa0;; fin de journée&#xa0;: départ %1</translation>
     </message>
     <message>
         <source>left for the day, OUT %1</source>
-        <translation>fin de journée : OUT %1</translation>
+        <translation>fin de journée&#xa0;: départ %1</translation>
     </message>
     <message>
         <source>the day began, IN %1</source>
-        <translation>début de journée : IN %1</translation>
+        <translation>début de journée&#xa0;: arrivée %1</translation>
     </message>
     <message>
         <source>away all day</source>
