@@ -4,6 +4,7 @@
 #include "DateTexts.h"
 #include "ExportSeams.h"
 #include "HelpLauncher.h"
+#include "PaletteColors.h"
 #include "ReportChartData.h"
 #include "ReportChartModule.h"
 #include "ReportPdf.h"
@@ -238,9 +239,9 @@ void CReportWindow::FillTable()
                     item->setFont(font);
                 }
                 if (!day.counted)
-                    item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                    item->setForeground(MutedTextColor(palette()));
                 if (day.unreadable)
-                    item->setForeground(QColor(0xb0, 0x20, 0x20));
+                    item->setForeground(WarningTextColor(palette()));
             }
         }
     }
