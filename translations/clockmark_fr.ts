@@ -1354,7 +1354,7 @@ voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
     <name>CXmlDataHandler</name>
     <message>
         <source>The data file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier de données « %1 » est illisible : %2</translation>
+        <translation>Le fichier de données «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>CXmlDataHandler: Failure storing time data</source>
@@ -1362,11 +1362,11 @@ voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
     </message>
     <message>
         <source>The damaged data file &quot;%1&quot; was kept as &quot;%2&quot;.</source>
-        <translation>Le fichier de données endommagé « %1 » a été conservé sous « %2 ».</translation>
+        <translation>Le fichier de données endommagé «&#xa0;%1&#xa0;» a été conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The data file &quot;%1&quot; could not be read. It was kept as &quot;%2&quot;, and a new data file was started.</source>
-        <translation>Le fichier de données « %1 » n&apos;a pas pu être lu. Il a été conservé sous « %2 » et un nouveau fichier de données a été créé.</translation>
+        <translation>Le fichier de données «&#xa0;%1&#xa0;» n&apos;a pas pu être lu. Il a été conservé sous «&#xa0;%2&#xa0;» et un nouveau fichier de données a été créé.</translation>
     </message>
     <message>
         <source>The data file is locked by another program that does not finish its work. The change was not saved.</source>
@@ -1405,15 +1405,15 @@ voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The change was saved, but the change history could not be written: %1</source>
-        <translation>La modification a été enregistrée, mais l&apos;historique des modifications n&apos;a pas pu être écrit : %1</translation>
+        <translation>La modification a été enregistrée, mais l&apos;historique des modifications n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was changed: %1 was changed since; it now holds %2, not %3.</source>
-        <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; maintenant %2, et non plus %3.</translation>
+        <translation>Rien n&apos;a été modifié&#xa0;: le %1 a changé entre-temps&#xa0;; maintenant %2, et non plus %3.</translation>
     </message>
     <message>
         <source>no entries</source>
@@ -1627,7 +1627,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1  cannot be read: %2</source>
-        <translation>%1  illisible : %2</translation>
+        <translation>%1  illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1  %2  %3</source>
@@ -1738,11 +1738,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>No balance yet: nothing is stored.</source>
-        <translation>Pas encore de solde : rien n&apos;est enregistré.</translation>
+        <translation>Pas encore de solde&#xa0;: rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>Today: %1 worked of %2</source>
-        <translation>Aujourd&apos;hui : %1 travaillé sur %2</translation>
+        <translation>Aujourd&apos;hui&#xa0;: %1 travaillé sur %2</translation>
     </message>
     <message>
         <source> (punched in)</source>
@@ -1750,7 +1750,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is not counted: a time stored for it cannot be read</source>
-        <translation>%1 n&apos;est pas compté : une heure enregistrée pour ce jour est illisible</translation>
+        <translation>%1 n&apos;est pas compté&#xa0;: une heure enregistrée pour ce jour est illisible</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
@@ -1790,7 +1790,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>cannot export: %1</source>
-        <translation>export impossible : %1</translation>
+        <translation>export impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the calendar has no all-day events from %1 to %2</source>
@@ -1798,7 +1798,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1  %2: kept as %3</source>
-        <translation>%1  %2 : conservé sous %3</translation>
+        <translation>%1  %2&#xa0;: conservé sous %3</translation>
     </message>
     <message>
         <source>%1  %2</source>
@@ -1810,11 +1810,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>Found nothing to import!</source>
-        <translation>Rien à importer !</translation>
+        <translation>Rien à importer&#xa0;!</translation>
     </message>
     <message>
         <source>found %1 dates to import; give --yes to import them (standard input is not a terminal)</source>
-        <translation>%1 dates trouvées à importer ; ajoutez --yes pour les importer (l&apos;entrée standard n&apos;est pas un terminal)</translation>
+        <translation>%1 dates trouvées à importer&#xa0;; ajoutez --yes pour les importer (l&apos;entrée standard n&apos;est pas un terminal)</translation>
     </message>
     <message>
         <source>nothing was imported</source>
@@ -1822,7 +1822,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation>Non importé : %1</translation>
+        <translation>Non importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot add an entry to %1</source>
@@ -1867,18 +1867,18 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     <message>
         <source>there is no data file %1; there is nothing to salvage
 </source>
-        <translation>il n&apos;y a pas de fichier de données %1 ; rien à récupérer
+        <translation>il n&apos;y a pas de fichier de données %1&#xa0;; rien à récupérer
 </translation>
     </message>
     <message>
         <source>the data file %1 can be read; there is nothing to salvage
 </source>
-        <translation>le fichier de données %1 est lisible ; rien à récupérer
+        <translation>le fichier de données %1 est lisible&#xa0;; rien à récupérer
 </translation>
     </message>
     <message>
         <source>cannot salvage %1: %2</source>
-        <translation>impossible de récupérer %1 : %2</translation>
+        <translation>impossible de récupérer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>with the latest good backup, %1
@@ -1888,15 +1888,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>nothing was written; give --write to start from these %1</source>
-        <translation>rien n&apos;a été écrit ; ajoutez --write pour repartir de ces %1</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --write pour repartir de ces %1</translation>
     </message>
     <message>
         <source>nothing was written; give --write to start from the recovered days</source>
-        <translation>rien n&apos;a été écrit ; ajoutez --write pour repartir des jours récupérés</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --write pour repartir des jours récupérés</translation>
     </message>
     <message>
         <source>the data file %1 changed meanwhile; nothing was written</source>
-        <translation>le fichier de données %1 a changé entre-temps ; rien n&apos;a été écrit</translation>
+        <translation>le fichier de données %1 a changé entre-temps&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>the data file now holds %1</source>
@@ -1972,7 +1972,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>cannot follow: %1</source>
-        <translation>suivi impossible : %1</translation>
+        <translation>suivi impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>--format takes text, json or waybar, not &quot;%1&quot;</source>
@@ -1988,22 +1988,22 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2; kept as it is</source>
-        <translation>%1 : illisible : %2 ; laissée telle quelle</translation>
+        <translation>%1&#xa0;: illisible&#xa0;: %2&#xa0;; laissée telle quelle</translation>
     </message>
     <message>
         <source>%1: no conflicting days; merged at the next change</source>
-        <translation>%1 : aucun jour en conflit ; fusionnée à la prochaine modification</translation>
+        <translation>%1&#xa0;: aucun jour en conflit&#xa0;; fusionnée à la prochaine modification</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n conflicting day(s)</source>
         <translation>
-            <numerusform>%1 : %n jour en conflit</numerusform>
-            <numerusform>%1 : %n jours en conflit</numerusform>
+            <numerusform>%1&#xa0;: %n jour en conflit</numerusform>
+            <numerusform>%1&#xa0;: %n jours en conflit</numerusform>
         </translation>
     </message>
     <message>
         <source>data file: %1  copy: %2</source>
-        <translation>fichier de données : %1  copie : %2</translation>
+        <translation>fichier de données&#xa0;: %1  copie&#xa0;: %2</translation>
     </message>
     <message>
         <source>no conflict copy disagrees on %1 (see clockmark sync-status)</source>
@@ -2015,15 +2015,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>the data file %1 cannot be read; nothing was changed</source>
-        <translation>le fichier de données %1 est illisible ; rien n&apos;a été modifié</translation>
+        <translation>le fichier de données %1 est illisible&#xa0;; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <source>%1: %2; nothing was changed (--force keeps such a time)</source>
-        <translation>%1 : %2 ; rien n&apos;a été modifié (--force garde une telle heure)</translation>
+        <translation>%1&#xa0;: %2&#xa0;; rien n&apos;a été modifié (--force garde une telle heure)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the data file %1 cannot be read</source>
@@ -2043,13 +2043,13 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     <message numerus="yes">
         <source>Marked %n day(s) from %1 to %2 as public holidays; %3 already marked, %4 kept as marked before.</source>
         <translation>
-            <numerusform>%n jour du %1 au %2 marqué comme jour férié ; déjà marqués : %3, gardés tels que marqués avant : %4.</numerusform>
-            <numerusform>%n jours du %1 au %2 marqués comme jours fériés ; déjà marqués : %3, gardés tels que marqués avant : %4.</numerusform>
+            <numerusform>%n jour du %1 au %2 marqué comme jour férié&#xa0;; déjà marqués&#xa0;: %3, gardés tels que marqués avant&#xa0;: %4.</numerusform>
+            <numerusform>%n jours du %1 au %2 marqués comme jours fériés&#xa0;; déjà marqués&#xa0;: %3, gardés tels que marqués avant&#xa0;: %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported %1 into %2.</source>
-        <translation>Importation : %1 dans %2.</translation>
+        <translation>Importation&#xa0;: %1 dans %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n entry(ies)</source>
@@ -2090,11 +2090,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>now</source>
@@ -2204,12 +2204,12 @@ Options:
 Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
 file error, 2 wrong command line.
 </source>
-        <translation>Usage : clockmark [--data-path DOSSIER] COMMANDE [OPTIONS]
-       clockmark            (sans commande : lance le programme de bureau)
+        <translation>Usage&#xa0;: clockmark [--data-path DOSSIER] COMMANDE [OPTIONS]
+       clockmark            (sans commande&#xa0;: lance le programme de bureau)
 
-Commandes :
+Commandes&#xa0;:
   punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
-      Ajoute le pointage suivant du jour (IN ou OUT) ; par défaut aujourd&apos;hui,
+      Ajoute le pointage suivant du jour (IN ou OUT)&#xa0;; par défaut aujourd&apos;hui,
       maintenant. Une heure avant le dernier pointage du jour est refusée
       sans --force.
   show [--day YYYY-MM-DD]
@@ -2229,7 +2229,7 @@ Commandes :
       Écrit une copie des données dans FICHIER.
   restore FICHIER
       Remplace toutes les données par la sauvegarde FICHIER (le fichier de
-      données remplacé est conservé) ; affiche d&apos;abord les jours des deux et
+      données remplacé est conservé)&#xa0;; affiche d&apos;abord les jours des deux et
       ce qui manque à FICHIER.
   restore --backup YYYY-MM-DD
       Remplace toutes les données par la sauvegarde quotidienne de ce jour
@@ -2241,7 +2241,7 @@ Commandes :
       Ajoute aux données les pointages des fichiers YYYY-MM-DD.dat de DOSSIER.
   salvage [--write]
       Indique ce qui peut être récupéré d&apos;un fichier de données endommagé,
-      seul et superposé à la dernière sauvegarde quotidienne ; avec --write,
+      seul et superposé à la dernière sauvegarde quotidienne&#xa0;; avec --write,
       met le fichier endommagé de côté et repart de ces jours.
   sync-status
       Liste les copies en conflit laissées par un outil de synchronisation
@@ -2251,13 +2251,13 @@ Commandes :
       données.
   report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
          --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
-      Temps travaillé, horaire prévu et écart par jour, avec le solde cumulé ;
+      Temps travaillé, horaire prévu et écart par jour, avec le solde cumulé&#xa0;;
       par défaut le mois en cours sous forme de tableau.
   balance
       Le solde depuis &quot;Balance since&quot; jusqu&apos;à hier, et la part d&apos;aujourd&apos;hui.
   status [--format text|json|waybar] [--follow]
-      Aujourd&apos;hui en une ligne pour les barres d&apos;état : IN ou OUT, temps
-      travaillé, heure de départ et solde ; avec --follow, une nouvelle ligne
+      Aujourd&apos;hui en une ligne pour les barres d&apos;état&#xa0;: IN ou OUT, temps
+      travaillé, heure de départ et solde&#xa0;; avec --follow, une nouvelle ligne
       à chaque changement, jusqu&apos;à l&apos;arrêt.
   dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
       Marque un jour non travaillé (none retire la marque).
@@ -2278,12 +2278,12 @@ Commandes :
       inactivité, session fermée) enregistrées par cet ordinateur, et ce que
       chacune signifierait en pointages.
 
-Options :
+Options&#xa0;:
   --data-path DOSSIER  dossier de données pour cette exécution seulement
   -h, --help           affiche cette aide
   --version            affiche la version
 
-Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0 fait,
+Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie&#xa0;: 0 fait,
 1 erreur de données ou de fichier, 2 ligne de commande incorrecte.
 </translation>
     </message>
@@ -2300,19 +2300,19 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     </message>
     <message>
         <source>it holds no &quot;TimeList&quot;</source>
-        <translation>il ne contient pas de « TimeList »</translation>
+        <translation>il ne contient pas de «&#xa0;TimeList&#xa0;»</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; stored for %2 cannot be read</source>
-        <translation>l&apos;heure « %1 » enregistrée pour le %2 est illisible</translation>
+        <translation>l&apos;heure «&#xa0;%1&#xa0;» enregistrée pour le %2 est illisible</translation>
     </message>
     <message>
         <source>The conflict copy &quot;%1&quot; is merged but could not be moved into &quot;%2&quot;.</source>
-        <translation>La copie en conflit « %1 » est fusionnée mais n&apos;a pas pu être déplacée dans « %2 ».</translation>
+        <translation>La copie en conflit «&#xa0;%1&#xa0;» est fusionnée mais n&apos;a pas pu être déplacée dans «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Could not note the merged days of &quot;%1&quot;: %2</source>
-        <translation>Impossible de noter les jours fusionnés de « %1 » : %2</translation>
+        <translation>Impossible de noter les jours fusionnés de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2327,19 +2327,19 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     </message>
     <message>
         <source>The daily backup &quot;%1&quot; could not be written: the folder cannot be made.</source>
-        <translation>La sauvegarde quotidienne « %1 » n&apos;a pas pu être écrite : impossible de créer le dossier.</translation>
+        <translation>La sauvegarde quotidienne «&#xa0;%1&#xa0;» n&apos;a pas pu être écrite&#xa0;: impossible de créer le dossier.</translation>
     </message>
     <message>
         <source>The daily backup &quot;%1&quot; could not be written: %2</source>
-        <translation>La sauvegarde quotidienne « %1 » n&apos;a pas pu être écrite : %2</translation>
+        <translation>La sauvegarde quotidienne «&#xa0;%1&#xa0;» n&apos;a pas pu être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>The daily backup &quot;%1&quot; does not read back (%2) and was removed.</source>
-        <translation>La sauvegarde quotidienne « %1 » ne se relit pas (%2) et a été supprimée.</translation>
+        <translation>La sauvegarde quotidienne «&#xa0;%1&#xa0;» ne se relit pas (%2) et a été supprimée.</translation>
     </message>
     <message>
         <source>The old daily backup &quot;%1&quot; could not be removed.</source>
-        <translation>L&apos;ancienne sauvegarde quotidienne « %1 » n&apos;a pas pu être supprimée.</translation>
+        <translation>L&apos;ancienne sauvegarde quotidienne «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>
@@ -2437,11 +2437,11 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <name>DataOperations</name>
     <message>
         <source>the data file %1 cannot be read; %2</source>
-        <translation>le fichier de données %1 est illisible ; %2</translation>
+        <translation>le fichier de données %1 est illisible&#xa0;; %2</translation>
     </message>
     <message>
         <source>%1: not a date (YYYY-MM-DD)</source>
-        <translation>%1 : pas une date (YYYY-MM-DD)</translation>
+        <translation>%1&#xa0;: pas une date (YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>%1, line %2</source>
@@ -2449,7 +2449,7 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>%1: read error after line %2</source>
-        <translation>%1 : erreur de lecture après la ligne %2</translation>
+        <translation>%1&#xa0;: erreur de lecture après la ligne %2</translation>
     </message>
     <message>
         <source>no backup was written</source>
@@ -2457,11 +2457,11 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>%1 is the data file itself; choose another file for the backup</source>
-        <translation>%1 est le fichier de données lui-même ; choisissez un autre fichier pour la sauvegarde</translation>
+        <translation>%1 est le fichier de données lui-même&#xa0;; choisissez un autre fichier pour la sauvegarde</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file %1 does not exist</source>
@@ -2469,23 +2469,23 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>%1 est illisible : %2</translation>
+        <translation>%1 est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds no &quot;TimeList&quot;: it is not a Clockmark backup</source>
-        <translation>%1 ne contient pas de « TimeList » : ce n&apos;est pas une sauvegarde Clockmark</translation>
+        <translation>%1 ne contient pas de «&#xa0;TimeList&#xa0;»&#xa0;: ce n&apos;est pas une sauvegarde Clockmark</translation>
     </message>
     <message>
         <source>There is no data file yet; %1 holds %2.</source>
-        <translation>Il n&apos;y a pas encore de fichier de données ; %1 contient %2.</translation>
+        <translation>Il n&apos;y a pas encore de fichier de données&#xa0;; %1 contient %2.</translation>
     </message>
     <message>
         <source>The data file holds %1; %2 holds %3.</source>
-        <translation>Le fichier de données contient %1 ; %2 contient %3.</translation>
+        <translation>Le fichier de données contient %1&#xa0;; %2 contient %3.</translation>
     </message>
     <message>
         <source>The data file cannot be read, and %1 can be recovered from it; %2 holds %3.</source>
-        <translation>Le fichier de données est illisible, et on peut en récupérer %1 ; %2 contient %3.</translation>
+        <translation>Le fichier de données est illisible, et on peut en récupérer %1&#xa0;; %2 contient %3.</translation>
     </message>
     <message>
         <source>It lacks %1 of the data file and holds %2 with other times.</source>
@@ -2509,7 +2509,7 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>Data successfully imported!</source>
-        <translation>Données importées !</translation>
+        <translation>Données importées&#xa0;!</translation>
     </message>
     <message>
         <source>The data file it replaced was kept as %1.</source>
@@ -2543,7 +2543,7 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <name>DaysOffFile</name>
     <message>
         <source>The days-off file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier des jours non travaillés « %1 » est illisible : %2</translation>
+        <translation>Le fichier des jours non travaillés «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -2551,27 +2551,27 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>it has no &quot;DaysOff&quot; element</source>
-        <translation>il n&apos;a pas d&apos;élément « DaysOff »</translation>
+        <translation>il n&apos;a pas d&apos;élément «&#xa0;DaysOff&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
-        <translation>« %1 » n&apos;est pas une date (YYYY-MM-DD)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date (YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a kind of day off</source>
-        <translation>« %1 » n&apos;est pas un type de jour non travaillé</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type de jour non travaillé</translation>
     </message>
     <message>
         <source>The days off could not be saved to &quot;%1&quot;.</source>
-        <translation>Les jours non travaillés n&apos;ont pas pu être enregistrés dans « %1 ».</translation>
+        <translation>Les jours non travaillés n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Nothing was changed; repair or remove the file to mark days off.</source>
-        <translation>Rien n&apos;a été modifié ; réparez ou supprimez le fichier pour marquer des jours non travaillés.</translation>
+        <translation>Rien n&apos;a été modifié&#xa0;; réparez ou supprimez le fichier pour marquer des jours non travaillés.</translation>
     </message>
     <message>
         <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
-        <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; il est maintenant marqué %2, et non plus %3.</translation>
+        <translation>Rien n&apos;a été modifié&#xa0;: le %1 a changé entre-temps&#xa0;; il est maintenant marqué %2, et non plus %3.</translation>
     </message>
 </context>
 <context>
@@ -2638,7 +2638,7 @@ Le classeur est enregistré sous %1.</translation>
     <name>HolidayCalendar</name>
     <message>
         <source>The calendar &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le calendrier « %1 » est illisible : %2</translation>
+        <translation>Le calendrier «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -2650,7 +2650,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>cannot read calendars: %1</source>
-        <translation>impossible de lire les calendriers : %1</translation>
+        <translation>impossible de lire les calendriers&#xa0;: %1</translation>
     </message>
     <message>
         <source>an event has no start date that can be read</source>
@@ -2658,7 +2658,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>the event &quot;%1&quot; has no start date that can be read</source>
-        <translation>l&apos;événement « %1 » n&apos;a pas de date de début lisible</translation>
+        <translation>l&apos;événement «&#xa0;%1&#xa0;» n&apos;a pas de date de début lisible</translation>
     </message>
     <message>
         <source>it holds no events</source>
@@ -2718,7 +2718,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>a stored time cannot be read; not counted</source>
-        <translation>une heure enregistrée est illisible ; non compté</translation>
+        <translation>une heure enregistrée est illisible&#xa0;; non compté</translation>
     </message>
     <message>
         <source>open</source>
@@ -2730,7 +2730,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>Brought forward: %1</source>
-        <translation>Solde reporté : %1</translation>
+        <translation>Solde reporté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2777,7 +2777,7 @@ Le classeur est enregistré sous %1.</translation>
     <name>Salvage</name>
     <message>
         <source>no day can be recovered: %1</source>
-        <translation>aucun jour ne peut être récupéré : %1</translation>
+        <translation>aucun jour ne peut être récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 day</source>
@@ -2789,14 +2789,14 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>%1: %2 from the backup of %3 and %4 recovered</source>
-        <translation>%1 : %2 de la sauvegarde du %3 et %4 récupérés</translation>
+        <translation>%1&#xa0;: %2 de la sauvegarde du %3 et %4 récupérés</translation>
     </message>
 </context>
 <context>
     <name>WorkbookExport</name>
     <message>
         <source>cannot write workbooks: %1</source>
-        <translation>impossible d&apos;écrire des classeurs : %1</translation>
+        <translation>impossible d&apos;écrire des classeurs&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
