@@ -327,6 +327,17 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn()
         if (!qobject_cast<QMenuBar*>(menu->parent()))
             faults << MenuFaults(menu); // the list's menu
     }
+    // The keys beside the menu items are named in the user's language.
+    const QString del = m_window.Desktop()
+                            .Actions()
+                            .Action(CCommandActions::Command::Remove)
+                            ->shortcut()
+                            .toString(QKeySequence::NativeText);
+    const QString expectedDel = language.startsWith(QLatin1String("de"))   ? QStringLiteral("Entf")
+                                : language.startsWith(QLatin1String("fr")) ? QStringLiteral("Suppr")
+                                                                           : QStringLiteral("Del");
+    if (del != expectedDel)
+        faults << QStringLiteral("the Delete key reads \"%1\"").arg(del);
     QVERIFY(m_window.Desktop().Tray().Menu());
     faults << MenuFaults(m_window.Desktop().Tray().Menu());
 
