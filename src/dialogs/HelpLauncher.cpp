@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QKeySequence>
+#include <QLocale>
 #include <QProcess>
 #include <QShortcut>
 #include <QUrl>
@@ -17,11 +18,27 @@ HelpLaunchHook& Hook()
     return hook;
 }
 
+// The document in the desktop's language (clockmark-help_de.html), else the
+// English one.
+QString HelpDocument()
+{
+    for (const QString& language : QLocale().uiLanguages()) {
+        const QString code = language.left(2).toLower();
+        if (code == QLatin1String("en"))
+            break;
+        const QString translated =
+            FindProgramFile(QStringLiteral("clockmark-help_%1.html").arg(code));
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return FindProgramFile(QStringLiteral("clockmark-help.html"));
+}
+
 } // namespace
 
 void LaunchHelp()
 {
-    const QString document = FindProgramFile(QStringLiteral("clockmark-help.html"));
+    const QString document = HelpDocument();
     if (document.isEmpty())
         return;
 #ifdef Q_OS_WIN
