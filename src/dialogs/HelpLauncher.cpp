@@ -4,7 +4,6 @@
 
 #include <QDesktopServices>
 #include <QKeySequence>
-#include <QLocale>
 #include <QProcess>
 #include <QShortcut>
 #include <QUrl>
@@ -18,27 +17,12 @@ HelpLaunchHook& Hook()
     return hook;
 }
 
-// The document in the desktop's language (clockmark-help_de.html), else the
-// English one.
-QString HelpDocument()
-{
-    for (const QString& language : QLocale().uiLanguages()) {
-        const QString code = language.left(2).toLower();
-        if (code == QLatin1String("en"))
-            break;
-        const QString translated =
-            FindProgramFile(QStringLiteral("clockmark-help_%1.html").arg(code));
-        if (!translated.isEmpty())
-            return translated;
-    }
-    return FindProgramFile(QStringLiteral("clockmark-help.html"));
-}
-
 } // namespace
 
 void LaunchHelp()
 {
-    const QString document = HelpDocument();
+    const QString document =
+        FindProgramFileInLanguage(QStringLiteral("clockmark-help"), QStringLiteral(".html"));
     if (document.isEmpty())
         return;
 #ifdef Q_OS_WIN
