@@ -1256,6 +1256,10 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <comment>weekday label</comment>
         <translation>%1:</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
+    </message>
 </context>
 <context>
     <name>CTimeDlg</name>

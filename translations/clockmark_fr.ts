@@ -1256,6 +1256,10 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <comment>weekday label</comment>
         <translation>%1&#xa0;:</translation>
     </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vider %1</translation>
+    </message>
 </context>
 <context>
     <name>CTimeDlg</name>

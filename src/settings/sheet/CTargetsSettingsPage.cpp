@@ -6,6 +6,7 @@
 #include "UserTexts.h"
 #include "ui_TargetsSettingsPage.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
@@ -34,6 +35,9 @@ CTargetsSettingsPage::CTargetsSettingsPage(QWidget* parent)
         QLineEdit* box = m_targets[static_cast<std::size_t>(day)];
         box->setAlignment(Qt::AlignRight);
         box->setClearButtonEnabled(true);
+        // The clear button says which day it empties, to a screen reader too.
+        if (auto* clear = box->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+            clear->setText(tr("Clear %1").arg(locale().dayName(day + 1)));
         // No validator: one would drop a character silently ("7.5" became
         // 75); a text that is no target is told of at OK instead.
         connect(box, &QLineEdit::textChanged, this, [this, box] { CheckTarget(box); });

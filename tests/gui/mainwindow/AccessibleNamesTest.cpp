@@ -311,6 +311,9 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn()
 {
     QFETCH(QString, language);
     Translate(language);
+    // Two weekday targets of their own: their fields show a clear button.
+    MainWindowFixture::SetSetting("Target Monday", 450);
+    MainWindowFixture::SetSetting("Target Tuesday", 480);
     m_fixture->WriteData(
         {{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("12:30")}}});
     m_fixture->Clock().Set(OnTestDay(14, 0));
