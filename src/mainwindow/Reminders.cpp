@@ -478,8 +478,8 @@ void CReminders::RepairForgottenOut(QDate yesterday)
     Moment chosen = ProposedLeavingTime(yesterday);
     CTimeDlg dialog(chosen);
     dialog.SetIcon(IDI_REMINDER);
-    QString prompt = tr("You did not punch OUT on %1. When did you leave?")
-                         .arg(WeekdayShortDateText(yesterday));
+    QString prompt =
+        tr("You did not punch OUT on %1. When did you leave?").arg(WeekdayShortDateText(yesterday));
     if (const std::optional<Moment> last = LastInUse(yesterday))
         prompt += u'\n' + tr("This computer was last in use at %1.")
                               .arg(QString::fromStdString(FormatClock(*last)));
