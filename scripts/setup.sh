@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool trayer openbox imagemagick dbus python3 python3-openpyxl syncthing
+  at-spi2-core gir1.2-atspi-2.0 # a screen reader's view of the window, read over AT-SPI
+  qt6ct # the dark theme of the screenshots in docs/languages
   qt6-wayland weston # the program runs natively on Wayland; weston proves it headless
   qt6-l10n-tools qt6-translations-l10n locales # lupdate, lrelease, Qt's own words, de/fr locales
   desktop-file-utils appstream dpkg-dev file

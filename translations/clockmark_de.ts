@@ -228,20 +228,20 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Day on show</source>
+        <translation>Angezeigter Tag</translation>
+    </message>
+    <message>
+        <source>Entries of the day</source>
+        <translation>Buchungen des Tages</translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
     <message>
         <source>&amp;Enter</source>
         <translation>&amp;Stempeln</translation>
-    </message>
-    <message>
-        <source>E&amp;dit	F2</source>
-        <translation>&amp;Bearbeiten	F2</translation>
-    </message>
-    <message>
-        <source>&amp;Delete	Del</source>
-        <translation>&amp;Löschen	Del</translation>
     </message>
     <message>
         <source>Previous day</source>
@@ -258,10 +258,6 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Launch Application Help	F1</source>
-        <translation>Hilfe anzeigen	F1</translation>
     </message>
     <message>
         <source>About...</source>
@@ -302,6 +298,18 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>&amp;History...</source>
         <translation>&amp;Verlauf...</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Launch Application Help</source>
+        <translation>Hilfe anzeigen</translation>
     </message>
 </context>
 <context>
@@ -468,6 +476,10 @@ Möchten Sie fortfahren?</translation>
         <translation>%1 Buchungen importiert; diese Zeilen enthalten keine Uhrzeit und wurden übersprungen:
 %2</translation>
     </message>
+    <message>
+        <source>Storage folder for application data</source>
+        <translation>Speicherordner für die Anwendungsdaten</translation>
+    </message>
 </context>
 <context>
     <name>CDayOffDlg</name>
@@ -480,16 +492,12 @@ Möchten Sie fortfahren?</translation>
         <translation>Dieser Tag ist</translation>
     </message>
     <message>
-        <source>None (a working day)</source>
-        <translation>Kein freier Tag (Arbeitstag)</translation>
-    </message>
-    <message>
         <source>Vacation, sick days and public holidays owe no work; time off in lieu keeps the day&apos;s target, paid from the balance.</source>
         <translation>Urlaub, Krankheit und Feiertage erfordern keine Arbeit; Freizeitausgleich behält die Sollzeit des Tages und geht vom Saldo ab.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>&amp;None (a working day)</source>
+        <translation>&amp;Kein freier Tag (Arbeitstag)</translation>
     </message>
 </context>
 <context>
@@ -506,14 +514,6 @@ Möchten Sie fortfahren?</translation>
 <context>
     <name>CEntryList</name>
     <message>
-        <source>Edit	F2</source>
-        <translation>Bearbeiten	F2</translation>
-    </message>
-    <message>
-        <source>Delete	Del</source>
-        <translation>Löschen	Del</translation>
-    </message>
-    <message>
         <source>Day off...</source>
         <translation>Freier Tag...</translation>
     </message>
@@ -524,6 +524,14 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Changed on %1, after the day was over; it was %2</source>
         <translation>Am %1 nachträglich geändert; vorher %2</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -537,28 +545,8 @@ Möchten Sie fortfahren?</translation>
         <translation>Kommen-Erinnerung</translation>
     </message>
     <message>
-        <source>Use IN entry reminder</source>
-        <translation>An das Kommen-Stempeln erinnern</translation>
-    </message>
-    <message>
         <source>Reminder timeout in minutes:</source>
         <translation>Erinnern nach (Minuten):</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program start</source>
-        <translation>Beim Programmstart stempeln</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program termination</source>
-        <translation>Beim Beenden des Programms stempeln</translation>
-    </message>
-    <message>
-        <source>Remind me if no OUT entry was registered the previous day:</source>
-        <translation>Erinnern, wenn am Vortag kein Gehen gestempelt wurde:</translation>
-    </message>
-    <message>
-        <source>Reminders as notifications</source>
-        <translation>Erinnerungen als Benachrichtigungen</translation>
     </message>
     <message>
         <source>Show the reminders as desktop notifications with buttons, where the desktop offers them; otherwise as question windows</source>
@@ -571,6 +559,34 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Back after the screen was locked, the computer asleep or idle for longer than this while punched IN, offer the time away as a break</source>
         <translation>War während der Arbeitszeit der Bildschirm länger als diese Dauer gesperrt, der Computer im Ruhezustand oder inaktiv, bei der Rückkehr die Abwesenheit als Pause anbieten</translation>
+    </message>
+    <message>
+        <source>Reminder timeout in minutes</source>
+        <translation>Erinnerung nach Minuten</translation>
+    </message>
+    <message>
+        <source>Away threshold in minutes (0 = off)</source>
+        <translation>Abwesenheit ab Minuten (0 = aus)</translation>
+    </message>
+    <message>
+        <source>Use &amp;IN entry reminder</source>
+        <translation>An das &amp;Kommen-Stempeln erinnern</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;start</source>
+        <translation>Beim Programm&amp;start stempeln</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;termination</source>
+        <translation>Beim &amp;Beenden des Programms stempeln</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me if no OUT entry was registered the previous day</source>
+        <translation>&amp;Erinnern, wenn am Vortag kein Gehen gestempelt wurde</translation>
+    </message>
+    <message>
+        <source>Reminders as &amp;notifications</source>
+        <translation>Erinnerungen als Be&amp;nachrichtigungen</translation>
     </message>
 </context>
 <context>
@@ -586,10 +602,6 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>From:</source>
         <translation>Von:</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>To:</source>
@@ -623,16 +635,24 @@ Möchten Sie fortfahren?</translation>
         <translation>Exportformat</translation>
     </message>
     <message>
-        <source>Column</source>
-        <translation>Spaltenweise</translation>
+        <source>Layout with the entries in columns</source>
+        <translation>Aufbau mit den Buchungen in Spalten</translation>
     </message>
     <message>
-        <source>Row</source>
-        <translation>Zeilenweise</translation>
+        <source>Layout with the entries in rows</source>
+        <translation>Aufbau mit den Buchungen in Zeilen</translation>
     </message>
     <message>
-        <source>Include calculated timespan in export</source>
-        <translation>Berechnete Zeitspanne mit exportieren</translation>
+        <source>&amp;Column</source>
+        <translation>&amp;Spaltenweise</translation>
+    </message>
+    <message>
+        <source>&amp;Row</source>
+        <translation>&amp;Zeilenweise</translation>
+    </message>
+    <message>
+        <source>Include calculated &amp;timespan in export</source>
+        <translation>Berechnete Zeitspanne mit e&amp;xportieren</translation>
     </message>
 </context>
 <context>
@@ -673,32 +693,12 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Mittagspause</translation>
     </message>
     <message>
-        <source>Use Lunchtime in calculations</source>
-        <translation>Mittagspause einrechnen</translation>
-    </message>
-    <message>
         <source>Lunchtime in minutes:</source>
         <translation>Mittagspause in Minuten:</translation>
     </message>
     <message>
-        <source>Disable Sound effects</source>
-        <translation>Töne ausschalten</translation>
-    </message>
-    <message>
-        <source>Auto start at logon</source>
-        <translation>Bei der Anmeldung automatisch starten</translation>
-    </message>
-    <message>
-        <source>Disable warnings when editing clockmarks</source>
-        <translation>Keine Warnungen beim Bearbeiten von Buchungen</translation>
-    </message>
-    <message>
         <source>Workaholic Settings</source>
         <translation>Feierabend</translation>
-    </message>
-    <message>
-        <source>Remind me to go home after working day is over</source>
-        <translation>An den Feierabend erinnern, wenn der Arbeitstag vorbei ist</translation>
     </message>
     <message>
         <source>Workday length</source>
@@ -715,6 +715,42 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>min</source>
         <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Lunchtime in minutes</source>
+        <translation>Mittagspause in Minuten</translation>
+    </message>
+    <message>
+        <source>Workday length in hours</source>
+        <translation>Länge des Arbeitstags in Stunden</translation>
+    </message>
+    <message>
+        <source>Workday length, minutes beyond the hours</source>
+        <translation>Länge des Arbeitstags, Minuten über die Stunden hinaus</translation>
+    </message>
+    <message>
+        <source>Snooze time in minutes</source>
+        <translation>Später erinnern nach Minuten</translation>
+    </message>
+    <message>
+        <source>Use &amp;Lunchtime in calculations</source>
+        <translation>&amp;Mittagspause einrechnen</translation>
+    </message>
+    <message>
+        <source>Disable Sound &amp;effects</source>
+        <translation>&amp;Töne ausschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Auto start at logon</source>
+        <translation>Bei der &amp;Anmeldung automatisch starten</translation>
+    </message>
+    <message>
+        <source>Disable &amp;warnings when editing clockmarks</source>
+        <translation>Keine &amp;Warnungen beim Bearbeiten von Buchungen</translation>
+    </message>
+    <message>
+        <source>Remind me to go &amp;home after working day is over</source>
+        <translation>An den &amp;Feierabend erinnern, wenn der Arbeitstag vorbei ist</translation>
     </message>
 </context>
 <context>
@@ -908,7 +944,7 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     </message>
     <message>
         <source>Worked</source>
-        <translation>Istzeit</translation>
+        <translation>Gearbeitet</translation>
     </message>
     <message>
         <source>Target</source>
@@ -1023,6 +1059,18 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>short rest before</source>
         <translation>zu kurze Ruhezeit davor</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Report of the period</source>
+        <translation>Bericht des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Chart of the worked time by day</source>
+        <translation>Diagramm der Arbeitszeit je Tag</translation>
+    </message>
 </context>
 <context>
     <name>CRulesSettingsPage</name>
@@ -1126,6 +1174,26 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>Please enter the time as hours and minutes, such as 6:00, or as whole minutes, such as 360.</source>
         <translation>Bitte geben Sie die Zeit in Stunden und Minuten ein, etwa 6:00, oder in ganzen Minuten, etwa 360.</translation>
     </message>
+    <message>
+        <source>First step: more than (H:MM)</source>
+        <translation>Erste Stufe: mehr als (H:MM)</translation>
+    </message>
+    <message>
+        <source>First step: break (min)</source>
+        <translation>Erste Stufe: Pause (min)</translation>
+    </message>
+    <message>
+        <source>Second step: more than (H:MM)</source>
+        <translation>Zweite Stufe: mehr als (H:MM)</translation>
+    </message>
+    <message>
+        <source>Second step: break (min)</source>
+        <translation>Zweite Stufe: Pause (min)</translation>
+    </message>
+    <message>
+        <source>Rounding direction</source>
+        <translation>Rundungsrichtung</translation>
+    </message>
 </context>
 <context>
     <name>CSettingNews</name>
@@ -1136,6 +1204,10 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>Information:</source>
         <translation>Informationen:</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1239,14 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>PLEASE MAKE YOUR DONATION NOW!</source>
         <translation>BITTE SPENDEN SIE JETZT!</translation>
+    </message>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Amount in euros</source>
+        <translation>Betrag in Euro</translation>
     </message>
 </context>
 <context>
@@ -1207,16 +1287,29 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Saldo seit</translation>
     </message>
     <message>
-        <source>The first stored day</source>
-        <translation>Erster gespeicherter Tag</translation>
-    </message>
-    <message>
         <source>Please enter the working time as hours and minutes, such as 7:30, or as whole minutes, such as 450. Leave it empty for the default.</source>
         <translation>Bitte geben Sie die Arbeitszeit in Stunden und Minuten ein, etwa 7:30, oder in ganzen Minuten, etwa 450. Lassen Sie das Feld leer für die Vorgabe.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <translation>%1 (Vorgabe)</translation>
+    </message>
+    <message>
+        <source>Balance since this day</source>
+        <translation>Saldo seit diesem Tag</translation>
+    </message>
+    <message>
+        <source>The &amp;first stored day</source>
+        <translation>&amp;Erster gespeicherter Tag</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>weekday label</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>%1 leeren</translation>
     </message>
 </context>
 <context>
@@ -1292,16 +1385,8 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <source>Always on top</source>
-        <translation>Immer im Vordergrund</translation>
-    </message>
-    <message>
         <source>On Wayland the desktop decides which window stays on top; most desktops ignore this setting.</source>
         <translation>Unter Wayland entscheidet die Arbeitsumgebung, welches Fenster im Vordergrund bleibt; die meisten ignorieren diese Einstellung.</translation>
-    </message>
-    <message>
-        <source>Startup minimized</source>
-        <translation>Minimiert starten</translation>
     </message>
     <message>
         <source>Display Settings</source>
@@ -1312,16 +1397,28 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <translation>Symbol im Infobereich verwenden</translation>
     </message>
     <message>
-        <source>Visible in taskbar</source>
-        <translation>In der Taskleiste anzeigen</translation>
+        <source>Always on &amp;top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
     <message>
-        <source>Show message box and halt execution at startup
+        <source>Startup &amp;minimized</source>
+        <translation>&amp;Minimiert starten</translation>
+    </message>
+    <message>
+        <source>&amp;Visible in taskbar</source>
+        <translation>In der &amp;Taskleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Show message box and halt execution at startup
 (gives a synced data folder time to finish syncing first;
 see &quot;Two machines&quot; in the help)</source>
-        <translation>Beim Start Meldung anzeigen und warten
+        <translation>Beim Start Meldung anzeigen und &amp;warten
 (so kann ein synchronisierter Datenordner erst fertig abgleichen;
-siehe „Two machines“ in der Hilfe)</translation>
+siehe „Zwei Rechner“ in der Hilfe)</translation>
+    </message>
+    <message>
+        <source>Use taskbar notification &amp;icon</source>
+        <translation>&amp;Symbol im Infobereich verwenden</translation>
     </message>
 </context>
 <context>
@@ -1379,15 +1476,15 @@ siehe „Two machines“ in der Hilfe)</translation>
     </message>
     <message>
         <source>Punch %1 on %2</source>
-        <translation>Stempeln %1 am %2</translation>
+        <translation>Gestempelt: %1 am %2</translation>
     </message>
     <message>
         <source>Remove %1 on %2</source>
-        <translation>Löschen %1 am %2</translation>
+        <translation>Gelöscht: %1 am %2</translation>
     </message>
     <message>
         <source>Edit %1 to %2 on %3</source>
-        <translation>Ändern %1 auf %2 am %3</translation>
+        <translation>Geändert: %1 auf %2 am %3</translation>
     </message>
     <message>
         <source>Sync merge on %1</source>
@@ -1480,7 +1577,7 @@ mit %2 Min. Mittagspause</translation>
     </message>
     <message>
         <source>You forgot to punch out yesterday! Do you want to fix that now?</source>
-        <translation>Sie haben gestern vergessen, Gehen zu stempeln! Möchten Sie das jetzt korrigieren?</translation>
+        <translation>Sie haben gestern kein Gehen gestempelt! Möchten Sie das jetzt nachtragen?</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -1512,7 +1609,7 @@ mit %2 Min. Mittagspause</translation>
     </message>
     <message>
         <source>You have not punched in today!</source>
-        <translation>Sie haben heute noch nicht Kommen gestempelt!</translation>
+        <translation>Sie haben heute noch kein Kommen gestempelt!</translation>
     </message>
     <message>
         <source>Punch in?</source>
@@ -1552,7 +1649,7 @@ Klicken Sie auf OK, um fortzufahren...</translation>
     </message>
     <message>
         <source>Balance: %1 since %2 (today %3)</source>
-        <translation>Saldo: %1 seit %2 (heute %3)</translation>
+        <translation>Saldo: %1 seit %2 (heute&#xa0;%3)</translation>
     </message>
     <message>
         <source>Difference: %1 (target %2)</source>
@@ -1658,7 +1755,7 @@ Zeit für den Feierabend?</translation>
     <name>CommandLine</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>Option %1 nimmt keinen Wert</translation>
+        <translation>Option %1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1724,7 +1821,7 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>--take takes main, copy or both, not %1</source>
-        <translation>--take nimmt main, copy oder both, nicht %1</translation>
+        <translation>--take erwartet main, copy oder both, nicht %1</translation>
     </message>
     <message>
         <source>no command given (see clockmark --help)</source>
@@ -1840,7 +1937,7 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>report takes one of --week, --month, --year or --from with --to</source>
-        <translation>report nimmt eine der Optionen --week, --month, --year oder --from mit --to</translation>
+        <translation>report erwartet eine der Optionen --week, --month, --year oder --from mit --to</translation>
     </message>
     <message>
         <source>%1 is not a week (YYYY-Www)</source>
@@ -1914,23 +2011,23 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters</source>
-        <translation>%1 nimmt höchstens %2 Zeichen</translation>
+        <translation>%1 erwartet höchstens %2 Zeichen</translation>
     </message>
     <message>
         <source>%1 takes a date (YYYY-MM-DD), or &quot;&quot; for the first stored day, not &quot;%2&quot;</source>
-        <translation>%1 nimmt ein Datum (YYYY-MM-DD) oder &quot;&quot; für den ersten gespeicherten Tag, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet ein Datum (YYYY-MM-DD) oder &quot;&quot; für den ersten gespeicherten Tag, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 to %2, or &quot;&quot; for the default, not &quot;%3&quot;</source>
-        <translation>%1 nimmt eine Zeit von 0:00 bis 24:00 (H:MM), Minuten von 0 bis %2 oder &quot;&quot; für die Vorgabe, nicht &quot;%3&quot;</translation>
+        <translation>%1 erwartet eine Zeit von 0:00 bis 24:00 (H:MM), Minuten von 0 bis %2 oder &quot;&quot; für die Vorgabe, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 takes 0 or 1, not &quot;%2&quot;</source>
-        <translation>%1 nimmt 0 oder 1, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet 0 oder 1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht &quot;%4&quot;</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -1942,15 +2039,15 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>IN since %1</source>
-        <translation>IN seit %1</translation>
+        <translation>Kommen seit %1</translation>
     </message>
     <message>
         <source>OUT since %1</source>
-        <translation>OUT seit %1</translation>
+        <translation>Gehen seit %1</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation>OUT</translation>
+        <translation>Gehen</translation>
     </message>
     <message>
         <source>%1 worked</source>
@@ -1978,7 +2075,7 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>--format takes text, json or waybar, not &quot;%1&quot;</source>
-        <translation>--format nimmt text, json oder waybar, nicht &quot;%1&quot;</translation>
+        <translation>--format erwartet text, json oder waybar, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nothing was changed</source>
@@ -2115,15 +2212,15 @@ Zeit für den Feierabend?</translation>
     </message>
     <message>
         <source>a break is OUT %1 and IN %2; left for the day, OUT %1</source>
-        <translation>als Pause OUT %1 und IN %2; als Feierabend OUT %1</translation>
+        <translation>als Pause Gehen %1 und Kommen %2; als Feierabend Gehen %1</translation>
     </message>
     <message>
         <source>left for the day, OUT %1</source>
-        <translation>als Feierabend OUT %1</translation>
+        <translation>als Feierabend Gehen %1</translation>
     </message>
     <message>
         <source>the day began, IN %1</source>
-        <translation>als Arbeitsbeginn IN %1</translation>
+        <translation>als Arbeitsbeginn Kommen %1</translation>
     </message>
     <message>
         <source>away all day</source>
@@ -2292,7 +2389,7 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     </message>
     <message>
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
-        <translation>%1 nimmt 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
+        <translation>%1 erwartet 0 (aus), 5, 10, 15 oder 30, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Day off: %1</source>
@@ -2429,7 +2526,7 @@ Aus ihr ließ sich kein Tag retten, und es gibt keine Sicherung, zu der Sie zur�
     </message>
     <message>
         <source>What each choice keeps:</source>
-        <translation>Was jede Wahl behält:</translation>
+        <translation>Was bei jeder Wahl erhalten bleibt:</translation>
     </message>
     <message>
         <source>The backup and the recovered days together: %1.</source>
@@ -2756,6 +2853,41 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramIcons</name>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>IN entry</source>
+        <translation>Kommen-Buchung</translation>
+    </message>
+    <message>
+        <source>OUT entry</source>
+        <translation>Gehen-Buchung</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+</context>
+<context>
     <name>ReportPdf</name>
     <message>
         <source>the PDF document cannot be started</source>
@@ -2801,7 +2933,7 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     </message>
     <message>
         <source>Worked</source>
-        <translation>Istzeit</translation>
+        <translation>Gearbeitet</translation>
     </message>
     <message>
         <source>Target</source>

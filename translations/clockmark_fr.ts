@@ -228,20 +228,20 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir %1</translation>
     </message>
+    <message>
+        <source>Day on show</source>
+        <translation>Jour affiché</translation>
+    </message>
+    <message>
+        <source>Entries of the day</source>
+        <translation>Pointages du jour</translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
     <message>
         <source>&amp;Enter</source>
         <translation>&amp;Pointer</translation>
-    </message>
-    <message>
-        <source>E&amp;dit	F2</source>
-        <translation>&amp;Modifier	F2</translation>
-    </message>
-    <message>
-        <source>&amp;Delete	Del</source>
-        <translation>&amp;Supprimer	Del</translation>
     </message>
     <message>
         <source>Previous day</source>
@@ -258,10 +258,6 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>&amp;Settings...</source>
         <translation>&amp;Paramètres...</translation>
-    </message>
-    <message>
-        <source>Launch Application Help	F1</source>
-        <translation>Aide de l&apos;application	F1</translation>
     </message>
     <message>
         <source>About...</source>
@@ -302,6 +298,18 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>&amp;History...</source>
         <translation>&amp;Historique...</translation>
+    </message>
+    <message>
+        <source>E&amp;dit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Launch Application Help</source>
+        <translation>Aide de l&apos;application</translation>
     </message>
 </context>
 <context>
@@ -386,7 +394,7 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     </message>
     <message>
         <source>Imports an xml-file created with backup feature or from storage</source>
-        <translation>Importe un fichier XML créé par la sauvegarde ou repris du stockage</translation>
+        <translation>Importer un fichier XML issu d&apos;une sauvegarde ou d&apos;un dossier de données</translation>
     </message>
     <message>
         <source>Import Old Data...</source>
@@ -468,6 +476,10 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>%1 pointages importés&#xa0;; ces lignes ne contiennent aucune heure et ont été ignorées&#xa0;:
 %2</translation>
     </message>
+    <message>
+        <source>Storage folder for application data</source>
+        <translation>Dossier des données de l&apos;application</translation>
+    </message>
 </context>
 <context>
     <name>CDayOffDlg</name>
@@ -480,16 +492,12 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Ce jour est</translation>
     </message>
     <message>
-        <source>None (a working day)</source>
-        <translation>Aucun (jour travaillé)</translation>
-    </message>
-    <message>
         <source>Vacation, sick days and public holidays owe no work; time off in lieu keeps the day&apos;s target, paid from the balance.</source>
         <translation>Congé, maladie et jour férié ne demandent pas de travail&#xa0;; la récupération garde l&apos;horaire prévu du jour, pris sur le solde.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <source>&amp;None (a working day)</source>
+        <translation>&amp;Aucun (jour travaillé)</translation>
     </message>
 </context>
 <context>
@@ -506,14 +514,6 @@ Voulez-vous continuer&#xa0;?</translation>
 <context>
     <name>CEntryList</name>
     <message>
-        <source>Edit	F2</source>
-        <translation>Modifier	F2</translation>
-    </message>
-    <message>
-        <source>Delete	Del</source>
-        <translation>Supprimer	Del</translation>
-    </message>
-    <message>
         <source>Day off...</source>
         <translation>Jour non travaillé...</translation>
     </message>
@@ -524,6 +524,14 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Changed on %1, after the day was over; it was %2</source>
         <translation>Modifié le %1, après la fin de la journée&#xa0;; avant&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -537,28 +545,8 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Rappel d&apos;arrivée</translation>
     </message>
     <message>
-        <source>Use IN entry reminder</source>
-        <translation>Rappeler de pointer l&apos;arrivée</translation>
-    </message>
-    <message>
         <source>Reminder timeout in minutes:</source>
         <translation>Délai du rappel (minutes)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program start</source>
-        <translation>Pointer au démarrage du programme</translation>
-    </message>
-    <message>
-        <source>Make a new entry at program termination</source>
-        <translation>Pointer à la fermeture du programme</translation>
-    </message>
-    <message>
-        <source>Remind me if no OUT entry was registered the previous day:</source>
-        <translation>Me rappeler si le départ n&apos;a pas été pointé la veille&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Reminders as notifications</source>
-        <translation>Rappels sous forme de notifications</translation>
     </message>
     <message>
         <source>Show the reminders as desktop notifications with buttons, where the desktop offers them; otherwise as question windows</source>
@@ -571,6 +559,34 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>Back after the screen was locked, the computer asleep or idle for longer than this while punched IN, offer the time away as a break</source>
         <translation>Au retour après un verrouillage de l&apos;écran, une mise en veille ou une inactivité plus longue que ce seuil, l&apos;arrivée étant pointée, proposer de compter l&apos;absence comme une pause</translation>
+    </message>
+    <message>
+        <source>Reminder timeout in minutes</source>
+        <translation>Délai du rappel en minutes</translation>
+    </message>
+    <message>
+        <source>Away threshold in minutes (0 = off)</source>
+        <translation>Seuil d&apos;absence en minutes (0 = désactivé)</translation>
+    </message>
+    <message>
+        <source>Use &amp;IN entry reminder</source>
+        <translation>Rappeler de pointer l&apos;&amp;arrivée</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;start</source>
+        <translation>Pointer au &amp;démarrage du programme</translation>
+    </message>
+    <message>
+        <source>Make a new entry at program &amp;termination</source>
+        <translation>Pointer à la &amp;fermeture du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Remind me if no OUT entry was registered the previous day</source>
+        <translation>&amp;Me rappeler si le départ n&apos;a pas été pointé la veille</translation>
+    </message>
+    <message>
+        <source>Reminders as &amp;notifications</source>
+        <translation>Rappels sous forme de &amp;notifications</translation>
     </message>
 </context>
 <context>
@@ -586,10 +602,6 @@ Voulez-vous continuer&#xa0;?</translation>
     <message>
         <source>From:</source>
         <translation>Du&#xa0;:</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd</source>
-        <translation>yyyy-MM-dd</translation>
     </message>
     <message>
         <source>To:</source>
@@ -623,16 +635,24 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Disposition</translation>
     </message>
     <message>
-        <source>Column</source>
-        <translation>Colonne</translation>
+        <source>Layout with the entries in columns</source>
+        <translation>Disposition des pointages en colonnes</translation>
     </message>
     <message>
-        <source>Row</source>
-        <translation>Ligne</translation>
+        <source>Layout with the entries in rows</source>
+        <translation>Disposition des pointages en lignes</translation>
     </message>
     <message>
-        <source>Include calculated timespan in export</source>
-        <translation>Inclure la durée calculée</translation>
+        <source>&amp;Column</source>
+        <translation>&amp;Colonne</translation>
+    </message>
+    <message>
+        <source>&amp;Row</source>
+        <translation>&amp;Ligne</translation>
+    </message>
+    <message>
+        <source>Include calculated &amp;timespan in export</source>
+        <translation>Inclure la &amp;durée calculée</translation>
     </message>
 </context>
 <context>
@@ -673,32 +693,12 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Pause déjeuner</translation>
     </message>
     <message>
-        <source>Use Lunchtime in calculations</source>
-        <translation>Déduire la pause déjeuner</translation>
-    </message>
-    <message>
         <source>Lunchtime in minutes:</source>
         <translation>Pause déjeuner (minutes)&#xa0;:</translation>
     </message>
     <message>
-        <source>Disable Sound effects</source>
-        <translation>Désactiver les sons</translation>
-    </message>
-    <message>
-        <source>Auto start at logon</source>
-        <translation>Lancer à l&apos;ouverture de session</translation>
-    </message>
-    <message>
-        <source>Disable warnings when editing clockmarks</source>
-        <translation>Ne pas avertir lors de la modification des pointages</translation>
-    </message>
-    <message>
         <source>Workaholic Settings</source>
-        <translation>Pour les accros du travail</translation>
-    </message>
-    <message>
-        <source>Remind me to go home after working day is over</source>
-        <translation>Me rappeler de partir à la fin de la journée</translation>
+        <translation>Rappel de fin de journée</translation>
     </message>
     <message>
         <source>Workday length</source>
@@ -715,6 +715,42 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>Lunchtime in minutes</source>
+        <translation>Pause déjeuner en minutes</translation>
+    </message>
+    <message>
+        <source>Workday length in hours</source>
+        <translation>Durée de la journée en heures</translation>
+    </message>
+    <message>
+        <source>Workday length, minutes beyond the hours</source>
+        <translation>Durée de la journée, minutes en plus des heures</translation>
+    </message>
+    <message>
+        <source>Snooze time in minutes</source>
+        <translation>Rappel différé de minutes</translation>
+    </message>
+    <message>
+        <source>Use &amp;Lunchtime in calculations</source>
+        <translation>Déduire la &amp;pause déjeuner</translation>
+    </message>
+    <message>
+        <source>Disable Sound &amp;effects</source>
+        <translation>Désactiver les &amp;sons</translation>
+    </message>
+    <message>
+        <source>&amp;Auto start at logon</source>
+        <translation>&amp;Lancer à l&apos;ouverture de session</translation>
+    </message>
+    <message>
+        <source>Disable &amp;warnings when editing clockmarks</source>
+        <translation>Ne pas a&amp;vertir lors de la modification des pointages</translation>
+    </message>
+    <message>
+        <source>Remind me to go &amp;home after working day is over</source>
+        <translation>Me rappeler de partir à la &amp;fin de la journée</translation>
     </message>
 </context>
 <context>
@@ -818,7 +854,7 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     </message>
     <message>
         <source>You did not punch OUT on %1. When did you leave?</source>
-        <translation>Vous n&apos;avez pas pointé votre départ le %1. À quelle heure avez-vous quitté le travail&#xa0;?</translation>
+        <translation>Vous n&apos;avez pas pointé votre départ le %1&#xa0;: à quelle heure avez-vous quitté le travail&#xa0;?</translation>
     </message>
     <message>
         <source>This computer was last in use at %1.</source>
@@ -1023,6 +1059,18 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>short rest before</source>
         <translation>repos court depuis la veille</translation>
     </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Report of the period</source>
+        <translation>Rapport de la période</translation>
+    </message>
+    <message>
+        <source>Chart of the worked time by day</source>
+        <translation>Graphique du temps travaillé par jour</translation>
+    </message>
 </context>
 <context>
     <name>CRulesSettingsPage</name>
@@ -1126,6 +1174,26 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>Please enter the time as hours and minutes, such as 6:00, or as whole minutes, such as 360.</source>
         <translation>Saisissez la durée en heures et minutes, par exemple 6:00, ou en minutes, par exemple 360.</translation>
     </message>
+    <message>
+        <source>First step: more than (H:MM)</source>
+        <translation>Premier palier&#xa0;: au-delà de (H:MM)</translation>
+    </message>
+    <message>
+        <source>First step: break (min)</source>
+        <translation>Premier palier&#xa0;: pause (min)</translation>
+    </message>
+    <message>
+        <source>Second step: more than (H:MM)</source>
+        <translation>Second palier&#xa0;: au-delà de (H:MM)</translation>
+    </message>
+    <message>
+        <source>Second step: break (min)</source>
+        <translation>Second palier&#xa0;: pause (min)</translation>
+    </message>
+    <message>
+        <source>Rounding direction</source>
+        <translation>Sens de l&apos;arrondi</translation>
+    </message>
 </context>
 <context>
     <name>CSettingNews</name>
@@ -1136,6 +1204,10 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>Information:</source>
         <translation>Informations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>Notes de version</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1239,14 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>PLEASE MAKE YOUR DONATION NOW!</source>
         <translation>FAITES UN DON DÈS MAINTENANT&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Amount in euros</source>
+        <translation>Montant en euros</translation>
     </message>
 </context>
 <context>
@@ -1207,16 +1287,29 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Solde depuis</translation>
     </message>
     <message>
-        <source>The first stored day</source>
-        <translation>Le premier jour enregistré</translation>
-    </message>
-    <message>
         <source>Please enter the working time as hours and minutes, such as 7:30, or as whole minutes, such as 450. Leave it empty for the default.</source>
         <translation>Saisissez le temps de travail en heures et minutes, par exemple 7:30, ou en minutes, par exemple 450. Laissez le champ vide pour la valeur par défaut.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
         <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <source>Balance since this day</source>
+        <translation>Solde depuis ce jour</translation>
+    </message>
+    <message>
+        <source>The &amp;first stored day</source>
+        <translation>Le &amp;premier jour enregistré</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>weekday label</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation>Vider %1</translation>
     </message>
 </context>
 <context>
@@ -1292,16 +1385,8 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Affichage</translation>
     </message>
     <message>
-        <source>Always on top</source>
-        <translation>Toujours au premier plan</translation>
-    </message>
-    <message>
         <source>On Wayland the desktop decides which window stays on top; most desktops ignore this setting.</source>
         <translation>Sous Wayland, c&apos;est le bureau qui décide quelle fenêtre reste au premier plan&#xa0;; la plupart des bureaux ignorent ce réglage.</translation>
-    </message>
-    <message>
-        <source>Startup minimized</source>
-        <translation>Démarrer réduit</translation>
     </message>
     <message>
         <source>Display Settings</source>
@@ -1312,31 +1397,43 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <translation>Icône dans la zone de notification</translation>
     </message>
     <message>
-        <source>Visible in taskbar</source>
-        <translation>Visible dans la barre des tâches</translation>
+        <source>Always on &amp;top</source>
+        <translation>Toujours au &amp;premier plan</translation>
     </message>
     <message>
-        <source>Show message box and halt execution at startup
+        <source>Startup &amp;minimized</source>
+        <translation>Démarrer &amp;réduit</translation>
+    </message>
+    <message>
+        <source>&amp;Visible in taskbar</source>
+        <translation>&amp;Visible dans la barre des tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Show message box and halt execution at startup
 (gives a synced data folder time to finish syncing first;
 see &quot;Two machines&quot; in the help)</source>
-        <translation>Afficher un message et attendre au démarrage
+        <translation>Afficher un message et &amp;attendre au démarrage
 (laisse à un dossier de données synchronisé le temps de finir&#xa0;;
-voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
+voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
+    </message>
+    <message>
+        <source>Use taskbar notification &amp;icon</source>
+        <translation>&amp;Icône dans la zone de notification</translation>
     </message>
 </context>
 <context>
     <name>CXmlDataHandler</name>
     <message>
         <source>The data file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier de données « %1 » est illisible : %2</translation>
+        <translation>Le fichier de données «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>The damaged data file &quot;%1&quot; was kept as &quot;%2&quot;.</source>
-        <translation>Le fichier de données endommagé « %1 » a été conservé sous « %2 ».</translation>
+        <translation>Le fichier de données endommagé «&#xa0;%1&#xa0;» a été conservé sous «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The data file &quot;%1&quot; could not be read. It was kept as &quot;%2&quot;, and a new data file was started.</source>
-        <translation>Le fichier de données « %1 » n&apos;a pas pu être lu. Il a été conservé sous « %2 » et un nouveau fichier de données a été créé.</translation>
+        <translation>Le fichier de données «&#xa0;%1&#xa0;» n&apos;a pas pu être lu. Il a été conservé sous «&#xa0;%2&#xa0;» et un nouveau fichier de données a été créé.</translation>
     </message>
     <message>
         <source>The data file is locked by another program that does not finish its work. The change was not saved.</source>
@@ -1403,15 +1500,15 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: %2</source>
-        <translation>« %1 » : %2</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The change was saved, but the change history could not be written: %1</source>
-        <translation>La modification a été enregistrée, mais l&apos;historique des modifications n&apos;a pas pu être écrit : %1</translation>
+        <translation>La modification a été enregistrée, mais l&apos;historique des modifications n&apos;a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was changed: %1 was changed since; it now holds %2, not %3.</source>
-        <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; maintenant %2, et non plus %3.</translation>
+        <translation>Rien n&apos;a été modifié&#xa0;: le %1 a changé entre-temps&#xa0;; maintenant %2, et non plus %3.</translation>
     </message>
     <message>
         <source>no entries</source>
@@ -1446,7 +1543,7 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
     </message>
     <message>
         <source>Today is: %1, %2</source>
-        <translation>Aujourd&apos;hui&#xa0;: %1, %2</translation>
+        <translation>Aujourd&apos;hui&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Total time reported: %1</source>
@@ -1552,7 +1649,7 @@ Cliquez sur OK pour continuer...</translation>
     </message>
     <message>
         <source>Balance: %1 since %2 (today %3)</source>
-        <translation>Solde&#xa0;: %1 depuis le %2 (aujourd&apos;hui %3)</translation>
+        <translation>Solde&#xa0;: %1 depuis le %2 (aujourd&apos;hui&#xa0;%3)</translation>
     </message>
     <message>
         <source>Difference: %1 (target %2)</source>
@@ -1633,7 +1730,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1  cannot be read: %2</source>
-        <translation>%1  illisible : %2</translation>
+        <translation>%1  illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1  %2  %3</source>
@@ -1658,7 +1755,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     <name>CommandLine</name>
     <message>
         <source>option %1 takes no value</source>
-        <translation>l&apos;option %1 ne prend pas de valeur</translation>
+        <translation>l&apos;option %1 n&apos;attend pas de valeur</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -1724,7 +1821,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>--take takes main, copy or both, not %1</source>
-        <translation>--take prend main, copy ou both, pas %1</translation>
+        <translation>--take attend main, copy ou both, pas %1</translation>
     </message>
     <message>
         <source>no command given (see clockmark --help)</source>
@@ -1744,11 +1841,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>No balance yet: nothing is stored.</source>
-        <translation>Pas encore de solde : rien n&apos;est enregistré.</translation>
+        <translation>Pas encore de solde&#xa0;: rien n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>Today: %1 worked of %2</source>
-        <translation>Aujourd&apos;hui : %1 travaillé sur %2</translation>
+        <translation>Aujourd&apos;hui&#xa0;: %1 travaillé sur %2</translation>
     </message>
     <message>
         <source> (punched in)</source>
@@ -1756,7 +1853,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is not counted: a time stored for it cannot be read</source>
-        <translation>%1 n&apos;est pas compté : une heure enregistrée pour ce jour est illisible</translation>
+        <translation>%1 n&apos;est pas compté&#xa0;: une heure enregistrée pour ce jour est illisible</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
@@ -1796,7 +1893,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>cannot export: %1</source>
-        <translation>export impossible : %1</translation>
+        <translation>export impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the calendar has no all-day events from %1 to %2</source>
@@ -1804,7 +1901,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1  %2: kept as %3</source>
-        <translation>%1  %2 : conservé sous %3</translation>
+        <translation>%1  %2&#xa0;: conservé sous %3</translation>
     </message>
     <message>
         <source>%1  %2</source>
@@ -1816,11 +1913,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>Found nothing to import!</source>
-        <translation>Rien à importer !</translation>
+        <translation>Rien à importer&#xa0;!</translation>
     </message>
     <message>
         <source>found %1 dates to import; give --yes to import them (standard input is not a terminal)</source>
-        <translation>%1 dates trouvées à importer ; ajoutez --yes pour les importer (l&apos;entrée standard n&apos;est pas un terminal)</translation>
+        <translation>%1 dates trouvées à importer&#xa0;; ajoutez --yes pour les importer (l&apos;entrée standard n&apos;est pas un terminal)</translation>
     </message>
     <message>
         <source>nothing was imported</source>
@@ -1828,7 +1925,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>Not imported: %1</source>
-        <translation>Non importé : %1</translation>
+        <translation>Non importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot add an entry to %1</source>
@@ -1840,7 +1937,7 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>report takes one of --week, --month, --year or --from with --to</source>
-        <translation>report prend une option parmi --week, --month, --year ou --from avec --to</translation>
+        <translation>report attend une option parmi --week, --month, --year ou --from avec --to</translation>
     </message>
     <message>
         <source>%1 is not a week (YYYY-Www)</source>
@@ -1873,18 +1970,18 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     <message>
         <source>there is no data file %1; there is nothing to salvage
 </source>
-        <translation>il n&apos;y a pas de fichier de données %1 ; rien à récupérer
+        <translation>il n&apos;y a pas de fichier de données %1&#xa0;; rien à récupérer
 </translation>
     </message>
     <message>
         <source>the data file %1 can be read; there is nothing to salvage
 </source>
-        <translation>le fichier de données %1 est lisible ; rien à récupérer
+        <translation>le fichier de données %1 est lisible&#xa0;; rien à récupérer
 </translation>
     </message>
     <message>
         <source>cannot salvage %1: %2</source>
-        <translation>impossible de récupérer %1 : %2</translation>
+        <translation>impossible de récupérer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>with the latest good backup, %1
@@ -1894,15 +1991,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>nothing was written; give --write to start from these %1</source>
-        <translation>rien n&apos;a été écrit ; ajoutez --write pour repartir de ces %1</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --write pour repartir de ces %1</translation>
     </message>
     <message>
         <source>nothing was written; give --write to start from the recovered days</source>
-        <translation>rien n&apos;a été écrit ; ajoutez --write pour repartir des jours récupérés</translation>
+        <translation>rien n&apos;a été écrit&#xa0;; ajoutez --write pour repartir des jours récupérés</translation>
     </message>
     <message>
         <source>the data file %1 changed meanwhile; nothing was written</source>
-        <translation>le fichier de données %1 a changé entre-temps ; rien n&apos;a été écrit</translation>
+        <translation>le fichier de données %1 a changé entre-temps&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>the data file now holds %1</source>
@@ -1914,23 +2011,23 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters</source>
-        <translation>%1 accepte au plus %2 caractères</translation>
+        <translation>%1 attend au plus %2 caractères</translation>
     </message>
     <message>
         <source>%1 takes a date (YYYY-MM-DD), or &quot;&quot; for the first stored day, not &quot;%2&quot;</source>
-        <translation>%1 prend une date (YYYY-MM-DD), ou &quot;&quot; pour le premier jour enregistré, pas &quot;%2&quot;</translation>
+        <translation>%1 attend une date (YYYY-MM-DD), ou &quot;&quot; pour le premier jour enregistré, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a time from 0:00 to 24:00 (H:MM) or minutes from 0 to %2, or &quot;&quot; for the default, not &quot;%3&quot;</source>
-        <translation>%1 prend une durée de 0:00 à 24:00 (H:MM) ou de 0 à %2 minutes, ou &quot;&quot; pour la valeur par défaut, pas &quot;%3&quot;</translation>
+        <translation>%1 attend une durée de 0:00 à 24:00 (H:MM) ou de 0 à %2 minutes, ou &quot;&quot; pour la valeur par défaut, pas &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 takes 0 or 1, not &quot;%2&quot;</source>
-        <translation>%1 prend 0 ou 1, pas &quot;%2&quot;</translation>
+        <translation>%1 attend 0 ou 1, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 prend un nombre entier de %2 à %3, pas &quot;%4&quot;</translation>
+        <translation>%1 attend un nombre entier de %2 à %3, pas &quot;%4&quot;</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
@@ -1942,15 +2039,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>IN since %1</source>
-        <translation>IN depuis %1</translation>
+        <translation>Arrivée depuis %1</translation>
     </message>
     <message>
         <source>OUT since %1</source>
-        <translation>OUT depuis %1</translation>
+        <translation>Départ depuis %1</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation>OUT</translation>
+        <translation>Départ</translation>
     </message>
     <message>
         <source>%1 worked</source>
@@ -1974,11 +2071,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>cannot follow: %1</source>
-        <translation>suivi impossible : %1</translation>
+        <translation>suivi impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>--format takes text, json or waybar, not &quot;%1&quot;</source>
-        <translation>--format prend text, json ou waybar, pas &quot;%1&quot;</translation>
+        <translation>--format attend text, json ou waybar, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nothing was changed</source>
@@ -1990,22 +2087,22 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>%1: cannot be read: %2; kept as it is</source>
-        <translation>%1 : illisible : %2 ; laissée telle quelle</translation>
+        <translation>%1&#xa0;: illisible&#xa0;: %2&#xa0;; laissée telle quelle</translation>
     </message>
     <message>
         <source>%1: no conflicting days; merged at the next change</source>
-        <translation>%1 : aucun jour en conflit ; fusionnée à la prochaine modification</translation>
+        <translation>%1&#xa0;: aucun jour en conflit&#xa0;; fusionnée à la prochaine modification</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n conflicting day(s)</source>
         <translation>
-            <numerusform>%1 : %n jour en conflit</numerusform>
-            <numerusform>%1 : %n jours en conflit</numerusform>
+            <numerusform>%1&#xa0;: %n jour en conflit</numerusform>
+            <numerusform>%1&#xa0;: %n jours en conflit</numerusform>
         </translation>
     </message>
     <message>
         <source>data file: %1  copy: %2</source>
-        <translation>fichier de données : %1  copie : %2</translation>
+        <translation>fichier de données&#xa0;: %1  copie&#xa0;: %2</translation>
     </message>
     <message>
         <source>no conflict copy disagrees on %1 (see clockmark sync-status)</source>
@@ -2017,15 +2114,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>the data file %1 cannot be read; nothing was changed</source>
-        <translation>le fichier de données %1 est illisible ; rien n&apos;a été modifié</translation>
+        <translation>le fichier de données %1 est illisible&#xa0;; rien n&apos;a été modifié</translation>
     </message>
     <message>
         <source>%1: %2; nothing was changed (--force keeps such a time)</source>
-        <translation>%1 : %2 ; rien n&apos;a été modifié (--force garde une telle heure)</translation>
+        <translation>%1&#xa0;: %2&#xa0;; rien n&apos;a été modifié (--force garde une telle heure)</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the data file %1 cannot be read</source>
@@ -2045,13 +2142,13 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     <message numerus="yes">
         <source>Marked %n day(s) from %1 to %2 as public holidays; %3 already marked, %4 kept as marked before.</source>
         <translation>
-            <numerusform>%n jour du %1 au %2 marqué comme jour férié ; déjà marqués : %3, gardés tels que marqués avant : %4.</numerusform>
-            <numerusform>%n jours du %1 au %2 marqués comme jours fériés ; déjà marqués : %3, gardés tels que marqués avant : %4.</numerusform>
+            <numerusform>%n jour du %1 au %2 marqué comme jour férié&#xa0;; déjà marqués&#xa0;: %3, gardés tels que marqués avant&#xa0;: %4.</numerusform>
+            <numerusform>%n jours du %1 au %2 marqués comme jours fériés&#xa0;; déjà marqués&#xa0;: %3, gardés tels que marqués avant&#xa0;: %4.</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported %1 into %2.</source>
-        <translation>Importation : %1 dans %2.</translation>
+        <translation>Importation&#xa0;: %1 dans %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n entry(ies)</source>
@@ -2092,11 +2189,11 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <translation>Rétabli : %1</translation>
+        <translation>Rétabli&#xa0;: %1</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>now</source>
@@ -2115,15 +2212,15 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
     </message>
     <message>
         <source>a break is OUT %1 and IN %2; left for the day, OUT %1</source>
-        <translation>pause : OUT %1 et IN %2 ; fin de journée : OUT %1</translation>
+        <translation>pause&#xa0;: départ %1 et arrivée %2&#xa0;; fin de journée&#xa0;: départ %1</translation>
     </message>
     <message>
         <source>left for the day, OUT %1</source>
-        <translation>fin de journée : OUT %1</translation>
+        <translation>fin de journée&#xa0;: départ %1</translation>
     </message>
     <message>
         <source>the day began, IN %1</source>
-        <translation>début de journée : IN %1</translation>
+        <translation>début de journée&#xa0;: arrivée %1</translation>
     </message>
     <message>
         <source>away all day</source>
@@ -2206,12 +2303,12 @@ Options:
 Times are HH:MM or H:MM from 00:00 to 23:59. Exit status: 0 done, 1 data or
 file error, 2 wrong command line.
 </source>
-        <translation>Usage : clockmark [--data-path DOSSIER] COMMANDE [OPTIONS]
-       clockmark            (sans commande : lance le programme de bureau)
+        <translation>Usage&#xa0;: clockmark [--data-path DOSSIER] COMMANDE [OPTIONS]
+       clockmark            (sans commande&#xa0;: lance le programme de bureau)
 
-Commandes :
+Commandes&#xa0;:
   punch [--day YYYY-MM-DD] [--at HH:MM] [--force]
-      Ajoute le pointage suivant du jour (IN ou OUT) ; par défaut aujourd&apos;hui,
+      Ajoute le pointage suivant du jour (IN ou OUT)&#xa0;; par défaut aujourd&apos;hui,
       maintenant. Une heure avant le dernier pointage du jour est refusée
       sans --force.
   show [--day YYYY-MM-DD]
@@ -2231,7 +2328,7 @@ Commandes :
       Écrit une copie des données dans FICHIER.
   restore FICHIER
       Remplace toutes les données par la sauvegarde FICHIER (le fichier de
-      données remplacé est conservé) ; affiche d&apos;abord les jours des deux et
+      données remplacé est conservé)&#xa0;; affiche d&apos;abord les jours des deux et
       ce qui manque à FICHIER.
   restore --backup YYYY-MM-DD
       Remplace toutes les données par la sauvegarde quotidienne de ce jour
@@ -2243,7 +2340,7 @@ Commandes :
       Ajoute aux données les pointages des fichiers YYYY-MM-DD.dat de DOSSIER.
   salvage [--write]
       Indique ce qui peut être récupéré d&apos;un fichier de données endommagé,
-      seul et superposé à la dernière sauvegarde quotidienne ; avec --write,
+      seul et superposé à la dernière sauvegarde quotidienne&#xa0;; avec --write,
       met le fichier endommagé de côté et repart de ces jours.
   sync-status
       Liste les copies en conflit laissées par un outil de synchronisation
@@ -2253,13 +2350,13 @@ Commandes :
       données.
   report [--week YYYY-Www | --month YYYY-MM | --year YYYY |
          --from YYYY-MM-DD --to YYYY-MM-DD] [--format table|csv|json]
-      Temps travaillé, horaire prévu et écart par jour, avec le solde cumulé ;
+      Temps travaillé, horaire prévu et écart par jour, avec le solde cumulé&#xa0;;
       par défaut le mois en cours sous forme de tableau.
   balance
       Le solde depuis &quot;Balance since&quot; jusqu&apos;à hier, et la part d&apos;aujourd&apos;hui.
   status [--format text|json|waybar] [--follow]
-      Aujourd&apos;hui en une ligne pour les barres d&apos;état : IN ou OUT, temps
-      travaillé, heure de départ et solde ; avec --follow, une nouvelle ligne
+      Aujourd&apos;hui en une ligne pour les barres d&apos;état&#xa0;: IN ou OUT, temps
+      travaillé, heure de départ et solde&#xa0;; avec --follow, une nouvelle ligne
       à chaque changement, jusqu&apos;à l&apos;arrêt.
   dayoff --day YYYY-MM-DD --kind vacation|sick|holiday|in-lieu|none
       Marque un jour non travaillé (none retire la marque).
@@ -2280,18 +2377,18 @@ Commandes :
       inactivité, session fermée) enregistrées par cet ordinateur, et ce que
       chacune signifierait en pointages.
 
-Options :
+Options&#xa0;:
   --data-path DOSSIER  dossier de données pour cette exécution seulement
   -h, --help           affiche cette aide
   --version            affiche la version
 
-Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0 fait,
+Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie&#xa0;: 0 fait,
 1 erreur de données ou de fichier, 2 ligne de commande incorrecte.
 </translation>
     </message>
     <message>
         <source>%1 takes 0 (off), 5, 10, 15 or 30, not &quot;%2&quot;</source>
-        <translation>%1 prend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
+        <translation>%1 attend 0 (désactivé), 5, 10, 15 ou 30, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Day off: %1</source>
@@ -2338,19 +2435,19 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     </message>
     <message>
         <source>it holds no &quot;TimeList&quot;</source>
-        <translation>il ne contient pas de « TimeList »</translation>
+        <translation>il ne contient pas de «&#xa0;TimeList&#xa0;»</translation>
     </message>
     <message>
         <source>the time &quot;%1&quot; stored for %2 cannot be read</source>
-        <translation>l&apos;heure « %1 » enregistrée pour le %2 est illisible</translation>
+        <translation>l&apos;heure «&#xa0;%1&#xa0;» enregistrée pour le %2 est illisible</translation>
     </message>
     <message>
         <source>The conflict copy &quot;%1&quot; is merged but could not be moved into &quot;%2&quot;.</source>
-        <translation>La copie en conflit « %1 » est fusionnée mais n&apos;a pas pu être déplacée dans « %2 ».</translation>
+        <translation>La copie en conflit «&#xa0;%1&#xa0;» est fusionnée mais n&apos;a pas pu être déplacée dans «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Could not note the merged days of &quot;%1&quot;: %2</source>
-        <translation>Impossible de noter les jours fusionnés de « %1 » : %2</translation>
+        <translation>Impossible de noter les jours fusionnés de «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the name is not valid UTF-8</source>
@@ -2373,19 +2470,19 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     </message>
     <message>
         <source>The daily backup &quot;%1&quot; could not be written: the folder cannot be made.</source>
-        <translation>La sauvegarde quotidienne « %1 » n&apos;a pas pu être écrite : impossible de créer le dossier.</translation>
+        <translation>La sauvegarde quotidienne «&#xa0;%1&#xa0;» n&apos;a pas pu être écrite&#xa0;: impossible de créer le dossier.</translation>
     </message>
     <message>
         <source>The daily backup &quot;%1&quot; could not be written: %2</source>
-        <translation>La sauvegarde quotidienne « %1 » n&apos;a pas pu être écrite : %2</translation>
+        <translation>La sauvegarde quotidienne «&#xa0;%1&#xa0;» n&apos;a pas pu être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>The daily backup &quot;%1&quot; does not read back (%2) and was removed.</source>
-        <translation>La sauvegarde quotidienne « %1 » ne se relit pas (%2) et a été supprimée.</translation>
+        <translation>La sauvegarde quotidienne «&#xa0;%1&#xa0;» ne se relit pas (%2) et a été supprimée.</translation>
     </message>
     <message>
         <source>The old daily backup &quot;%1&quot; could not be removed.</source>
-        <translation>L&apos;ancienne sauvegarde quotidienne « %1 » n&apos;a pas pu être supprimée.</translation>
+        <translation>L&apos;ancienne sauvegarde quotidienne «&#xa0;%1&#xa0;» n&apos;a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>
@@ -2483,11 +2580,11 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <name>DataOperations</name>
     <message>
         <source>the data file %1 cannot be read; %2</source>
-        <translation>le fichier de données %1 est illisible ; %2</translation>
+        <translation>le fichier de données %1 est illisible&#xa0;; %2</translation>
     </message>
     <message>
         <source>%1: not a date (YYYY-MM-DD)</source>
-        <translation>%1 : pas une date (YYYY-MM-DD)</translation>
+        <translation>%1&#xa0;: pas une date (YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>%1, line %2</source>
@@ -2495,7 +2592,7 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>%1: read error after line %2</source>
-        <translation>%1 : erreur de lecture après la ligne %2</translation>
+        <translation>%1&#xa0;: erreur de lecture après la ligne %2</translation>
     </message>
     <message>
         <source>no backup was written</source>
@@ -2503,11 +2600,11 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>%1 is the data file itself; choose another file for the backup</source>
-        <translation>%1 est le fichier de données lui-même ; choisissez un autre fichier pour la sauvegarde</translation>
+        <translation>%1 est le fichier de données lui-même&#xa0;; choisissez un autre fichier pour la sauvegarde</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1 : %2</translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file %1 does not exist</source>
@@ -2515,23 +2612,23 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
-        <translation>%1 est illisible : %2</translation>
+        <translation>%1 est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds no &quot;TimeList&quot;: it is not a Clockmark backup</source>
-        <translation>%1 ne contient pas de « TimeList » : ce n&apos;est pas une sauvegarde Clockmark</translation>
+        <translation>%1 ne contient pas de «&#xa0;TimeList&#xa0;»&#xa0;: ce n&apos;est pas une sauvegarde Clockmark</translation>
     </message>
     <message>
         <source>There is no data file yet; %1 holds %2.</source>
-        <translation>Il n&apos;y a pas encore de fichier de données ; %1 contient %2.</translation>
+        <translation>Il n&apos;y a pas encore de fichier de données&#xa0;; %1 contient %2.</translation>
     </message>
     <message>
         <source>The data file holds %1; %2 holds %3.</source>
-        <translation>Le fichier de données contient %1 ; %2 contient %3.</translation>
+        <translation>Le fichier de données contient %1&#xa0;; %2 contient %3.</translation>
     </message>
     <message>
         <source>The data file cannot be read, and %1 can be recovered from it; %2 holds %3.</source>
-        <translation>Le fichier de données est illisible, et on peut en récupérer %1 ; %2 contient %3.</translation>
+        <translation>Le fichier de données est illisible, et on peut en récupérer %1&#xa0;; %2 contient %3.</translation>
     </message>
     <message>
         <source>It lacks %1 of the data file and holds %2 with other times.</source>
@@ -2555,7 +2652,7 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>Data successfully imported!</source>
-        <translation>Données importées !</translation>
+        <translation>Données importées&#xa0;!</translation>
     </message>
     <message>
         <source>The data file it replaced was kept as %1.</source>
@@ -2605,7 +2702,7 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     <name>DaysOffFile</name>
     <message>
         <source>The days-off file &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le fichier des jours non travaillés « %1 » est illisible : %2</translation>
+        <translation>Le fichier des jours non travaillés «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -2613,27 +2710,27 @@ Aucun jour n&apos;a pu en être récupéré et il n&apos;y a pas de sauvegarde �
     </message>
     <message>
         <source>it has no &quot;DaysOff&quot; element</source>
-        <translation>il n&apos;a pas d&apos;élément « DaysOff »</translation>
+        <translation>il n&apos;a pas d&apos;élément «&#xa0;DaysOff&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date (YYYY-MM-DD)</source>
-        <translation>« %1 » n&apos;est pas une date (YYYY-MM-DD)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date (YYYY-MM-DD)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a kind of day off</source>
-        <translation>« %1 » n&apos;est pas un type de jour non travaillé</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type de jour non travaillé</translation>
     </message>
     <message>
         <source>The days off could not be saved to &quot;%1&quot;.</source>
-        <translation>Les jours non travaillés n&apos;ont pas pu être enregistrés dans « %1 ».</translation>
+        <translation>Les jours non travaillés n&apos;ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Nothing was changed; repair or remove the file to mark days off.</source>
-        <translation>Rien n&apos;a été modifié ; réparez ou supprimez le fichier pour marquer des jours non travaillés.</translation>
+        <translation>Rien n&apos;a été modifié&#xa0;; réparez ou supprimez le fichier pour marquer des jours non travaillés.</translation>
     </message>
     <message>
         <source>Nothing was changed: %1 was changed since; it is now marked %2, not %3.</source>
-        <translation>Rien n&apos;a été modifié : le %1 a changé entre-temps ; il est maintenant marqué %2, et non plus %3.</translation>
+        <translation>Rien n&apos;a été modifié&#xa0;: le %1 a changé entre-temps&#xa0;; il est maintenant marqué %2, et non plus %3.</translation>
     </message>
     <message>
         <source>The days off were saved, but may not be safe on the disk yet (%1).</source>
@@ -2704,7 +2801,7 @@ Le classeur est enregistré sous %1.</translation>
     <name>HolidayCalendar</name>
     <message>
         <source>The calendar &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le calendrier « %1 » est illisible : %2</translation>
+        <translation>Le calendrier «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -2716,7 +2813,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>cannot read calendars: %1</source>
-        <translation>impossible de lire les calendriers : %1</translation>
+        <translation>impossible de lire les calendriers&#xa0;: %1</translation>
     </message>
     <message>
         <source>an event has no start date that can be read</source>
@@ -2724,7 +2821,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>the event &quot;%1&quot; has no start date that can be read</source>
-        <translation>l&apos;événement « %1 » n&apos;a pas de date de début lisible</translation>
+        <translation>l&apos;événement «&#xa0;%1&#xa0;» n&apos;a pas de date de début lisible</translation>
     </message>
     <message>
         <source>it holds no events</source>
@@ -2755,6 +2852,41 @@ Le classeur est enregistré sous %1.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramIcons</name>
+    <message>
+        <source>Clockmark</source>
+        <translation>Clockmark</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>IN entry</source>
+        <translation>Pointage d&apos;arrivée</translation>
+    </message>
+    <message>
+        <source>OUT entry</source>
+        <translation>Pointage de départ</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
     <name>ReportPdf</name>
     <message>
         <source>the PDF document cannot be started</source>
@@ -2776,7 +2908,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>a stored time cannot be read; not counted</source>
-        <translation>une heure enregistrée est illisible ; non compté</translation>
+        <translation>une heure enregistrée est illisible&#xa0;; non compté</translation>
     </message>
     <message>
         <source>open</source>
@@ -2788,7 +2920,7 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>Brought forward: %1</source>
-        <translation>Solde reporté : %1</translation>
+        <translation>Solde reporté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2843,7 +2975,7 @@ Le classeur est enregistré sous %1.</translation>
     <name>Salvage</name>
     <message>
         <source>no day can be recovered: %1</source>
-        <translation>aucun jour ne peut être récupéré : %1</translation>
+        <translation>aucun jour ne peut être récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 day</source>
@@ -2855,14 +2987,14 @@ Le classeur est enregistré sous %1.</translation>
     </message>
     <message>
         <source>%1: %2 from the backup of %3 and %4 recovered</source>
-        <translation>%1 : %2 de la sauvegarde du %3 et %4 récupérés</translation>
+        <translation>%1&#xa0;: %2 de la sauvegarde du %3 et %4 récupérés</translation>
     </message>
 </context>
 <context>
     <name>WorkbookExport</name>
     <message>
         <source>cannot write workbooks: %1</source>
-        <translation>impossible d&apos;écrire des classeurs : %1</translation>
+        <translation>impossible d&apos;écrire des classeurs&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -108,8 +108,9 @@ def door(x, left_post):
     """A door frame six units wide at x; the open side faces the arrow."""
     post = x + 0.5 if left_post else x + 5.5
     return [
+        # A light frame: the dark doorway must not melt into a dark theme.
         f'<rect x="{x + 0.5}" y="0.5" width="5" height="15" fill="url(#gap)" '
-        'stroke="#3a4350"/>',
+        'stroke="#a9b3c1"/>',
         f'<rect x="{post - 0.5}" y="1" width="1" height="14" fill="#6b7585"/>',
     ]
 

@@ -1,5 +1,6 @@
 #include "DayOffDlg.h"
 
+#include "DateTexts.h"
 #include "DialogOwner.h"
 #include "ui_DayOffDlg.h"
 
@@ -13,6 +14,20 @@ CDayOffDlg::ShownHook& Hook()
     return hook;
 }
 
+// `text` with a mnemonic on its first letter that no other choice uses yet:
+// the kinds' names are shared with the report, which shows no mnemonics.
+QString WithMnemonic(const QString& text, QString& taken)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar letter = text.at(i).toLower();
+        if (letter.isLetter() && !taken.contains(letter)) {
+            taken += letter;
+            return text.left(i) + u'&' + text.mid(i);
+        }
+    }
+    return text;
+}
+
 constexpr DayOffKind kKinds[] = {DayOffKind::None, DayOffKind::Vacation, DayOffKind::Sick,
                                  DayOffKind::Holiday, DayOffKind::InLieu};
 
@@ -24,12 +39,15 @@ CDayOffDlg::CDayOffDlg(QDate date, DayOffKind current, QWidget* parent)
     m_ui->setupUi(this);
     // The kinds' names are the ones the report and the command line's
     // messages use.
+    QString taken;
+    const QString none = m_ui->noneRadio->text();
+    if (const qsizetype amp = none.indexOf(u'&'); amp >= 0 && amp + 1 < none.size())
+        taken += none.at(amp + 1).toLower();
     for (DayOffKind kind : kKinds) {
         if (kind != DayOffKind::None)
-            KindButton(kind)->setText(DayOffKindText(kind));
+            KindButton(kind)->setText(WithMnemonic(DayOffKindText(kind), taken));
     }
-    m_ui->dayLabel->setText(
-        tr("%1, %2").arg(locale().dayName(date.dayOfWeek()), date.toString(Qt::ISODate)));
+    m_ui->dayLabel->setText(WeekdayDateText(date, locale()));
     Choose(current);
 }
 

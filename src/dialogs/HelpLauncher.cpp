@@ -21,7 +21,8 @@ HelpLaunchHook& Hook()
 
 void LaunchHelp()
 {
-    const QString document = FindProgramFile(QStringLiteral("clockmark-help.html"));
+    const QString document =
+        FindProgramFileInLanguage(QStringLiteral("clockmark-help"), QStringLiteral(".html"));
     if (document.isEmpty())
         return;
 #ifdef Q_OS_WIN

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -34,6 +35,19 @@ QString FindProgramFile(const QString& name)
             return file.absoluteFilePath();
     }
     return {};
+}
+
+QString FindProgramFileInLanguage(const QString& stem, const QString& suffix)
+{
+    for (const QString& language : QLocale().uiLanguages()) {
+        const QString code = language.left(2).toLower();
+        if (code == QLatin1String("en"))
+            break;
+        const QString translated = FindProgramFile(stem + u'_' + code + suffix);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return FindProgramFile(stem + suffix);
 }
 
 void SetProgramFileFolders(const QStringList& folders)

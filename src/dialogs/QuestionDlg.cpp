@@ -1,6 +1,7 @@
 #include "QuestionDlg.h"
 
 #include "DialogOwner.h"
+#include "IconNames.h"
 #include "ProgramIcons.h"
 #include "ui_QuestionDlg.h"
 
@@ -78,6 +79,7 @@ QString CQuestionDlg::Message() const
 void CQuestionDlg::SetIcon(int iconId)
 {
     const QIcon icon = ProgramIcon(iconId);
+    m_ui->questionIcon->setAccessibleName(ProgramIconName(iconId));
     if (icon.isNull())
         m_ui->questionIcon->clear();
     else

@@ -1,6 +1,7 @@
 #include "TimeDlg.h"
 
 #include "DialogOwner.h"
+#include "IconNames.h"
 #include "ProgramIcons.h"
 #include "TimeText.h"
 #include "ui_TimeDlg.h"
@@ -49,6 +50,7 @@ void CTimeDlg::SetPrompt(const QString& prompt)
 void CTimeDlg::SetIcon(int iconId)
 {
     const QIcon icon = ProgramIcon(iconId);
+    m_ui->timeIcon->setAccessibleName(ProgramIconName(iconId));
     if (icon.isNull())
         m_ui->timeIcon->clear();
     else

@@ -19,21 +19,10 @@ const QRegularExpression& TypedTime()
 
 CTimeEdit::CTimeEdit(QWidget* parent) : QTimeEdit(parent)
 {
-    setDisplayFormat(HoursAndMinutesFormat(locale()));
-}
-
-QString CTimeEdit::HoursAndMinutesFormat(const QLocale& locale)
-{
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    // The seconds with their separator and fraction, and a time zone: the
-    // field edits the time of day to the minute.
-    format.remove(QRegularExpression(QStringLiteral("[^hHmaApP ]?s+([.,]z+)?")));
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-    format = format.trimmed();
-    const bool hasHours = format.contains(u'h') || format.contains(u'H');
-    if (!hasHours || !format.contains(u'm'))
-        return QStringLiteral("HH:mm");
-    return format;
+    // The program's own 24-hour HH:MM in every language, as the entries
+    // are shown: a "12:30 PM" beside the list's "12:30" would be two ways
+    // of writing one time.
+    setDisplayFormat(QStringLiteral("HH:mm"));
 }
 
 bool CTimeEdit::TypeTime(const QString& typed)

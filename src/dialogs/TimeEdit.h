@@ -16,9 +16,6 @@ class CTimeEdit : public QTimeEdit
 public:
     explicit CTimeEdit(QWidget* parent = nullptr);
 
-    // The locale's short time format with any seconds taken out.
-    static QString HoursAndMinutesFormat(const QLocale& locale);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

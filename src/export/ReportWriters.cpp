@@ -1,11 +1,16 @@
 #include "ReportWriters.h"
 
+#include "DateTexts.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -131,18 +136,12 @@ QString PeopleSigned(QString text)
 QString ReportTable(const BalanceReport& report)
 {
     QStringList lines;
-    const auto row = [&lines](const QStringList& cells) {
-        // Date, weekday, four figures right-aligned, then the day off and notes.
-        QString line = cells[0].leftJustified(11) + cells[1].leftJustified(4);
-        for (int i = 2; i < 6; ++i)
-            line += cells[i].rightJustified(9);
-        line += QStringLiteral("  ") + cells[6];
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        lines << line;
+    QList<QStringList> rows;
+    const auto row = [&rows](const QStringList& cells) {
+        rows << cells;
     };
-    lines << ReportWritersText::tr("Report %1 to %2")
-                 .arg(report.from.toString(Qt::ISODate), report.to.toString(Qt::ISODate));
+    lines
+        << ReportWritersText::tr("Report %1 to %2").arg(DateText(report.from), DateText(report.to));
     lines << ReportWritersText::tr("Brought forward: %1")
                  .arg(PeopleSigned(SignedText(report.broughtForward)));
     row({ReportWritersText::tr("Date"), ReportWritersText::tr("Day"),
@@ -155,13 +154,31 @@ QString ReportTable(const BalanceReport& report)
             notes << DayOffKindText(day.dayOff);
         if (const QString note = NoteText(day); !note.isEmpty())
             notes << note;
-        row({day.date.toString(Qt::ISODate), WeekdayText(day.date), WorkedText(day),
+        row({day.date.toString(Qt::ISODate),
+             QLocale().dayName(day.date.dayOfWeek(), QLocale::ShortFormat), WorkedText(day),
              TargetText(day), PeopleSigned(DifferenceText(day)), PeopleSigned(BalanceText(day)),
              notes.join(QStringLiteral(", "))});
     }
     row({ReportWritersText::tr("Total"), QString(), DurationText(report.worked),
          DurationText(report.target), PeopleSigned(SignedText(report.difference)),
          PeopleSigned(SignedText(FinalBalance(report))), CountedNote(report)});
+    // Date, weekday, four figures right-aligned, then the day off and notes;
+    // each column as wide as its longest text in the language at hand, and
+    // never narrower than the English one, with a space at least between.
+    std::array<qsizetype, 6> widths{11, 4, 9, 9, 9, 9};
+    for (const QStringList& cells : rows) {
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], cells[static_cast<qsizetype>(i)].size() + 1);
+    }
+    for (const QStringList& cells : rows) {
+        QString line = cells[0].leftJustified(widths[0]) + cells[1].leftJustified(widths[1]);
+        for (int i = 2; i < 6; ++i)
+            line += cells[i].rightJustified(widths[static_cast<std::size_t>(i)]);
+        line += QStringLiteral("  ") + cells[6];
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
+    }
     if (report.unreadableDays > 0)
         lines << QCoreApplication::translate(
             "ReportWriters", "%n day(s) with a stored time that cannot be read were not counted.",

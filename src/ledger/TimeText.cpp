@@ -232,7 +232,9 @@ QString WeekdayName()
         return {};
     // Qt counts Monday as 1 and Sunday as 7.
     const int qtDay = number == 1 ? 7 : number - 1;
-    return QLocale::system().dayName(qtDay, QLocale::LongFormat);
+    // The program's locale, the system's unless set otherwise: the same one
+    // the date beside the name is written in.
+    return QLocale().dayName(qtDay, QLocale::LongFormat);
 }
 
 int WeekdayNumber(Moment moment)

@@ -1,6 +1,7 @@
 #include "UserTexts.h"
 
 #include "Balance.h"
+#include "DateTexts.h"
 #include "DayFigures.h"
 #include "DayLedger.h"
 #include "StringTable.h"
@@ -115,7 +116,8 @@ QString EntryTypeUserText(EntryType type)
 
 QString TodayText(const QString& weekdayName, const std::string& dayKey)
 {
-    return LoadString(IDS_TODAY_IS).arg(weekdayName, QString::fromStdString(dayKey));
+    const QDate day = QDate::fromString(QString::fromStdString(dayKey), Qt::ISODate);
+    return LoadString(IDS_TODAY_IS).arg(weekdayName, DateText(day));
 }
 
 QString CurrentTimeText(Moment now)
@@ -198,6 +200,6 @@ QString BalanceLineText(const BalanceSummary& balance)
         return QCoreApplication::translate("Clockmark", "Balance starts on %1")
             .arg(balance.since.toString(Qt::ISODate));
     return LoadString(IDS_BALANCE_LINE)
-        .arg(SignedDurationText(balance.balance), balance.since.toString(Qt::ISODate),
+        .arg(SignedDurationText(balance.balance), DateText(balance.since),
              SignedDurationText(balance.today));
 }

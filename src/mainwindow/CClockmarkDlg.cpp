@@ -3,6 +3,7 @@
 #include "AppCore.h"
 #include "BalanceLine.h"
 #include "DamagedFileMessage.h"
+#include "DateTexts.h"
 #include "DayOffDlg.h"
 #include "DaysOff.h"
 #include "DialogOwner.h"
@@ -54,7 +55,7 @@ CClockmarkDlg::CClockmarkDlg(AppCore& core, CCommandActions& actions, QWidget* p
 
     // One form of date in the window: the today line, the balance line and
     // the data file all write dates YYYY-MM-DD.
-    m_ui->datePicker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_ui->datePicker->setDisplayFormat(DateFieldFormat());
     m_ui->datePicker->setDateRange(QDate(1970, 1, 1), QDate(9999, 12, 31));
 
     ConnectCommands();

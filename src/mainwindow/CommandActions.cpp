@@ -25,10 +25,10 @@ struct CommandInfo
 constexpr CommandInfo kCommands[] = {
     {CCommandActions::Command::Punch, "actionEnter", QT_TRANSLATE_NOOP("CCommandActions", "&Enter"),
      CommandId::kMenuEnter},
-    {CCommandActions::Command::Edit, "actionEdit",
-     QT_TRANSLATE_NOOP("CCommandActions", "E&dit\tF2"), CommandId::kMenuEdit},
+    {CCommandActions::Command::Edit, "actionEdit", QT_TRANSLATE_NOOP("CCommandActions", "E&dit"),
+     CommandId::kMenuEdit},
     {CCommandActions::Command::Remove, "actionDelete",
-     QT_TRANSLATE_NOOP("CCommandActions", "&Delete\tDel"), CommandId::kMenuDelete},
+     QT_TRANSLATE_NOOP("CCommandActions", "&Delete"), CommandId::kMenuDelete},
     {CCommandActions::Command::PreviousDay, "actionPreviousDay",
      QT_TRANSLATE_NOOP("CCommandActions", "Previous day"), CommandId::kPreviousDay},
     {CCommandActions::Command::NextDay, "actionNextDay",
@@ -38,7 +38,7 @@ constexpr CommandInfo kCommands[] = {
     {CCommandActions::Command::Settings, "actionSettings",
      QT_TRANSLATE_NOOP("CCommandActions", "&Settings..."), CommandId::kMenuSettings},
     {CCommandActions::Command::Help, "actionHelp",
-     QT_TRANSLATE_NOOP("CCommandActions", "Launch Application Help\tF1"), CommandId::kMenuHelp},
+     QT_TRANSLATE_NOOP("CCommandActions", "Launch Application Help"), CommandId::kMenuHelp},
     {CCommandActions::Command::About, "actionAbout",
      QT_TRANSLATE_NOOP("CCommandActions", "About..."), CommandId::kMenuAbout},
     {CCommandActions::Command::Minimize, "actionMinimize",
@@ -99,6 +99,11 @@ QAction* CCommandActions::AddAlias(QWidget* menu, Command command, const QString
     QAction* target = Action(command);
     auto* alias = new QAction(text, menu);
     alias->setData(id);
+    // The menu shows the command's key beside the item, named in the user's
+    // language; it acts only while that menu has the focus, so the key
+    // never runs the command twice.
+    alias->setShortcut(target->shortcut());
+    alias->setShortcutContext(Qt::WidgetShortcut);
     alias->setProperty(kAliasEnabled, true);
     alias->setProperty(kAliasTarget, QVariant::fromValue<QObject*>(target));
     UpdateAlias(alias);

@@ -2,6 +2,7 @@
 
 #include "CommandActions.h"
 #include "CommandIds.h"
+#include "DateTexts.h"
 #include "ProgramIcons.h"
 #include "UserTexts.h"
 
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -42,8 +44,8 @@ CEntryList::CEntryList(QTreeWidget* list, CCommandActions& actions, QObject* par
 
     using C = CCommandActions::Command;
     m_menu->setObjectName(QStringLiteral("listMenu"));
-    actions.AddAlias(m_menu, C::Edit, tr("Edit\tF2"), CommandId::kListEdit);
-    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete\tDel"), CommandId::kListDelete);
+    actions.AddAlias(m_menu, C::Edit, tr("Edit"), CommandId::kListEdit);
+    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete"), CommandId::kListDelete);
     m_menu->addSeparator();
     actions.AddAlias(m_menu, C::DayOff, tr("Day off..."), CommandId::kListDayOff);
 }
@@ -56,6 +58,8 @@ int CEntryList::EntryIcon(EntryType type)
 void CEntryList::Show(const std::vector<TimeEntry>& entries)
 {
     const int count = static_cast<int>(entries.size());
+    if (m_parkedRow >= count)
+        m_parkedRow = -1;
     while (m_list->topLevelItemCount() > count)
         delete m_list->takeTopLevelItem(m_list->topLevelItemCount() - 1);
     for (int row = 0; row < count; ++row) {
@@ -79,8 +83,7 @@ void CEntryList::MarkLateChanges(const std::vector<ChangeJournal::LateChange>& c
         QTreeWidgetItem* item = m_list->topLevelItem(change.row);
         if (!item)
             continue;
-        const QString when =
-            QLocale().toString(QDateTime::fromSecsSinceEpoch(change.time), QLocale::ShortFormat);
+        const QString when = DateTimeText(change.time);
         const QString tip =
             change.was.isEmpty()
                 ? tr("Added on %1, after the day was over").arg(when)
@@ -95,7 +98,9 @@ void CEntryList::MarkLateChanges(const std::vector<ChangeJournal::LateChange>& c
 int CEntryList::SelectionMark() const
 {
     const QModelIndex current = m_list->currentIndex();
-    return current.isValid() ? current.row() : -1;
+    if (current.isValid())
+        return current.row();
+    return m_parkedRow < m_list->topLevelItemCount() ? m_parkedRow : -1;
 }
 
 bool CEntryList::eventFilter(QObject* watched, QEvent* event)
@@ -105,6 +110,28 @@ bool CEntryList::eventFilter(QObject* watched, QEvent* event)
     // Pointers only are compared: the list sends events while it goes.
     if (watched != m_list && watched != m_viewport)
         return QObject::eventFilter(watched, event);
+    // A screen reader takes the current row for the focused one, whether the
+    // list has the focus or not: the row is parked while the focus is
+    // elsewhere and made current again when it comes back. Its own menu
+    // keeps it.
+    if (watched == m_list && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (const QModelIndex current = m_list->currentIndex(); current.isValid()) {
+            m_parkedRow = current.row();
+            m_parkedColumn = current.column();
+            // The row the commands act on stays the same: nothing to tell,
+            // and the window may be going away.
+            const QSignalBlocker quiet(m_list);
+            m_list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }
+    }
+    if (watched == m_list && event->type() == QEvent::FocusIn && m_parkedRow >= 0) {
+        const QSignalBlocker quiet(m_list);
+        if (QTreeWidgetItem* item = m_list->topLevelItem(m_parkedRow))
+            m_list->selectionModel()->setCurrentIndex(m_list->indexFromItem(item, m_parkedColumn),
+                                                      QItemSelectionModel::NoUpdate);
+        m_parkedRow = -1;
+    }
     if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (const int mark = SelectionMark(); mark >= 0) {

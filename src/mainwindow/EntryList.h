@@ -53,4 +53,7 @@ private:
     QMenu* m_menu;
     QAction* m_deleteItem;
     int m_rememberedIndex = -1;
+    // The current row while the focus is elsewhere (see eventFilter).
+    int m_parkedRow = -1;
+    int m_parkedColumn = 0;
 };

@@ -1,5 +1,6 @@
 #include "HistoryDlg.h"
 
+#include "DateTexts.h"
 #include "DaysOff.h"
 
 #include <QDateTime>
@@ -37,8 +38,7 @@ CHistoryDlg::CHistoryDlg(QDate day, const std::vector<ChangeJournal::Record>& re
         {tr("When"), tr("Change"), tr("Before"), tr("After"), tr("Way"), tr("Machine")});
     for (const ChangeJournal::Record& record : ChangeJournal::NewestFirst(records)) {
         auto* item = new QTreeWidgetItem(m_list);
-        item->setText(0, QLocale().toString(QDateTime::fromSecsSinceEpoch(record.time),
-                                            QLocale::ShortFormat));
+        item->setText(0, DateTimeText(record.time));
         QString change = ChangeJournal::Describe(record);
         if (record.action == QLatin1String("undo"))
             change = tr("Undo %1").arg(change);

@@ -4,6 +4,7 @@
 #include "AppCore.h"
 #include "Balance.h"
 #include "CClockmarkDlg.h"
+#include "DateTexts.h"
 #include "ProgramIcons.h"
 #include "QuestionDlg.h"
 #include "StringTable.h"
@@ -464,8 +465,8 @@ void CReminders::RepairForgottenOut(QDate yesterday)
     Moment chosen = ProposedLeavingTime(yesterday);
     CTimeDlg dialog(chosen);
     dialog.SetIcon(IDI_REMINDER);
-    QString prompt = tr("You did not punch OUT on %1. When did you leave?")
-                         .arg(QLocale().toString(yesterday, QStringLiteral("dddd, d MMM")));
+    QString prompt =
+        tr("You did not punch OUT on %1. When did you leave?").arg(WeekdayShortDateText(yesterday));
     if (const std::optional<Moment> last = LastInUse(yesterday))
         prompt += u'\n' + tr("This computer was last in use at %1.")
                               .arg(QString::fromStdString(FormatClock(*last)));

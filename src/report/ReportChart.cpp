@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -103,6 +104,32 @@ CReportChart::CReportChart(QWidget* parent)
                      40);
 
     connect(chart, &QChart::plotAreaChanged, this, &CReportChart::PlaceLabels);
+    FollowPalette();
+}
+
+void CReportChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+void CReportChart::FollowPalette()
+{
+    const QPalette colours = palette();
+    QChart* chart = this->chart();
+    chart->setBackgroundBrush(colours.base());
+    chart->setBackgroundPen(Qt::NoPen);
+    setBackgroundBrush(colours.base());
+    chart->legend()->setLabelColor(colours.color(QPalette::Text));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(m_days), static_cast<QAbstractAxis*>(m_hours),
+          static_cast<QAbstractAxis*>(m_balanceHours)}) {
+        axis->setLabelsColor(colours.color(QPalette::Text));
+        axis->setTitleBrush(colours.text());
+        axis->setLinePenColor(colours.color(QPalette::Mid));
+        axis->setGridLineColor(colours.color(QPalette::Midlight));
+    }
 }
 
 void CReportChart::Show(const ReportChartData& figures)

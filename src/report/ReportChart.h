@@ -24,11 +24,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Labels every bar, or every second, third ... one when the labels would
     // not fit beside each other at the chart's present width.
     void PlaceLabels();
+    // The chart's background, texts and grid in the palette's colours, so a
+    // dark theme gets a dark chart.
+    void FollowPalette();
 
     QBarSet* m_worked;
     QBarSet* m_target;

@@ -1,8 +1,10 @@
 #include "ReportWindow.h"
 
 #include "AppCore.h"
+#include "DateTexts.h"
 #include "ExportSeams.h"
 #include "HelpLauncher.h"
+#include "PaletteColors.h"
 #include "ReportChartData.h"
 #include "ReportChartModule.h"
 #include "ReportPdf.h"
@@ -72,6 +74,7 @@ CReportWindow::CReportWindow(AppCore& core, QWidget* parent)
     m_chart = CreateReportChart(m_ui->chartHost, error);
     if (m_chart) {
         m_ui->chartMessage->hide();
+        m_chart->setAccessibleName(tr("Chart of the worked time by day"));
         m_ui->chartLayout->addWidget(m_chart);
     } else {
         m_ui->chartMessage->setText(tr("The chart cannot be shown: %1").arg(error));
@@ -169,7 +172,10 @@ void CReportWindow::Refresh()
     if (!isVisible() || !m_period.from.isValid())
         return;
     m_report = m_core.Report(m_period.from, m_period.to);
-    const QString title = m_period.Title();
+    // A month is named in words in the user's language; the file names
+    // keep the period's own title.
+    const QString title =
+        m_period.kind == ReportPeriod::Kind::Month ? MonthText(m_period.from) : m_period.Title();
     m_ui->titleLabel->setText(title);
     setWindowTitle(title.isEmpty() ? tr("Clockmark Report")
                                    : tr("Clockmark Report: %1").arg(title));
@@ -252,9 +258,9 @@ void CReportWindow::FillTable()
                     item->setFont(font);
                 }
                 if (!day.counted)
-                    item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                    item->setForeground(MutedTextColor(palette()));
                 if (day.unreadable)
-                    item->setForeground(QColor(0xb0, 0x20, 0x20));
+                    item->setForeground(WarningTextColor(palette()));
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "ChangeJournal.h"
 
 #include "AtomicFile.h"
+#include "DateTexts.h"
 #include "PlainFile.h"
 #include "TimeText.h"
 
@@ -63,8 +64,7 @@ std::optional<std::vector<std::string>> ClocksOf(const QJsonValue& value)
 QString DayText(const std::string& day)
 {
     const QDate date = QDate::fromString(QString::fromStdString(day), Qt::ISODate);
-    return date.isValid() ? QLocale().toString(date, QStringLiteral("d MMM"))
-                          : QString::fromStdString(day);
+    return date.isValid() ? ShortDateText(date) : QString::fromStdString(day);
 }
 
 // The one clock text in which two lists of a day differ at the end or at

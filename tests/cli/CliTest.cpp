@@ -887,6 +887,48 @@ TEST_F(CliTest, speaksTheUsersLanguage_whileTheFilesStayTheSame)
     EXPECT_NE(dataFiles[0].find("<Time>17:05</Time>"), std::string::npos);
 }
 
+// What people read is written as their language writes it: dates in
+// sentences, weekday names, the table's columns apart however long their
+// words, and the window's words for IN and OUT.
+TEST_F(CliTest, datesAndWordsReadAsTheLanguageWritesThem)
+{
+    struct Language
+    {
+        const char* lang;
+        std::vector<std::string> lines;
+    };
+    const Language languages[] = {
+        {"C",
+         {"Report 2024-06-01 to 2024-06-30\n", "Date       Day    Worked   Target",
+          "\n2024-06-03 Mon      2:00", "Balance: 0:00 since 2024-06-03 (today",
+          "IN since 08:00 \u00b7"}},
+        {"de_DE.UTF-8",
+         {"Bericht 1. Juni 2024 bis 30. Juni 2024\n", "Datum      Tag  Gearbeitet ",
+          "\n2024-06-03 Mo.        2:00", "Saldo: 0:00 seit 3. Juni 2024 (heute\u00a0",
+          "Kommen seit 08:00 \u00b7"}},
+        {"fr_FR.UTF-8",
+         {"Rapport du 1 juin 2024 au 30 juin 2024\n", "Date       Jour  Travaill\u00e9 ",
+          "\n2024-06-03 lun.       2:00",
+          "Solde\u00a0: 0:00 depuis le 3 juin 2024 (aujourd'hui\u00a0",
+          "Arriv\u00e9e depuis 08:00 \u00b7"}},
+    };
+    ExpectSuccess(RunOnData({"punch", "--day", kWeekday, "--at", "08:00"}),
+                  "2024-06-03 08:00 IN\n");
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.lang);
+        const auto run = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), {"--data-path", DataPath()});
+            const CliRun result = Run(arguments, {{"LANG", language.lang}});
+            EXPECT_EQ(result.status, 0) << result.err;
+            return result.out;
+        };
+        const std::string out =
+            run({"report", "--month", "2024-06"}) + run({"balance"}) + run({"status"});
+        for (const std::string& line : language.lines)
+            EXPECT_NE(out.find(line), std::string::npos) << line << "\nin:\n" << out;
+    }
+}
+
 TEST_F(CliTest, exportRefusesBadInputWithStatusTwoAndAnUnwritableFileWithOne)
 {
     WriteData("<TimeList><Date value='2009-03-02'><Time>25:00</Time></Date></TimeList>");

@@ -7,6 +7,7 @@
 #include "Desktop.h"
 #include "DesktopNotifications.h"
 #include "InstanceLock.h"
+#include "PaletteColors.h"
 #include "ProgramIcons.h"
 #include "SessionEnd.h"
 #include "SoundModule.h"
@@ -54,6 +55,9 @@ CClockmarkApp::CClockmarkApp(int& argc, char** argv)
     // The main window may be hidden while a question is answered; closing the
     // question must not end the program.
     setQuitOnLastWindowClosed(false);
+    // Only a palette that needs it is set: the desktop's own stays in force.
+    if (const QPalette readable = WithReadableLinks(palette()); readable != palette())
+        setPalette(readable);
 }
 
 bool CClockmarkApp::InitInstance()

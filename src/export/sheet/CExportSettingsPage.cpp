@@ -7,8 +7,8 @@ CExportSettingsPage::CExportSettingsPage(QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CExportSettingsPage>())
 {
     m_ui->setupUi(this);
-    m_ui->columnPicture->setPixmap(LayoutPicture(false));
-    m_ui->rowPicture->setPixmap(LayoutPicture(true));
+    m_ui->columnPicture->setPixmap(LayoutPicture(false, palette()));
+    m_ui->rowPicture->setPixmap(LayoutPicture(true, palette()));
     m_settings.Load();
     m_ui->rowRadio->setChecked(m_settings.RowLayout());
     m_ui->columnRadio->setChecked(!m_settings.RowLayout());

@@ -1,9 +1,11 @@
 #include "LayoutPicture.h"
 
+#include "DateTexts.h"
+
 #include <QFont>
 #include <QPainter>
 
-QPixmap LayoutPicture(bool rowLayout)
+QPixmap LayoutPicture(bool rowLayout, const QPalette& palette)
 {
     constexpr int kCellWidth = 52;
     constexpr int kCellHeight = 14;
@@ -11,12 +13,12 @@ QPixmap LayoutPicture(bool rowLayout)
     const int columns = 3; // B to D
     const int rows = 3;
     QPixmap picture(kHeaderWidth + columns * kCellWidth + 1, (rows + 1) * kCellHeight + 1);
-    picture.fill(Qt::white);
+    picture.fill(palette.color(QPalette::Base));
     QPainter painter(&picture);
     QFont font = painter.font();
     font.setPixelSize(9);
     painter.setFont(font);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.setPen(palette.color(QPalette::Mid));
 
     // Column letters and row numbers as a spreadsheet draws them.
     for (int c = 0; c < columns; ++c)
@@ -31,9 +33,10 @@ QPixmap LayoutPicture(bool rowLayout)
     for (int r = 0; r <= rows + 1; ++r)
         painter.drawLine(0, r * kCellHeight, picture.width(), r * kCellHeight);
 
-    painter.setPen(Qt::black);
-    const QStringList days = {QStringLiteral("01-05"), QStringLiteral("01-06"),
-                              QStringLiteral("01-07")};
+    painter.setPen(palette.color(QPalette::Text));
+    const QStringList days = {NumericDayMonthText(QDate(2027, 1, 5)),
+                              NumericDayMonthText(QDate(2027, 1, 6)),
+                              NumericDayMonthText(QDate(2027, 1, 7))};
     const QStringList clocks = {QStringLiteral("08:00"), QStringLiteral("16:30")};
     auto cell = [&](int row, int column, const QString& text, bool bold) {
         QFont cellFont = font;

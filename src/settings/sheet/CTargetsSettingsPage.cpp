@@ -6,6 +6,7 @@
 #include "UserTexts.h"
 #include "ui_TargetsSettingsPage.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
@@ -27,10 +28,16 @@ CTargetsSettingsPage::CTargetsSettingsPage(QWidget* parent)
         m_ui->mondayLabel, m_ui->tuesdayLabel,  m_ui->wednesdayLabel, m_ui->thursdayLabel,
         m_ui->fridayLabel, m_ui->saturdayLabel, m_ui->sundayLabel};
     for (int day = 0; day < 7; ++day) {
-        labels[static_cast<std::size_t>(day)]->setText(locale().dayName(day + 1) + u':');
+        // A label starts with a capital, as French weekday names do not.
+        QString name = locale().dayName(day + 1);
+        name.replace(0, 1, locale().toUpper(name.left(1)));
+        labels[static_cast<std::size_t>(day)]->setText(tr("%1:", "weekday label").arg(name));
         QLineEdit* box = m_targets[static_cast<std::size_t>(day)];
         box->setAlignment(Qt::AlignRight);
         box->setClearButtonEnabled(true);
+        // The clear button says which day it empties, to a screen reader too.
+        if (auto* clear = box->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+            clear->setText(tr("Clear %1").arg(locale().dayName(day + 1)));
         // No validator: one would drop a character silently ("7.5" became
         // 75); a text that is no target is told of at OK instead.
         connect(box, &QLineEdit::textChanged, this, [this, box] { CheckTarget(box); });

@@ -80,7 +80,7 @@ CSettingNews::CSettingNews(QWidget* parent)
     : CSettingsPage(parent), m_ui(std::make_unique<Ui::CSettingNews>())
 {
     m_ui->setupUi(this);
-    QFile file(FindProgramFile(QStringLiteral("whatsnew.txt")));
+    QFile file(FindProgramFileInLanguage(QStringLiteral("whatsnew"), QStringLiteral(".txt")));
     // A history is a few kilobytes; a larger file is not ours to show whole.
     constexpr qint64 kMaxNews = 1 << 20;
     if (file.open(QIODevice::ReadOnly))

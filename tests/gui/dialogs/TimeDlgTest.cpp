@@ -157,13 +157,18 @@ private slots:
                  QStringLiteral("2024-03-12 ") + stored);
     }
 
-    void theFormatIsTheLocalesWithoutSeconds()
+    // Whatever the locale writes, the field shows the 24-hour HH:MM of every
+    // entry in the list.
+    void theFormatIsHoursAndMinutesInEveryLocale()
     {
-        QCOMPARE(CTimeEdit::HoursAndMinutesFormat(QLocale::c()), QStringLiteral("HH:mm"));
-        QCOMPARE(CTimeEdit::HoursAndMinutesFormat(QLocale(QStringLiteral("en_US"))),
-                 QStringLiteral("h:mm AP"));
-        QCOMPARE(CTimeEdit::HoursAndMinutesFormat(QLocale(QStringLiteral("fi_FI"))),
-                 QStringLiteral("H.mm"));
+        for (const char* name : {"C", "en_US", "fi_FI", "de_DE", "fr_FR"}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+            CTimeEdit field;
+            field.setTime(QTime(12, 30));
+            QCOMPARE(field.displayFormat(), QStringLiteral("HH:mm"));
+            QCOMPARE(field.text(), QStringLiteral("12:30"));
+        }
+        QLocale::setDefault(QLocale::c());
     }
 
     void declined_leavesTheCallersMoment_data()

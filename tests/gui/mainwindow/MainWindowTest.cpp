@@ -9,6 +9,7 @@
 #include "WaveSound.h"
 
 #include <QDateEdit>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -439,8 +440,10 @@ void MainWindowTest::clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete()
     auto* menu = Child<QMenu>(w, "listMenu");
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->text(), QStringLiteral("Edit\tF2"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Delete\tDel"));
+    QCOMPARE(items[0]->text(), QStringLiteral("Edit"));
+    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(items[1]->text(), QStringLiteral("Delete"));
+    QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_Delete));
     QVERIFY(items[2]->isSeparator());
     QCOMPARE(items[3]->text(), QStringLiteral("Day off..."));
 

@@ -180,6 +180,23 @@ void SettingsCommandTest::about_showsTheVersion_andHelpStartsTheViewer()
     QCOMPARE(launches.size(), 2);
     QCOMPARE(launches[0].workingFolder, QCoreApplication::applicationDirPath());
     QVERIFY(launches[0].arguments.constLast().endsWith(QStringLiteral("/clockmark-help.html")));
+
+    // The document in the desktop's language where there is one.
+    QVERIFY(program.Write(QStringLiteral("clockmark-help_de.html"), "<html></html>"));
+    QVERIFY(program.Write(QStringLiteral("clockmark-help_fr.html"), "<html></html>"));
+    SetProgramFileFolders({program.Path()});
+    for (const auto& [language, document] :
+         {std::pair{"de_DE", "/clockmark-help_de.html"},
+          std::pair{"fr_CA", "/clockmark-help_fr.html"}, std::pair{"en_US", "/clockmark-help.html"},
+          std::pair{"it_IT", "/clockmark-help.html"}}) {
+        QLocale::setDefault(QLocale(QLatin1String(language)));
+        launches.clear();
+        Action(CCommandActions::Command::Help)->trigger();
+        QCOMPARE(launches.size(), 1);
+        QVERIFY2(launches[0].arguments.constLast().endsWith(QLatin1String(document)), language);
+    }
+    QLocale::setDefault(QLocale::c());
+    SetProgramFileFolders({});
 }
 
 void SettingsCommandTest::settingsChangedByAnotherProgram_areFollowed_andNeverWrittenBack()
@@ -358,7 +375,7 @@ void SettingsCommandTest::trayWithoutNotificationArea_isToldInTheSheetsOwnWords(
     MessageBoxAnswerer answerer;
     Click(Find<QPushButton>(m_window.get(), "settingsButton"));
     QCOMPARE(m_window.Core().Settings().enableSystray, 1);
-    QCOMPARE(label, QStringLiteral("Use taskbar notification icon"));
+    QCOMPARE(label.remove(u'&'), QStringLiteral("Use taskbar notification icon"));
     QCOMPARE(answerer.texts,
              QStringList{QStringLiteral("This desktop has no notification area for the tray "
                                         "icon, so \"%1\" in Settings > %2 has no effect: "

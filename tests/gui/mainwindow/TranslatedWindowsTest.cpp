@@ -1,4 +1,5 @@
-// Every window in German and French, the languages whose words run longest:
+// Every window in English, and in German and French, the languages whose
+// words run longest, at 1x and (as TranslatedWindowsTest2x) at 2x scale:
 // the main window, then each window its commands open (settings sheet with
 // every page, export sheet, report window, day off, the time dialog, About),
 // each at its default size, with no text cut short. A label, button, group
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -118,11 +120,14 @@ private slots:
     void cleanup();
     void everyWindowFitsItsTexts_data();
     void everyWindowFitsItsTexts();
+    void everyDateAndTimeReadsAsTheLanguageWritesIt_data();
+    void everyDateAndTimeReadsAsTheLanguageWritesIt();
 
 private:
     // Triggers a command whose window may be modal, checks the window that
     // comes up with `check`, and closes it.
     void OpenAndCheck(CCommandActions::Command command, const std::function<void(QWidget*)>& check);
+    void Translate(const QString& language);
 
     std::unique_ptr<MainWindowFixture> m_fixture;
     RunningWindow m_window;
@@ -150,6 +155,7 @@ void TranslatedWindowsTest::cleanup()
 void TranslatedWindowsTest::everyWindowFitsItsTexts_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en_US");
     QTest::newRow("German") << QStringLiteral("de_DE");
     QTest::newRow("French") << QStringLiteral("fr_FR");
 }
@@ -182,20 +188,30 @@ void TranslatedWindowsTest::OpenAndCheck(CCommandActions::Command command,
     QTRY_VERIFY(checked);
 }
 
-void TranslatedWindowsTest::everyWindowFitsItsTexts()
+void TranslatedWindowsTest::Translate(const QString& language)
 {
-    QFETCH(QString, language);
     const QLocale locale(language);
     QLocale::setDefault(locale);
+    const bool english = language.startsWith(QLatin1String("en"));
     for (const auto& [name, folder] :
          {std::pair{QStringLiteral("clockmark"), QStringLiteral(CLOCKMARK_TRANSLATIONS_DIR)},
           std::pair{QStringLiteral("qtbase"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)}}) {
+        // Qt's own words are English already.
+        if (english && name == QLatin1String("qtbase"))
+            continue;
         auto* translator = new QTranslator;
         QVERIFY2(translator->load(locale, name, QStringLiteral("_"), folder), qPrintable(name));
         QCoreApplication::installTranslator(translator);
         m_translators << translator;
     }
+}
+
+void TranslatedWindowsTest::everyWindowFitsItsTexts()
+{
+    QFETCH(QString, language);
+    const bool english = language.startsWith(QLatin1String("en"));
+    Translate(language);
 
     // A day in progress: the list has rows and the day line its longest text.
     m_fixture->WriteData(
@@ -203,7 +219,10 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts()
     m_fixture->Clock().Set(OnTestDay(14, 0));
     m_window = m_fixture->StartWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(QCoreApplication::translate("Clockmark", "Punch IN") != QStringLiteral("Punch IN"));
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(m_window->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QVERIFY(english ||
+            QCoreApplication::translate("Clockmark", "Punch IN") != QStringLiteral("Punch IN"));
     // The time dialog edits the selected entry.
     auto* list = m_window->findChild<QTreeWidget*>();
     QVERIFY(list);
@@ -248,6 +267,77 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts()
     CQuestionDlg::SetShownHook(nullptr);
     QVERIFY(asked);
     QVERIFY2(questionCut.isEmpty(), qPrintable(questionCut.join(u"; ")));
+}
+
+void TranslatedWindowsTest::everyDateAndTimeReadsAsTheLanguageWritesIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("expected");
+    // The today line, the day picker, the balance line's first day, the
+    // report's month, the day-off dialog's day, the time field, the history.
+    QTest::newRow("English") << QStringLiteral("en_US")
+                             << QStringList{QStringLiteral("Today is: Wednesday, 2024-03-13"),
+                                            QStringLiteral("2024-03-13"),
+                                            QStringLiteral("since 2024-03-13 (today"),
+                                            QStringLiteral("2024-03"),
+                                            QStringLiteral("Wednesday, 2024-03-13"),
+                                            QStringLiteral("12:30"),
+                                            QStringLiteral("2024-03-13 14:00")};
+    QTest::newRow("German") << QStringLiteral("de_DE")
+                            << QStringList{QStringLiteral("Heute: Mittwoch, 13. M\u00e4rz 2024"),
+                                           QStringLiteral("13.03.2024"),
+                                           QStringLiteral("seit 13. M\u00e4rz 2024 (heute"),
+                                           QStringLiteral("M\u00e4rz 2024"),
+                                           QStringLiteral("Mittwoch, 13. M\u00e4rz 2024"),
+                                           QStringLiteral("12:30"),
+                                           QStringLiteral("13.03.2024 14:00")};
+    QTest::newRow("French") << QStringLiteral("fr_FR")
+                            << QStringList{
+                                   QStringLiteral("Aujourd'hui\u00a0: mercredi 13 mars 2024"),
+                                   QStringLiteral("13/03/2024"),
+                                   QStringLiteral("depuis le 13 mars 2024 (aujourd'hui"),
+                                   QStringLiteral("mars 2024"),
+                                   QStringLiteral("mercredi 13 mars 2024"),
+                                   QStringLiteral("12:30"),
+                                   QStringLiteral("13/03/2024 14:00")};
+}
+
+void TranslatedWindowsTest::everyDateAndTimeReadsAsTheLanguageWritesIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, expected);
+    Translate(language);
+    m_fixture->WriteData(
+        {{kTestDay, {QStringLiteral("08:00"), QStringLiteral("12:00"), QStringLiteral("12:30")}}});
+    m_fixture->Clock().Set(OnTestDay(14, 0));
+    m_window = m_fixture->StartWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    QStringList shown;
+    shown << Child<QLabel>(m_window.get(), "todayLabel")->text()
+          << Child<QDateTimeEdit>(m_window.get(), "datePicker")->text()
+          << Child<QLabel>(m_window.get(), "runningBalanceLabel")->text();
+    using C = CCommandActions::Command;
+    OpenAndCheck(C::Report, [&shown](QWidget* report) {
+        shown << Child<QLabel>(report, "titleLabel")->text();
+    });
+    OpenAndCheck(C::DayOff,
+                 [&shown](QWidget* dialog) { shown << Child<QLabel>(dialog, "dayLabel")->text(); });
+    auto* list = m_window->findChild<QTreeWidget*>();
+    ClickRow(list, 2);
+    OpenAndCheck(C::Edit, [&shown](QWidget* dialog) {
+        shown << Child<QDateTimeEdit>(dialog, "timeEdit")->text();
+    });
+    m_window.Desktop().Actions().Action(C::Punch)->trigger();
+    OpenAndCheck(C::History, [&shown](QWidget* dialog) {
+        shown << Child<QTreeWidget>(dialog, "historyList")->topLevelItem(0)->text(0);
+    });
+
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(
+            shown[i].contains(expected[i]),
+            qPrintable(QStringLiteral("\"%1\" does not hold \"%2\"").arg(shown[i], expected[i])));
 }
 
 QTEST_MAIN(TranslatedWindowsTest)

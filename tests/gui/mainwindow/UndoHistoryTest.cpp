@@ -222,9 +222,8 @@ void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterIts
     // Changed the day after: the row says so, and what it was.
     QTreeWidgetItem* changed = List()->topLevelItem(1);
     QCOMPARE(changed->text(0), QStringLiteral("17:30 \u270E"));
-    QCOMPARE(
-        changed->toolTip(0),
-        QStringLiteral("Changed on 13 Mar 2024 09:00:00, after the day was over; it was 17:00"));
+    QCOMPARE(changed->toolTip(0),
+             QStringLiteral("Changed on 2024-03-13 09:00, after the day was over; it was 17:00"));
     QCOMPARE(List()->topLevelItem(0)->toolTip(0), QString());
 
     ClickMenuItem(w, "menuEdit", ActionNamed(w, "actionHistory"));

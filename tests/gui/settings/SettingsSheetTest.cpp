@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -725,6 +726,17 @@ void SettingsSheetTest::whatsNew_showsTheFileBesideTheProgram_orNothing()
     QCOMPARE(Find<QPlainTextEdit>("newsText")->toPlainText(),
              QStringLiteral("Version 2\n- \u20ac sign\n"));
     QVERIFY(Find<QPlainTextEdit>("newsText")->isReadOnly());
+
+    // On a German desktop the German history, where there is one.
+    QVERIFY(program.Write(QStringLiteral("whatsnew_de.txt"), "Neu in Version 2\n"));
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    Open(m_settings);
+    QCOMPARE(Find<QPlainTextEdit>("newsText")->toPlainText(), QStringLiteral("Neu in Version 2\n"));
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    Open(m_settings);
+    QCOMPARE(Find<QPlainTextEdit>("newsText")->toPlainText(),
+             QStringLiteral("Version 2\n- \u20ac sign\n"));
+    QLocale::setDefault(QLocale::c());
 }
 
 void SettingsSheetTest::help_opensTheDocumentFromTheProgramFolder_missingIsSilent()
