@@ -580,3 +580,39 @@ TEST_F(StoreFaultsCliTest, dataPathThatIsAFile_isRefusedByBackupAndExport)
 }
 
 } // namespace
+
+namespace {
+
+// The readers took a data path that names a file for an empty store: show
+// gave an empty day, report and balance counted nothing, all with status 0.
+TEST_F(StoreFaultsCliTest, dataPathThatIsAFile_isRefusedByEveryReader)
+{
+    const std::string file = InOutside("passwd");
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    Write(file, passwd);
+    const struct
+    {
+        std::vector<std::string> command;
+        std::string nothingDone;
+    } cases[] = {
+        {{"show"}, "nothing was changed"},
+        {{"show", "--day", "2024-06-03"}, "nothing was changed"},
+        {{"punch", "--at", "09:00"}, "nothing was changed"},
+        {{"report"}, "nothing was counted"},
+        {{"balance"}, "nothing was counted"},
+        {{"status"}, "nothing was counted"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"--data-path", file};
+        arguments.insert(arguments.end(), c.command.begin(), c.command.end());
+        const CliRun run = RunClockmark(arguments, Environment(), Home().toStdString());
+        SCOPED_TRACE(c.command.front());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "clockmark: the data folder " + file + " is not a folder; " +
+                               c.nothingDone + "\n");
+    }
+    EXPECT_EQ(Read(file).toStdString(), passwd);
+}
+
+} // namespace
