@@ -1370,6 +1370,10 @@ siehe „Two machines“ in der Hilfe)</translation>
         <source>Failure storing time data</source>
         <translation>Die Zeitdaten konnten nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>%1 was changed meanwhile by another program; nothing was removed, and it still holds %2.</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; es wurde nichts entfernt, und der Tag enthält weiterhin %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeJournal</name>
@@ -2325,6 +2329,10 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     <message>
         <source>the data folder %1 is not a folder; nothing was exported</source>
         <translation>der Datenordner %1 ist kein Ordner; es wurde nichts exportiert</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder</source>
+        <translation>der Datenordner %1 ist kein Ordner</translation>
     </message>
 </context>
 <context>

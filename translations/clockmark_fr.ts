@@ -1370,6 +1370,10 @@ voir «&#xa0;Two machines&#xa0;» dans l&apos;aide)</translation>
         <source>Failure storing time data</source>
         <translation>Échec de l&apos;enregistrement des données</translation>
     </message>
+    <message>
+        <source>%1 was changed meanwhile by another program; nothing was removed, and it still holds %2.</source>
+        <translation>%1 a été modifié entre-temps par un autre programme ; rien n’a été supprimé, et le jour contient toujours %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeJournal</name>
@@ -2324,6 +2328,10 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     <message>
         <source>the data folder %1 is not a folder; nothing was exported</source>
         <translation>le dossier de données %1 n’est pas un dossier ; rien n’a été exporté</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder</source>
+        <translation>le dossier de données %1 n’est pas un dossier</translation>
     </message>
 </context>
 <context>

@@ -67,8 +67,7 @@ private:
 
 QString FailureText()
 {
-    return QCoreApplication::translate("CXmlDataHandler",
-                                       "Failure storing time data");
+    return QCoreApplication::translate("CXmlDataHandler", "Failure storing time data");
 }
 
 Moment ParseStoredClock(const std::string& text, const std::string& dayKey)
@@ -303,6 +302,48 @@ struct CXmlDataHandler::Impl
         if (day.empty())
             return target.DeleteDay(key) || !held;
         return target.StoreDay(key, day);
+    }
+
+    // Takes back the removals that would take away more than they did here:
+    // a day deleted, or its last entry removed, after which another program
+    // changed the day. Put back as this handler has it, the day would lose
+    // what the other program punched; it is left as the newer file holds
+    // it. Returns the days whose change was taken back.
+    std::vector<std::string> DropRacedRemovals(const DataDocument& newer)
+    {
+        static const std::vector<std::string> none;
+        std::vector<std::string> raced;
+        for (const auto& [key, change] : changes) {
+            const std::optional<std::vector<std::string>> held = newer.ReadDay(key);
+            const auto note = notes.find(key);
+            if (change == Change::Deleted) {
+                if (held && note != notes.end() && *held != note->second.before.value_or(none))
+                    raced.push_back(key);
+                continue;
+            }
+            const auto found = edits.find(key);
+            if (found == edits.end() || !found->second)
+                continue;
+            const std::vector<DayEdit>& dayEdits = *found->second;
+            if (std::none_of(dayEdits.begin(), dayEdits.end(), [](const DayEdit& edit) {
+                    return edit.kind == DayEdit::Kind::RemoveLast;
+                }))
+                continue;
+            std::vector<std::string> day = held.value_or(none);
+            const bool fits =
+                std::all_of(dayEdits.begin(), dayEdits.end(),
+                            [&day](const DayEdit& edit) { return Replay(edit, day); });
+            // Another program that made the same removal leaves nothing to lose.
+            if (!fits && held.value_or(none) != changedDays.ReadDay(key).value_or(none))
+                raced.push_back(key);
+        }
+        for (const std::string& key : raced) {
+            std::erase_if(changes, [&key](const auto& change) { return change.first == key; });
+            edits.erase(key);
+            changedDays.DeleteDay(key);
+            notes.erase(key);
+        }
+        return raced;
     }
 
     bool Adopt(std::unique_ptr<DataDocument> newer)
@@ -709,6 +750,7 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
                                                      : FailureText() + QLatin1Char('\n') + reason);
     }
 
+    std::vector<std::string> raced;
     if (StatFile(dataPathBytes) != stamp) {
         FileSnapshot snapshot = TakeSnapshot(dataPathBytes, content);
         switch (snapshot.kind) {
@@ -726,9 +768,11 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
             // An imported document replaces the file whatever it holds.
             if (replaceWhole) {
                 Remember(snapshot);
-            } else if (!AdoptFile(snapshot)) {
-                return StoreResult::Failure(FailureText());
+                break;
             }
+            raced = DropRacedRemovals(*snapshot.document);
+            if (!AdoptFile(snapshot))
+                return StoreResult::Failure(FailureText());
             break;
         }
     }
@@ -739,6 +783,15 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     if (const QString stale = StaleChange(); !stale.isEmpty()) {
         DropExpectedChanges();
         return StoreResult::Failure(stale);
+    }
+    if (!raced.empty()) {
+        const std::string& key = raced.front();
+        return StoreResult::Failure(
+            QCoreApplication::translate("CXmlDataHandler",
+                                        "%1 was changed meanwhile by another program; nothing "
+                                        "was removed, and it still holds %2.")
+                .arg(QString::fromStdString(key),
+                     ChangeJournal::EntriesText(document->ReadDay(key))));
     }
     // A save that replaces the file whole is told day by day against what
     // the file held.
