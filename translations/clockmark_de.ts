@@ -2334,6 +2334,10 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
         <source>the data folder %1 is not a folder</source>
         <translation>der Datenordner %1 ist kein Ordner</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, and is left as it is</source>
+        <translation>sie ist größer als %1 MiB und bleibt unverändert</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2757,6 +2761,17 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>it is a symbolic link, which is never written through</source>
         <translation>es ist eine symbolische Verknüpfung, über die nie geschrieben wird</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>The settings file %1 is larger than %2 MiB and is not read; the defaults apply, and settings are not saved.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 MiB und wird nicht gelesen; es gelten die Voreinstellungen, und Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; in %2 cannot be read; its default applies.</source>
+        <translation>Die Einstellung „%1“ in %2 kann nicht gelesen werden; es gilt ihre Voreinstellung.</translation>
     </message>
 </context>
 <context>

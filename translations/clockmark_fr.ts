@@ -2333,6 +2333,10 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
         <source>the data folder %1 is not a folder</source>
         <translation>le dossier de données %1 n’est pas un dossier</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, and is left as it is</source>
+        <translation>il dépasse %1 Mio ; il est laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCopies</name>
@@ -2756,6 +2760,17 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>it is a symbolic link, which is never written through</source>
         <translation>c’est un lien symbolique, à travers lequel rien n’est jamais écrit</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>The settings file %1 is larger than %2 MiB and is not read; the defaults apply, and settings are not saved.</source>
+        <translation>Le fichier de paramètres %1 dépasse %2 Mio et n’est pas lu ; les valeurs par défaut s’appliquent, et les paramètres ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; in %2 cannot be read; its default applies.</source>
+        <translation>Le paramètre « %1 » de %2 ne peut pas être lu ; sa valeur par défaut s’applique.</translation>
     </message>
 </context>
 <context>

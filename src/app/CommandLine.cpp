@@ -8,6 +8,7 @@
 #include "DailyBackup.h"
 #include "DayLedger.h"
 #include "DaysOffFile.h"
+#include "Registry.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
 #include "commands/DayAccess.h"
@@ -573,6 +574,9 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err)
     out.flush();
     if (!out)
         result = CommandResult::DataError(CommandLineText::tr("cannot write the output"));
+    // What the settings file holds that cannot be read comes first, once.
+    for (const QString& problem : TakeStoreProblems())
+        err << "clockmark: " << problem.toStdString() << '\n';
     for (const QString& note : std::as_const(result.notes))
         err << "clockmark: " << note.toStdString() << '\n';
     if (!result.Ok())

@@ -455,6 +455,71 @@ TEST_F(StoreFaultsCliTest, oversizedJournals_areReadQuicklyFromTheirNewestLines)
 
 namespace {
 
+// A settings file of 60 MB cost seconds at each read and write; it is now
+// left unread and unwritten, and said so once.
+TEST_F(StoreFaultsCliTest, oversizedSettingsFile_isLeftAloneAndSaidSo)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const QString config = Home() + QStringLiteral("/.config");
+    QDir().mkpath(config);
+    const std::string settingsFile = config.toStdString() + "/Clockmark.conf";
+    std::string settings = "[General]\nLunch%20Time=45\n";
+    for (int i = 0; settings.size() < 60u << 20; ++i)
+        settings += "Filler" + std::to_string(i) + "=" + std::string(200, 'x') + "\n";
+    Write(settingsFile, settings);
+    const std::string tooLarge = "clockmark: The settings file " + settingsFile +
+                                 " is larger than 1 MiB and is not read; the defaults apply, "
+                                 "and settings are not saved.\n";
+    auto start = std::chrono::steady_clock::now();
+    CliRun run = Run({"settings", "Lunch Time"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.err, tooLarge);
+
+    start = std::chrono::steady_clock::now();
+    run = Run({"settings", "Lunch Time", "30"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, tooLarge + "clockmark: cannot save the settings to " + settingsFile +
+                           ": it is larger than 1 MiB, and is left as it is\n");
+    EXPECT_EQ(Read(settingsFile).size(), static_cast<qsizetype>(settings.size()));
+
+    start = std::chrono::steady_clock::now();
+    run = Run({"show", "--day", "2024-06-03"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, 9), "08:00\tIN\n");
+    EXPECT_EQ(run.err, tooLarge);
+}
+
+// A hand-edited "@Variant(...)" of a type Qt does not know had Qt's own
+// "QVariant::load: unknown user type" on standard error; the program now
+// names the value once, and its default applies.
+TEST_F(StoreFaultsCliTest, settingThatCannotBeRead_isNamedOnceWithoutQtsNoise)
+{
+    const QString config = Home() + QStringLiteral("/.config");
+    QDir().mkpath(config);
+    const std::string settingsFile = config.toStdString() + "/Clockmark.conf";
+    Write(settingsFile, "[General]\nLunch%20Time=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4Junk\\0)\n"
+                        "Work%20time=7\n");
+    const std::string unreadable = "clockmark: The setting \"Lunch Time\" in " + settingsFile +
+                                   " cannot be read; its default applies.\n";
+    CliRun run = Run({"settings"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Lunch Time = 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Work time = 7\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, unreadable);
+    run = Run({"settings", "Work time", "6"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, unreadable);
+    EXPECT_EQ(Run({"settings", "Work time"}).out, "6\n");
+}
+
+} // namespace
+
+namespace {
+
 // A restore whose history record cannot be written says so on standard
 // error, as punch does; its own outcome stays on standard output.
 TEST_F(StoreFaultsCliTest, restoreTellsAnUnwrittenHistoryOnStandardError)

@@ -579,8 +579,11 @@ TEST_F(XmlDataHandlerTest, aSaveOverANewerFileMakesItsChangeAgainOnTheNewerDay)
         {"an edit under a punch", Change::SetSecond, Change::Append, {"8:0", "12:40", "12:40"}},
         {"a punch under an edit", Change::Append, Change::SetSecond, {"8:0", "12:40", "12:40"}},
         {"a removal under an edit", Change::RemoveLast, Change::SetSecond, {"8:0", "12:40"}, false},
-        {"a removal under a punch", Change::RemoveLast, Change::Append,
-         {"8:0", "12:00", "12:40"}, false},
+        {"a removal under a punch",
+         Change::RemoveLast,
+         Change::Append,
+         {"8:0", "12:00", "12:40"},
+         false},
         {"a removal under a removal", Change::RemoveLast, Change::RemoveLast, {"8:0"}},
     };
     m_clock.Set(MakeMoment(2026, 12, 15, 12, 40, 0));
