@@ -2008,10 +2008,6 @@ Zeit für den Feierabend?</translation>
         <translation>Datendatei: %1  Kopie: %2</translation>
     </message>
     <message>
-        <source>no conflict copy disagrees on %1 (see clockmark sync-status)</source>
-        <translation>keine Konfliktkopie weicht am %1 ab (siehe clockmark sync-status)</translation>
-    </message>
-    <message>
         <source>cannot save %1</source>
         <translation>%1 kann nicht gespeichert werden</translation>
     </message>
@@ -2337,6 +2333,25 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     <message>
         <source>it is larger than %1 MiB, and is left as it is</source>
         <translation>sie ist größer als %1 MiB und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 twice; only the first is shown and changed (see clockmark sync-status, settled by clockmark resolve)</source>
+        <translation>die Datendatei enthält %1 doppelt; nur der erste Eintrag wird angezeigt und geändert (siehe clockmark sync-status, zu klären mit clockmark resolve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n day(s) stored twice</source>
+        <translation>
+            <numerusform>%1: %n Tag doppelt gespeichert</numerusform>
+            <numerusform>%1: %n Tage doppelt gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>first: %1  second: %2</source>
+        <translation>erster: %1  zweiter: %2</translation>
+    </message>
+    <message>
+        <source>no conflict copy disagrees on %1, and the data file holds it once (see clockmark sync-status)</source>
+        <translation>keine Konfliktkopie weicht bei %1 ab, und die Datendatei enthält den Tag nur einmal (siehe clockmark sync-status)</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,13 @@
             <numerusform> (%n min)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n day(s) stored twice</source>
+        <translation>
+            <numerusform>%1: %n day stored twice</numerusform>
+            <numerusform>%1: %n days stored twice</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportWriters</name>

@@ -2008,10 +2008,6 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
         <translation>fichier de données : %1  copie : %2</translation>
     </message>
     <message>
-        <source>no conflict copy disagrees on %1 (see clockmark sync-status)</source>
-        <translation>aucune copie en conflit ne diffère le %1 (voir clockmark sync-status)</translation>
-    </message>
-    <message>
         <source>cannot save %1</source>
         <translation>impossible d&apos;enregistrer %1</translation>
     </message>
@@ -2336,6 +2332,25 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie : 0
     <message>
         <source>it is larger than %1 MiB, and is left as it is</source>
         <translation>il dépasse %1 Mio ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 twice; only the first is shown and changed (see clockmark sync-status, settled by clockmark resolve)</source>
+        <translation>le fichier de données contient %1 deux fois ; seul le premier est affiché et modifié (voir clockmark sync-status, à régler avec clockmark resolve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n day(s) stored twice</source>
+        <translation>
+            <numerusform>%1 : %n jour enregistré deux fois</numerusform>
+            <numerusform>%1 : %n jours enregistrés deux fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>first: %1  second: %2</source>
+        <translation>premier : %1  second : %2</translation>
+    </message>
+    <message>
+        <source>no conflict copy disagrees on %1, and the data file holds it once (see clockmark sync-status)</source>
+        <translation>aucune copie en conflit ne diffère le %1, et le fichier de données ne le contient qu’une fois (voir clockmark sync-status)</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -179,6 +180,8 @@ struct CXmlDataHandler::Impl
     // Per changed day, the edits made to it in order, when each was one
     // entry appended, changed or removed (nullopt: the day goes back whole).
     std::map<std::string, std::optional<std::vector<DayEdit>>> edits;
+    // Days stored twice that were settled: stored once in a newer file too.
+    std::set<std::string> settledTwice;
     // For the change journal, per changed day: what the day held in the file
     // before this handler's change (taken again from a newer file when one
     // is adopted), by what way it was changed, and any name the change is to
@@ -266,6 +269,7 @@ struct CXmlDataHandler::Impl
         notes.clear();
         changes.clear();
         edits.clear();
+        settledTwice.clear();
         changedDays.Clear();
         changedDays.CreateRoot();
     }
@@ -276,6 +280,8 @@ struct CXmlDataHandler::Impl
     {
         bool applied = true;
         for (const auto& [key, change] : changes) {
+            if (settledTwice.contains(key))
+                target.DropLaterDays(key);
             if (change == Change::Deleted)
                 target.DeleteDay(key);
             else if (!ReplayEdits(key, target) && !target.CopyDay(key, changedDays))
@@ -416,6 +422,8 @@ struct CXmlDataHandler::Impl
             note = notes.erase(note);
         }
     }
+    // Settles a day the document holds more than once (see Resolve).
+    std::optional<ConflictDay> ResolveTwiceStored(const std::string& key, ConflictChoice take);
     // `keepLabel`: keep the file being replaced as a copy with that label.
     StoreResult Save(const QString* keepLabel = nullptr, QString* keptAs = nullptr);
 };
@@ -916,6 +924,48 @@ bool CXmlDataHandler::ImportFile(const QString& path)
     return true;
 }
 
+std::vector<ConflictDay> CXmlDataHandler::TwiceStoredDays() const
+{
+    std::vector<ConflictDay> days;
+    for (DataDocument::TwiceStoredDay& day : d->document->TwiceStoredDays())
+        days.push_back({std::move(day.key), std::move(day.first), std::move(day.later)});
+    return days;
+}
+
+std::optional<ConflictDay> CXmlDataHandler::Impl::ResolveTwiceStored(const std::string& key,
+                                                                     ConflictChoice take)
+{
+    std::optional<ConflictDay> settled;
+    for (DataDocument::TwiceStoredDay& day : document->TwiceStoredDays()) {
+        if (day.key == key) {
+            settled = ConflictDay{std::move(day.key), std::move(day.first), std::move(day.later)};
+            break;
+        }
+    }
+    if (!settled)
+        return std::nullopt;
+    std::vector<std::string> kept;
+    switch (take) {
+    case ConflictChoice::Main:
+        kept = settled->mainClocks;
+        break;
+    case ConflictChoice::Copy:
+        kept = settled->copyClocks;
+        break;
+    case ConflictChoice::Both:
+        kept = MergeInTimeOrder(settled->mainClocks, settled->copyClocks);
+        break;
+    }
+    Note(key, ChangeJournal::Path::SyncResolve, QStringLiteral("resolve"));
+    // The later elements go, so that the day is stored once, as chosen.
+    document->DropLaterDays(key);
+    if (!document->StoreDay(key, kept))
+        return std::nullopt;
+    Record(key, Change::Stored);
+    settledTwice.insert(key);
+    return settled;
+}
+
 std::vector<ConflictCopyState> CXmlDataHandler::WaitingCopies() const
 {
     return d->copies ? d->copies->Waiting() : std::vector<ConflictCopyState>{};
@@ -938,12 +988,14 @@ bool CXmlDataHandler::CopiesWaitForSave() const
 
 std::optional<ConflictDay> CXmlDataHandler::Resolve(const std::string& dayKey, ConflictChoice take)
 {
-    if (!d->copies || d->fileUnreadable || !d->writable || d->replaceWhole)
+    if (d->fileUnreadable || !d->writable || d->replaceWhole)
         return std::nullopt;
     const DataDocument* copy = nullptr;
-    std::optional<ConflictDay> settled = d->copies->Settle(dayKey, copy);
+    std::optional<ConflictDay> settled;
+    if (d->copies)
+        settled = d->copies->Settle(dayKey, copy);
     if (!settled)
-        return std::nullopt;
+        return d->ResolveTwiceStored(dayKey, take);
     if (take != ConflictChoice::Main)
         d->Note(dayKey, ChangeJournal::Path::SyncResolve, QStringLiteral("resolve"));
     switch (take) {

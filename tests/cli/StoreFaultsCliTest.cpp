@@ -520,6 +520,66 @@ TEST_F(StoreFaultsCliTest, settingThatCannotBeRead_isNamedOnceWithoutQtsNoise)
 
 namespace {
 
+// Two "Date" elements of one day: only the first was shown and punched, and
+// the second was kept unseen, without a word. Each load now names the day,
+// sync-status shows both, and resolve settles it as it settles a copy's day.
+TEST_F(StoreFaultsCliTest, dayStoredTwice_isToldAtEveryLoadAndSettledByResolve)
+{
+    const std::string twice =
+        "<TimeList><Date value=\"2024-06-03\"><Time>08:00</Time><Time>12:00</Time></Date>"
+        "<Date value=\"2024-06-04\"><Time>09:00</Time></Date>"
+        "<Date value=\"2024-06-03\"><Time>13:00</Time><Time>17:00</Time></Date></TimeList>";
+    const std::string told =
+        "clockmark: the data file holds 2024-06-03 twice; only the first is shown and changed "
+        "(see clockmark sync-status, settled by clockmark resolve)\n";
+    const struct
+    {
+        const char* take;
+        std::string kept;
+    } cases[] = {
+        {"main", "<Time>08:00</Time><Time>12:00</Time>"},
+        {"copy", "<Time>13:00</Time><Time>17:00</Time>"},
+        {"both", "<Time>08:00</Time><Time>12:00</Time><Time>13:00</Time><Time>17:00</Time>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.take);
+        Write(InData("ClockmarkData.xml"), twice);
+        CliRun run = Run({"show", "--day", "2024-06-03"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.substr(0, 19), "08:00\tIN\n12:00\tOUT\n");
+        EXPECT_EQ(run.out.find("13:00"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, told);
+        // A punch lands on the first; the second stays as it was.
+        run = Run({"punch", "--day", "2024-06-03", "--at", "12:30"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, told);
+        EXPECT_EQ(Read(InData("ClockmarkData.xml")).count("<Time>13:00</Time><Time>17:00</Time>"),
+                  1);
+        EXPECT_EQ(Run({"remove-last", "--day", "2024-06-03"}).status, 0);
+        EXPECT_EQ(Read(InData("ClockmarkData.xml")).toStdString(), twice);
+
+        run = Run({"sync-status"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "ClockmarkData.xml: 1 day(s) stored twice\n"
+                           "  2024-06-03  first: 08:00 12:00  second: 13:00 17:00\n"
+                           "No conflict copies wait.\n");
+        run = Run({"resolve", "--day", "2024-06-03", "--take", c.take});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Read(InData("ClockmarkData.xml")).toStdString(),
+                  "<TimeList><Date value=\"2024-06-03\">" + c.kept +
+                      "</Date><Date value=\"2024-06-04\"><Time>09:00</Time></Date></TimeList>");
+        run = Run({"sync-status"});
+        EXPECT_EQ(run.out, "No conflict copies wait.\n");
+        EXPECT_EQ(Run({"show", "--day", "2024-06-03"}).err, "");
+        EXPECT_EQ(Run({"resolve", "--day", "2024-06-03", "--take", c.take}).status, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // A restore whose history record cannot be written says so on standard
 // error, as punch does; its own outcome stays on standard output.
 TEST_F(StoreFaultsCliTest, restoreTellsAnUnwrittenHistoryOnStandardError)
