@@ -228,6 +228,13 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The data file holds %n day(s) twice; only the first is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</source>
+        <translation>
+            <numerusform>Die Datendatei enthält %n Tag doppelt; nur der erste Eintrag wird angezeigt und geändert. &lt;a href=&quot;#&quot;&gt;Auswählen, was bleibt...&lt;/a&gt;</numerusform>
+            <numerusform>Die Datendatei enthält %n Tage doppelt; nur der jeweils erste Eintrag wird angezeigt und geändert. &lt;a href=&quot;#&quot;&gt;Auswählen, was bleibt...&lt;/a&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
@@ -352,6 +359,30 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>Both in time order: %1. A time that both hold is taken once.</source>
         <translation>Beide nach Uhrzeit: %1. Eine Uhrzeit, die in beiden steht, wird nur einmal übernommen.</translation>
+    </message>
+    <message>
+        <source>A day stored twice</source>
+        <translation>Ein doppelt gespeicherter Tag</translation>
+    </message>
+    <message>
+        <source>The data file holds two records for this day, and only the first is shown and changed. Choose what the day is to hold; nothing is changed until you choose.</source>
+        <translation>Die Datendatei enthält für diesen Tag zwei Einträge, und nur der erste wird angezeigt und geändert. Wählen Sie, was der Tag enthalten soll; bis dahin wird nichts geändert.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Erster Eintrag</translation>
+    </message>
+    <message>
+        <source>Second record</source>
+        <translation>Zweiter Eintrag</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;first</source>
+        <translation>&amp;Ersten behalten</translation>
+    </message>
+    <message>
+        <source>Take the &amp;second</source>
+        <translation>&amp;Zweiten übernehmen</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,13 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The data file holds %n day(s) twice; only the first is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</source>
+        <translation>
+            <numerusform>Le fichier de données contient %n jour en double ; seul le premier est affiché et modifié. &lt;a href=&quot;#&quot;&gt;Choisir quoi garder...&lt;/a&gt;</numerusform>
+            <numerusform>Le fichier de données contient %n jours en double ; seul le premier de chacun est affiché et modifié. &lt;a href=&quot;#&quot;&gt;Choisir quoi garder...&lt;/a&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
@@ -352,6 +359,30 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>Both in time order: %1. A time that both hold is taken once.</source>
         <translation>Les deux, dans l&apos;ordre chronologique&#xa0;: %1. Une heure présente dans les deux n&apos;est reprise qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>A day stored twice</source>
+        <translation>Un jour enregistré deux fois</translation>
+    </message>
+    <message>
+        <source>The data file holds two records for this day, and only the first is shown and changed. Choose what the day is to hold; nothing is changed until you choose.</source>
+        <translation>Le fichier de données contient deux enregistrements pour ce jour, et seul le premier est affiché et modifié. Choisissez ce que le jour doit contenir ; rien n’est modifié avant votre choix.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Second record</source>
+        <translation>Second enregistrement</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;first</source>
+        <translation>Garder le &amp;premier</translation>
+    </message>
+    <message>
+        <source>Take the &amp;second</source>
+        <translation>Prendre le &amp;second</translation>
     </message>
 </context>
 <context>
