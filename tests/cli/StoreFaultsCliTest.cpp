@@ -667,6 +667,113 @@ TEST_F(StoreFaultsCliTest, salvageAndRestoreKilledAtAnyMoment_alwaysLeaveAWholeD
 
 namespace {
 
+// Every writing command killed at random moments, a short soak in every
+// build (CLOCKMARK_SOAK_ROUNDS rounds per command run a long one, see
+// scripts/kill-soak.sh): the data file, the days-off file and the history
+// are each left as the command found them or as it leaves them, and no lock
+// blocks the next command.
+TEST_F(StoreFaultsCliTest, everyWritingCommandKilledAtAnyMoment_leavesEachFileBeforeOrAfter)
+{
+    // Big enough that a kill often lands inside a write.
+    std::string days = "<TimeList>";
+    for (int d = 0; d < 3000; ++d)
+        days += "<Date value=\"" +
+                FormatDayKey(MakeMoment(2010, 1, 1, 12, 0, 0) + d * kSecondsPerDay) +
+                "\"><Time>08:00</Time><Time>17:00</Time></Date>";
+    const std::string data =
+        days + "<Date value=\"2024-06-03\"><Time>08:00</Time></Date></TimeList>";
+    const std::string backup = InOutside("backup.xml");
+    Write(backup, days + "</TimeList>");
+    const std::string dat = InOutside("dat");
+    QDir().mkpath(QString::fromStdString(dat));
+    Write(dat + "/2024-06-04.dat", "09:00\n17:00\n");
+    const auto setUp = [&](const std::string& command) {
+        QDir(Data()).removeRecursively();
+        QDir().mkpath(Data());
+        Write(InData("ClockmarkData.xml"), data);
+        // Something to undo, and marks to keep.
+        ASSERT_EQ(Run({"punch", "--day", "2024-06-03", "--at", "12:00"}).status, 0);
+        ASSERT_EQ(Run({"dayoff", "--day", "2024-06-04", "--kind", "vacation"}).status, 0);
+        if (command == "salvage")
+            Write(InData("ClockmarkData.xml"), days + "<Date value=\"2024-06-03\"><Ti");
+        if (command == "resolve")
+            Write(InData("ClockmarkData.sync-conflict-20240603-100000-ABCDEFG.xml"),
+                  "<TimeList><Date value=\"2024-06-03\"><Time>09:00</Time></Date></TimeList>");
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"punch", "--day", "2024-06-03", "--at", "13:00"},
+        {"edit", "--day", "2024-06-03", "--entry", "1", "--at", "07:30"},
+        {"remove-last", "--day", "2024-06-03"},
+        {"dayoff", "--day", "2024-06-05", "--kind", "sick"},
+        {"undo"},
+        {"restore", backup},
+        {"salvage", "--write"},
+        {"import-dat", dat, "--yes"},
+        {"resolve", "--day", "2024-06-03", "--take", "both"},
+    };
+    struct Files
+    {
+        QByteArray data;
+        QByteArray daysOff;
+        QByteArray history;
+    };
+    const auto take = [this] {
+        return Files{Read(InData("ClockmarkData.xml")), Read(InData("ClockmarkDaysOff.xml")),
+                     Read(InData("ClockmarkHistory-desk-2024.jsonl"))};
+    };
+    // The history only grows, by whole records: what a kill leaves is the
+    // history before, with none, some or all of the command's records.
+    const auto historyWhole = [](const QByteArray& now, const QByteArray& before) {
+        if (!now.startsWith(before) || !(now.size() == before.size() || now.endsWith('\n')))
+            return false;
+        const QList<QByteArray> added = now.mid(before.size()).split('\n');
+        return std::all_of(added.begin(), added.end(), [](const QByteArray& line) {
+            return line.isEmpty() || (line.startsWith('{') && line.endsWith('}'));
+        });
+    };
+    std::mt19937 random(17);
+    const char* rounds = std::getenv("CLOCKMARK_SOAK_ROUNDS");
+    const int perCommand = rounds ? std::max(1, std::atoi(rounds)) : 3;
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        setUp(command.front());
+        const Files before = take();
+        std::vector<std::string> arguments{"--data-path", Data().toStdString()};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun whole = RunClockmark(arguments, Environment(), Home().toStdString());
+        const int lasted = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - start)
+                                                .count());
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const Files after = take();
+        ASSERT_TRUE(after.data != before.data || after.daysOff != before.daysOff);
+        for (int round = 0; round < perCommand; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            setUp(command.front());
+            // Its records name themselves anew each time.
+            const QByteArray historyBefore = Read(InData("ClockmarkHistory-desk-2024.jsonl"));
+            {
+                CliChild child(arguments, Environment());
+                std::this_thread::sleep_for(std::chrono::milliseconds(
+                    std::uniform_int_distribution<int>(0, lasted + lasted / 4)(random)));
+                child.Stop(SIGKILL, 5000);
+            }
+            const Files now = take();
+            EXPECT_TRUE(now.data == before.data || now.data == after.data)
+                << now.data.left(60).toStdString() << "..." << now.data.right(60).toStdString();
+            EXPECT_TRUE(now.daysOff == before.daysOff || now.daysOff == after.daysOff)
+                << now.daysOff.toStdString();
+            EXPECT_TRUE(historyWhole(now.history, historyBefore)) << now.history.toStdString();
+            EXPECT_NE(RunBounded({"show", "--day", "2010-01-01"}), -1);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The workbook library's own "[ERROR]" lines came ahead of the program's.
 TEST_F(StoreFaultsCliTest, workbookThatCannotBeWritten_saysOnlyTheProgramsLine)
 {
