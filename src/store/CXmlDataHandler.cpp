@@ -322,6 +322,9 @@ struct CXmlDataHandler::Impl
         for (const auto& [key, change] : changes) {
             const std::optional<std::vector<std::string>> held = newer.ReadDay(key);
             const auto note = notes.find(key);
+            // An undo or redo says what it expected itself (StaleChange).
+            if (note != notes.end() && note->second.expect)
+                continue;
             if (change == Change::Deleted) {
                 if (held && note != notes.end() && *held != note->second.before.value_or(none))
                     raced.push_back(key);
