@@ -833,6 +833,9 @@ TEST_F(StoreFaultsCliTest, dataPathThatIsAFile_isRefusedByEveryReader)
         {{"report"}, "nothing was counted"},
         {{"balance"}, "nothing was counted"},
         {{"status"}, "nothing was counted"},
+        {{"sync-status"}, "nothing was changed"},
+        {{"resolve", "--day", "2024-06-03", "--take", "both"}, "nothing was changed"},
+        {{"history"}, "nothing was changed"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"--data-path", file};

@@ -38,6 +38,10 @@ QString Printable(const QString& name)
 
 CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
 {
+    if (CommandResult refused =
+            RefuseFileAsFolder(dataFolder, CommandLineText::tr("nothing was changed"));
+        !refused.Ok())
+        return refused;
     const CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
         return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
@@ -90,6 +94,10 @@ CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
 CommandResult CmdResolve(const QString& dataFolder, const std::string& dayKey, ConflictChoice take,
                          std::ostream& out)
 {
+    if (CommandResult refused =
+            RefuseFileAsFolder(dataFolder, CommandLineText::tr("nothing was changed"));
+        !refused.Ok())
+        return refused;
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
         return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
