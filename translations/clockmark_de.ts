@@ -236,6 +236,13 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <source>Entries of the day</source>
         <translation>Buchungen des Tages</translation>
     </message>
+    <message numerus="yes">
+        <source>The data file holds %n day(s) twice; only the first is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</source>
+        <translation>
+            <numerusform>Die Datendatei enthält %n Tag doppelt; nur der erste Eintrag wird angezeigt und geändert. &lt;a href=&quot;#&quot;&gt;Auswählen, was bleibt...&lt;/a&gt;</numerusform>
+            <numerusform>Die Datendatei enthält %n Tage doppelt; nur der jeweils erste Eintrag wird angezeigt und geändert. &lt;a href=&quot;#&quot;&gt;Auswählen, was bleibt...&lt;/a&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
@@ -360,6 +367,30 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>Both in time order: %1. A time that both hold is taken once.</source>
         <translation>Beide nach Uhrzeit: %1. Eine Uhrzeit, die in beiden steht, wird nur einmal übernommen.</translation>
+    </message>
+    <message>
+        <source>A day stored twice</source>
+        <translation>Ein doppelt gespeicherter Tag</translation>
+    </message>
+    <message>
+        <source>The data file holds two records for this day, and only the first is shown and changed. Choose what the day is to hold; nothing is changed until you choose.</source>
+        <translation>Die Datendatei enthält für diesen Tag zwei Einträge, und nur der erste wird angezeigt und geändert. Wählen Sie, was der Tag enthalten soll; bis dahin wird nichts geändert.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Erster Eintrag</translation>
+    </message>
+    <message>
+        <source>Second record</source>
+        <translation>Zweiter Eintrag</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;first</source>
+        <translation>&amp;Ersten behalten</translation>
+    </message>
+    <message>
+        <source>Take the &amp;second</source>
+        <translation>&amp;Zweiten übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1498,10 @@ siehe „Zwei Rechner“ in der Hilfe)</translation>
         <source>Failure storing time data</source>
         <translation>Die Zeitdaten konnten nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>%1 was changed meanwhile by another program; nothing was removed, and it still holds %2.</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; es wurde nichts entfernt, und der Tag enthält weiterhin %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeJournal</name>
@@ -2105,10 +2140,6 @@ Zeit für den Feierabend?</translation>
         <translation>Datendatei: %1  Kopie: %2</translation>
     </message>
     <message>
-        <source>no conflict copy disagrees on %1 (see clockmark sync-status)</source>
-        <translation>keine Konfliktkopie weicht am %1 ab (siehe clockmark sync-status)</translation>
-    </message>
-    <message>
         <source>cannot save %1</source>
         <translation>%1 kann nicht gespeichert werden</translation>
     </message>
@@ -2426,6 +2457,33 @@ Uhrzeiten sind HH:MM oder H:MM von 00:00 bis 23:59. Exit-Status: 0 erledigt,
     <message>
         <source>the data folder %1 is not a folder; nothing was exported</source>
         <translation>der Datenordner %1 ist kein Ordner; es wurde nichts exportiert</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder</source>
+        <translation>der Datenordner %1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, and is left as it is</source>
+        <translation>sie ist größer als %1 MiB und bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 twice; only the first is shown and changed (see clockmark sync-status, settled by clockmark resolve)</source>
+        <translation>die Datendatei enthält %1 doppelt; nur der erste Eintrag wird angezeigt und geändert (siehe clockmark sync-status, zu klären mit clockmark resolve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n day(s) stored twice</source>
+        <translation>
+            <numerusform>%1: %n Tag doppelt gespeichert</numerusform>
+            <numerusform>%1: %n Tage doppelt gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>first: %1  second: %2</source>
+        <translation>erster: %1  zweiter: %2</translation>
+    </message>
+    <message>
+        <source>no conflict copy disagrees on %1, and the data file holds it once (see clockmark sync-status)</source>
+        <translation>keine Konfliktkopie weicht bei %1 ab, und die Datendatei enthält den Tag nur einmal (siehe clockmark sync-status)</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +2943,17 @@ Die Arbeitsmappe ist als %1 gespeichert.</translation>
     <message>
         <source>Question</source>
         <translation>Frage</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>The settings file %1 is larger than %2 MiB and is not read; the defaults apply, and settings are not saved.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 MiB und wird nicht gelesen; es gelten die Voreinstellungen, und Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; in %2 cannot be read; its default applies.</source>
+        <translation>Die Einstellung „%1“ in %2 kann nicht gelesen werden; es gilt ihre Voreinstellung.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,13 @@
             <numerusform>%n conflict copies of the data file cannot be read and were left as they are (see &quot;clockmark sync-status&quot;).</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The data file holds %n day(s) twice; only the first is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</source>
+        <translation>
+            <numerusform>The data file holds %n day twice; only the first is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</numerusform>
+            <numerusform>The data file holds %n days twice; only the first of each is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CConflictDlg</name>
@@ -157,6 +164,13 @@
         <translation>
             <numerusform> (%n min)</numerusform>
             <numerusform> (%n min)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n day(s) stored twice</source>
+        <translation>
+            <numerusform>%1: %n day stored twice</numerusform>
+            <numerusform>%1: %n days stored twice</numerusform>
         </translation>
     </message>
 </context>

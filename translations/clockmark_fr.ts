@@ -236,6 +236,13 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <source>Entries of the day</source>
         <translation>Pointages du jour</translation>
     </message>
+    <message numerus="yes">
+        <source>The data file holds %n day(s) twice; only the first is shown and changed. &lt;a href=&quot;#&quot;&gt;Choose what to keep...&lt;/a&gt;</source>
+        <translation>
+            <numerusform>Le fichier de données contient %n jour en double ; seul le premier est affiché et modifié. &lt;a href=&quot;#&quot;&gt;Choisir quoi garder...&lt;/a&gt;</numerusform>
+            <numerusform>Le fichier de données contient %n jours en double ; seul le premier de chacun est affiché et modifié. &lt;a href=&quot;#&quot;&gt;Choisir quoi garder...&lt;/a&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CCommandActions</name>
@@ -360,6 +367,30 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>Both in time order: %1. A time that both hold is taken once.</source>
         <translation>Les deux, dans l&apos;ordre chronologique&#xa0;: %1. Une heure présente dans les deux n&apos;est reprise qu&apos;une fois.</translation>
+    </message>
+    <message>
+        <source>A day stored twice</source>
+        <translation>Un jour enregistré deux fois</translation>
+    </message>
+    <message>
+        <source>The data file holds two records for this day, and only the first is shown and changed. Choose what the day is to hold; nothing is changed until you choose.</source>
+        <translation>Le fichier de données contient deux enregistrements pour ce jour, et seul le premier est affiché et modifié. Choisissez ce que le jour doit contenir ; rien n’est modifié avant votre choix.</translation>
+    </message>
+    <message>
+        <source>First record</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Second record</source>
+        <translation>Second enregistrement</translation>
+    </message>
+    <message>
+        <source>Keep the &amp;first</source>
+        <translation>Garder le &amp;premier</translation>
+    </message>
+    <message>
+        <source>Take the &amp;second</source>
+        <translation>Prendre le &amp;second</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1498,10 @@ voir «&#xa0;Deux ordinateurs&#xa0;» dans l&apos;aide)</translation>
         <source>Failure storing time data</source>
         <translation>Échec de l&apos;enregistrement des données</translation>
     </message>
+    <message>
+        <source>%1 was changed meanwhile by another program; nothing was removed, and it still holds %2.</source>
+        <translation>%1 a été modifié entre-temps par un autre programme ; rien n’a été supprimé, et le jour contient toujours %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChangeJournal</name>
@@ -2105,10 +2140,6 @@ C&apos;est l&apos;heure de partir&#xa0;?</translation>
         <translation>fichier de données&#xa0;: %1  copie&#xa0;: %2</translation>
     </message>
     <message>
-        <source>no conflict copy disagrees on %1 (see clockmark sync-status)</source>
-        <translation>aucune copie en conflit ne diffère le %1 (voir clockmark sync-status)</translation>
-    </message>
-    <message>
         <source>cannot save %1</source>
         <translation>impossible d&apos;enregistrer %1</translation>
     </message>
@@ -2425,6 +2456,33 @@ Les heures s&apos;écrivent HH:MM ou H:MM, de 00:00 à 23:59. Code de sortie&#xa
     <message>
         <source>the data folder %1 is not a folder; nothing was exported</source>
         <translation>le dossier de données %1 n’est pas un dossier ; rien n’a été exporté</translation>
+    </message>
+    <message>
+        <source>the data folder %1 is not a folder</source>
+        <translation>le dossier de données %1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, and is left as it is</source>
+        <translation>il dépasse %1 Mio ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 twice; only the first is shown and changed (see clockmark sync-status, settled by clockmark resolve)</source>
+        <translation>le fichier de données contient %1 deux fois ; seul le premier est affiché et modifié (voir clockmark sync-status, à régler avec clockmark resolve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n day(s) stored twice</source>
+        <translation>
+            <numerusform>%1 : %n jour enregistré deux fois</numerusform>
+            <numerusform>%1 : %n jours enregistrés deux fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>first: %1  second: %2</source>
+        <translation>premier : %1  second : %2</translation>
+    </message>
+    <message>
+        <source>no conflict copy disagrees on %1, and the data file holds it once (see clockmark sync-status)</source>
+        <translation>aucune copie en conflit ne diffère le %1, et le fichier de données ne le contient qu’une fois (voir clockmark sync-status)</translation>
     </message>
 </context>
 <context>
@@ -2884,6 +2942,17 @@ Le classeur est enregistré sous %1.</translation>
     <message>
         <source>Question</source>
         <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>Registry</name>
+    <message>
+        <source>The settings file %1 is larger than %2 MiB and is not read; the defaults apply, and settings are not saved.</source>
+        <translation>Le fichier de paramètres %1 dépasse %2 Mio et n’est pas lu ; les valeurs par défaut s’appliquent, et les paramètres ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; in %2 cannot be read; its default applies.</source>
+        <translation>Le paramètre « %1 » de %2 ne peut pas être lu ; sa valeur par défaut s’applique.</translation>
     </message>
 </context>
 <context>

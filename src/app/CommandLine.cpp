@@ -8,6 +8,7 @@
 #include "DailyBackup.h"
 #include "DayLedger.h"
 #include "DaysOffFile.h"
+#include "Registry.h"
 #include "commands/Arguments.h"
 #include "commands/Commands.h"
 #include "commands/DayAccess.h"
@@ -281,6 +282,26 @@ CommandResult MentionWaitingCopies(CommandResult result, const CXmlDataHandler& 
     return result;
 }
 
+// A day the data file holds twice is read and changed in its first place
+// only: the user is told at every load, until it is settled.
+CommandResult MentionTwiceStoredDays(CommandResult result, const CXmlDataHandler& store)
+{
+    QStringList days;
+    for (const ConflictDay& day : store.TwiceStoredDays())
+        days << QString::fromStdString(day.day);
+    if (!days.isEmpty())
+        result.notes.prepend(
+            CommandLineText::tr("the data file holds %1 twice; only the first is shown and "
+                                "changed (see clockmark sync-status, settled by clockmark "
+                                "resolve)")
+                .arg(days.join(QStringLiteral(", "))));
+    return result;
+}
+
+CommandResult RunOnDay(Command command, const Invocation& invocation, CXmlDataHandler& store,
+                       DayLedger& ledger, const CSettings& settings, Moment at, int entryNumber,
+                       std::ostream& out);
+
 // The data commands all go through one store and one ledger; what the store
 // tells about a save comes back in the command's result.
 CommandResult RunDataCommand(Command command, const Invocation& invocation, std::ostream& out)
@@ -317,6 +338,15 @@ CommandResult RunDataCommand(Command command, const Invocation& invocation, std:
     CommandResult result = LoadLedgerDay(ledger, store, dayKey);
     if (!result.Ok())
         return result;
+    return MentionTwiceStoredDays(
+        RunOnDay(command, invocation, store, ledger, settings, at, entryNumber, out), store);
+}
+
+CommandResult RunOnDay(Command command, const Invocation& invocation, CXmlDataHandler& store,
+                       DayLedger& ledger, const CSettings& settings, Moment at, int entryNumber,
+                       std::ostream& out)
+{
+    CommandResult result;
     switch (command) {
     case Command::Punch:
         return MentionWaitingCopies(
@@ -573,6 +603,9 @@ int RunCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err)
     out.flush();
     if (!out)
         result = CommandResult::DataError(CommandLineText::tr("cannot write the output"));
+    // What the settings file holds that cannot be read comes first, once.
+    for (const QString& problem : TakeStoreProblems())
+        err << "clockmark: " << problem.toStdString() << '\n';
     for (const QString& note : std::as_const(result.notes))
         err << "clockmark: " << note.toStdString() << '\n';
     if (!result.Ok())

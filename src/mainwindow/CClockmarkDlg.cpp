@@ -223,12 +223,17 @@ void CClockmarkDlg::ShowSyncNotice()
 {
     const int days = m_core.ConflictDayCount();
     const int unreadable = m_core.UnreadableCopyCount();
-    m_actions.Action(CCommandActions::Command::ResolveConflicts)->setEnabled(days > 0);
+    const int twice = m_core.TwiceStoredDayCount();
+    m_actions.Action(CCommandActions::Command::ResolveConflicts)->setEnabled(days > 0 || twice > 0);
     QStringList lines;
     if (days > 0)
         lines << tr("A copy from another computer disagrees on %n day(s). <a href=\"#\">Choose "
                     "what to keep...</a>",
                     nullptr, days);
+    if (twice > 0)
+        lines << tr("The data file holds %n day(s) twice; only the first is shown and changed. "
+                    "<a href=\"#\">Choose what to keep...</a>",
+                    nullptr, twice);
     if (unreadable > 0)
         lines << tr("%n conflict copy(ies) of the data file cannot be read and were left as they "
                     "are (see \"clockmark sync-status\").",

@@ -1,10 +1,14 @@
 #include "Registry.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -13,6 +17,78 @@ const QString kOrganization = QStringLiteral("Clockmark");
 std::unique_ptr<QSettings> OpenUserStore()
 {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       kOrganization);
+}
+
+// A hand-edited value "@Variant(...)" of a type Qt does not know makes Qt's
+// reader say "QVariant::load: unknown user type" on the program's standard
+// error, ahead of anything the program says. The value reads as not set; the
+// program tells which one in its own words.
+QtMessageHandler g_previousHandler = nullptr;
+
+void DropVariantLoadNoise(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QVariant::load")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
+int g_quietDepth = 0;
+
+// Held while a settings file is parsed; the outermost one installs the filter.
+class QuietVariantLoad
+{
+public:
+    QuietVariantLoad()
+    {
+        if (g_quietDepth++ == 0)
+            g_previousHandler = qInstallMessageHandler(DropVariantLoadNoise);
+    }
+    ~QuietVariantLoad()
+    {
+        if (--g_quietDepth == 0)
+            qInstallMessageHandler(g_previousHandler);
+    }
+    QuietVariantLoad(const QuietVariantLoad&) = delete;
+    QuietVariantLoad& operator=(const QuietVariantLoad&) = delete;
+};
+
+// What reading the user's store found wrong, each said once per run.
+QMutex g_problemsLock;
+std::set<QString> g_toldProblems;
+QStringList g_problems;
+
+void Tell(const QString& problem)
+{
+    const QMutexLocker locker(&g_problemsLock);
+    if (g_toldProblems.insert(problem).second)
+        g_problems << problem;
+}
+
+bool TooLarge(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.size() > kMaxSettingsFileSize;
+}
+
+QString TooLargeText(const QString& path)
+{
+    return QCoreApplication::translate("Registry",
+                                       "The settings file %1 is larger than %2 MiB and is not "
+                                       "read; the defaults apply, and settings are not saved.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(kMaxSettingsFileSize >> 20);
+}
+
+// A user's file too large to be read is left out: the machine-wide file
+// alone then gives what the administrator set.
+std::unique_ptr<QSettings> OpenReadStore()
+{
+    auto store = OpenUserStore();
+    if (!TooLarge(store->fileName()))
+        return store;
+    Tell(TooLargeText(store->fileName()));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
                                        kOrganization);
 }
 
@@ -29,6 +105,7 @@ bool ReadsAsSettings(const QString& path)
         return true; // the write tells what is wrong
     copy.write(file.readAll());
     copy.flush();
+    const QuietVariantLoad quiet;
     QSettings check(copy.fileName(), QSettings::IniFormat);
     check.allKeys();
     return check.status() == QSettings::NoError;
@@ -38,7 +115,22 @@ bool ReadsAsSettings(const QString& path)
 
 // A user-scope store looks up what the user's file lacks in the machine-wide
 // file: the administrator's defaults.
-RegistryReader::RegistryReader() : m_store(OpenUserStore()) {}
+RegistryReader::RegistryReader() : m_store(OpenReadStore())
+{
+    // Parsed here, once, with Qt's complaints kept off the output; a value
+    // the file holds but that reads as nothing is told by its name.
+    const QuietVariantLoad quiet;
+    const QStringList keys = m_store->allKeys();
+    // A file that is no settings file at all is told where it would be written.
+    if (m_store->status() != QSettings::NoError)
+        return;
+    for (const QString& key : keys) {
+        if (!key.isEmpty() && !m_store->value(key).isValid())
+            Tell(QCoreApplication::translate(
+                     "Registry", "The setting \"%1\" in %2 cannot be read; its default applies.")
+                     .arg(key, QDir::toNativeSeparators(m_store->fileName())));
+    }
+}
 
 RegistryReader::~RegistryReader() = default;
 
@@ -79,8 +171,9 @@ bool WriteRegValues(std::span<const RegistryValue> values)
     store->setFallbacksEnabled(false);
     // QSettings would rewrite a file it could not parse from what it made of
     // it; the user's hand-edited or damaged file is left for them to mend.
-    if (!ReadsAsSettings(store->fileName()))
+    if (TooLarge(store->fileName()) || !ReadsAsSettings(store->fileName()))
         return false;
+    const QuietVariantLoad quiet;
     for (const RegistryValue& value : values)
         store->setValue(QLatin1String(value.name), value.value);
     store->sync();
@@ -119,7 +212,15 @@ RegistryProblem UserStoreProblem()
     const auto store = OpenUserStore();
     if (QFileInfo(store->fileName()).isDir())
         return RegistryProblem::Folder;
+    if (TooLarge(store->fileName()))
+        return RegistryProblem::TooLarge;
     if (!ReadsAsSettings(store->fileName()))
         return RegistryProblem::NotReadable;
     return RegistryProblem::NotWritable;
+}
+
+QStringList TakeStoreProblems()
+{
+    const QMutexLocker locker(&g_problemsLock);
+    return std::exchange(g_problems, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
@@ -58,8 +59,20 @@ enum class RegistryProblem
     Folder,      // a folder stands where the file belongs
     NotReadable, // the file is not a settings file (writing would replace it)
     NotWritable, // the file or its folder cannot be written
+    TooLarge,    // the file is larger than kMaxSettingsFileSize
 };
 RegistryProblem UserStoreProblem();
+
+// The largest settings file read or written. The program's own file holds a
+// few dozen short values; one grown far beyond that (a hand-made or runaway
+// file) would cost seconds at every read and write, so it is left alone and
+// the defaults apply.
+inline constexpr qint64 kMaxSettingsFileSize = qint64(1) << 20;
+
+// What reading the user's store found wrong since the last call (a file too
+// large to read, a value that cannot be read), in the program's own words;
+// each is told once a run.
+QStringList TakeStoreProblems();
 
 // The longest "Data Path" the store keeps (259 characters); a longer stored
 // value is not read at all.

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -67,8 +68,7 @@ private:
 
 QString FailureText()
 {
-    return QCoreApplication::translate("CXmlDataHandler",
-                                       "Failure storing time data");
+    return QCoreApplication::translate("CXmlDataHandler", "Failure storing time data");
 }
 
 Moment ParseStoredClock(const std::string& text, const std::string& dayKey)
@@ -180,6 +180,8 @@ struct CXmlDataHandler::Impl
     // Per changed day, the edits made to it in order, when each was one
     // entry appended, changed or removed (nullopt: the day goes back whole).
     std::map<std::string, std::optional<std::vector<DayEdit>>> edits;
+    // Days stored twice that were settled: stored once in a newer file too.
+    std::set<std::string> settledTwice;
     // For the change journal, per changed day: what the day held in the file
     // before this handler's change (taken again from a newer file when one
     // is adopted), by what way it was changed, and any name the change is to
@@ -267,6 +269,7 @@ struct CXmlDataHandler::Impl
         notes.clear();
         changes.clear();
         edits.clear();
+        settledTwice.clear();
         changedDays.Clear();
         changedDays.CreateRoot();
     }
@@ -277,6 +280,8 @@ struct CXmlDataHandler::Impl
     {
         bool applied = true;
         for (const auto& [key, change] : changes) {
+            if (settledTwice.contains(key))
+                target.DropLaterDays(key);
             if (change == Change::Deleted)
                 target.DeleteDay(key);
             else if (!ReplayEdits(key, target) && !target.CopyDay(key, changedDays))
@@ -303,6 +308,51 @@ struct CXmlDataHandler::Impl
         if (day.empty())
             return target.DeleteDay(key) || !held;
         return target.StoreDay(key, day);
+    }
+
+    // Takes back the removals that would take away more than they did here:
+    // a day deleted, or its last entry removed, after which another program
+    // changed the day. Put back as this handler has it, the day would lose
+    // what the other program punched; it is left as the newer file holds
+    // it. Returns the days whose change was taken back.
+    std::vector<std::string> DropRacedRemovals(const DataDocument& newer)
+    {
+        static const std::vector<std::string> none;
+        std::vector<std::string> raced;
+        for (const auto& [key, change] : changes) {
+            const std::optional<std::vector<std::string>> held = newer.ReadDay(key);
+            const auto note = notes.find(key);
+            // An undo or redo says what it expected itself (StaleChange).
+            if (note != notes.end() && note->second.expect)
+                continue;
+            if (change == Change::Deleted) {
+                if (held && note != notes.end() && *held != note->second.before.value_or(none))
+                    raced.push_back(key);
+                continue;
+            }
+            const auto found = edits.find(key);
+            if (found == edits.end() || !found->second)
+                continue;
+            const std::vector<DayEdit>& dayEdits = *found->second;
+            if (std::none_of(dayEdits.begin(), dayEdits.end(), [](const DayEdit& edit) {
+                    return edit.kind == DayEdit::Kind::RemoveLast;
+                }))
+                continue;
+            std::vector<std::string> day = held.value_or(none);
+            const bool fits =
+                std::all_of(dayEdits.begin(), dayEdits.end(),
+                            [&day](const DayEdit& edit) { return Replay(edit, day); });
+            // Another program that made the same removal leaves nothing to lose.
+            if (!fits && held.value_or(none) != changedDays.ReadDay(key).value_or(none))
+                raced.push_back(key);
+        }
+        for (const std::string& key : raced) {
+            std::erase_if(changes, [&key](const auto& change) { return change.first == key; });
+            edits.erase(key);
+            changedDays.DeleteDay(key);
+            notes.erase(key);
+        }
+        return raced;
     }
 
     bool Adopt(std::unique_ptr<DataDocument> newer)
@@ -375,6 +425,8 @@ struct CXmlDataHandler::Impl
             note = notes.erase(note);
         }
     }
+    // Settles a day the document holds more than once (see Resolve).
+    std::optional<ConflictDay> ResolveTwiceStored(const std::string& key, ConflictChoice take);
     // `keepLabel`: keep the file being replaced as a copy with that label.
     StoreResult Save(const QString* keepLabel = nullptr, QString* keptAs = nullptr);
 };
@@ -709,6 +761,7 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
                                                      : FailureText() + QLatin1Char('\n') + reason);
     }
 
+    std::vector<std::string> raced;
     if (StatFile(dataPathBytes) != stamp) {
         FileSnapshot snapshot = TakeSnapshot(dataPathBytes, content);
         switch (snapshot.kind) {
@@ -726,9 +779,11 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
             // An imported document replaces the file whatever it holds.
             if (replaceWhole) {
                 Remember(snapshot);
-            } else if (!AdoptFile(snapshot)) {
-                return StoreResult::Failure(FailureText());
+                break;
             }
+            raced = DropRacedRemovals(*snapshot.document);
+            if (!AdoptFile(snapshot))
+                return StoreResult::Failure(FailureText());
             break;
         }
     }
@@ -739,6 +794,15 @@ StoreResult CXmlDataHandler::Impl::Save(const QString* keepLabel, QString* keptA
     if (const QString stale = StaleChange(); !stale.isEmpty()) {
         DropExpectedChanges();
         return StoreResult::Failure(stale);
+    }
+    if (!raced.empty()) {
+        const std::string& key = raced.front();
+        return StoreResult::Failure(
+            QCoreApplication::translate("CXmlDataHandler",
+                                        "%1 was changed meanwhile by another program; nothing "
+                                        "was removed, and it still holds %2.")
+                .arg(QString::fromStdString(key),
+                     ChangeJournal::EntriesText(document->ReadDay(key))));
     }
     // A save that replaces the file whole is told day by day against what
     // the file held.
@@ -863,6 +927,48 @@ bool CXmlDataHandler::ImportFile(const QString& path)
     return true;
 }
 
+std::vector<ConflictDay> CXmlDataHandler::TwiceStoredDays() const
+{
+    std::vector<ConflictDay> days;
+    for (DataDocument::TwiceStoredDay& day : d->document->TwiceStoredDays())
+        days.push_back({std::move(day.key), std::move(day.first), std::move(day.later)});
+    return days;
+}
+
+std::optional<ConflictDay> CXmlDataHandler::Impl::ResolveTwiceStored(const std::string& key,
+                                                                     ConflictChoice take)
+{
+    std::optional<ConflictDay> settled;
+    for (DataDocument::TwiceStoredDay& day : document->TwiceStoredDays()) {
+        if (day.key == key) {
+            settled = ConflictDay{std::move(day.key), std::move(day.first), std::move(day.later)};
+            break;
+        }
+    }
+    if (!settled)
+        return std::nullopt;
+    std::vector<std::string> kept;
+    switch (take) {
+    case ConflictChoice::Main:
+        kept = settled->mainClocks;
+        break;
+    case ConflictChoice::Copy:
+        kept = settled->copyClocks;
+        break;
+    case ConflictChoice::Both:
+        kept = MergeInTimeOrder(settled->mainClocks, settled->copyClocks);
+        break;
+    }
+    Note(key, ChangeJournal::Path::SyncResolve, QStringLiteral("resolve"));
+    // The later elements go, so that the day is stored once, as chosen.
+    document->DropLaterDays(key);
+    if (!document->StoreDay(key, kept))
+        return std::nullopt;
+    Record(key, Change::Stored);
+    settledTwice.insert(key);
+    return settled;
+}
+
 std::vector<ConflictCopyState> CXmlDataHandler::WaitingCopies() const
 {
     return d->copies ? d->copies->Waiting() : std::vector<ConflictCopyState>{};
@@ -885,12 +991,14 @@ bool CXmlDataHandler::CopiesWaitForSave() const
 
 std::optional<ConflictDay> CXmlDataHandler::Resolve(const std::string& dayKey, ConflictChoice take)
 {
-    if (!d->copies || d->fileUnreadable || !d->writable || d->replaceWhole)
+    if (d->fileUnreadable || !d->writable || d->replaceWhole)
         return std::nullopt;
     const DataDocument* copy = nullptr;
-    std::optional<ConflictDay> settled = d->copies->Settle(dayKey, copy);
+    std::optional<ConflictDay> settled;
+    if (d->copies)
+        settled = d->copies->Settle(dayKey, copy);
     if (!settled)
-        return std::nullopt;
+        return d->ResolveTwiceStored(dayKey, take);
     if (take != ConflictChoice::Main)
         d->Note(dayKey, ChangeJournal::Path::SyncResolve, QStringLiteral("resolve"));
     switch (take) {

@@ -119,7 +119,13 @@ public:
     // the data file's version stays, the copy's takes its place, or both are
     // merged in time order. The change counts once SaveFile has written it.
     // nullopt when no copy disagrees on the day.
+    // A day stored twice in the data file (two "Date" elements of one date) is
+    // settled the same way: `mainClocks` are the first element's entries,
+    // which every reader takes, `copyClocks` those of the later ones.
     std::optional<ConflictDay> Resolve(const std::string& dayKey, ConflictChoice take);
+    // The days the data file holds more than once, in file order: only the
+    // first of each is shown and changed until Resolve settles it.
+    std::vector<ConflictDay> TwiceStoredDays() const;
 
     // Every save writes the records of the days it changed to the change
     // journal (see ChangeJournal), once the data file is written, under the

@@ -442,6 +442,61 @@ std::vector<std::string> DataDocument::DayKeys() const
     return keys;
 }
 
+namespace {
+
+void AppendClocks(pugi::xml_node day, std::vector<std::string>& clocks)
+{
+    ForEachDayText(day, [&clocks](std::string text) {
+        if (ScanClock(text))
+            clocks.push_back(std::move(text));
+    });
+}
+
+} // namespace
+
+std::vector<DataDocument::TwiceStoredDay> DataDocument::TwiceStoredDays() const
+{
+    std::vector<TwiceStoredDay> days;
+    if (!m_dayList)
+        return days;
+    // Key to its place in `days`; -1 while it was seen once.
+    std::unordered_map<std::string_view, std::ptrdiff_t> seen;
+    for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
+        const pugi::xml_attribute value = node.attribute("value");
+        if (!IsDay(node) || !value)
+            continue;
+        const auto [found, first] = seen.try_emplace(value.value(), -1);
+        if (first)
+            continue;
+        if (found->second < 0) {
+            found->second = static_cast<std::ptrdiff_t>(days.size());
+            TwiceStoredDay& day = days.emplace_back();
+            day.key = value.value();
+            AppendClocks(FindDay(day.key), day.first);
+        }
+        AppendClocks(node, days[static_cast<std::size_t>(found->second)].later);
+    }
+    return days;
+}
+
+bool DataDocument::DropLaterDays(const std::string& key)
+{
+    const pugi::xml_node first = FindDay(key);
+    if (!first)
+        return false;
+    bool dropped = false;
+    for (pugi::xml_node node = first.next_sibling(); node;) {
+        const pugi::xml_node next = node.next_sibling();
+        const pugi::xml_attribute value = node.attribute("value");
+        if (IsDay(node) && value && key == value.value()) {
+            m_dayList.remove_child(node);
+            dropped = true;
+        }
+        node = next;
+    }
+    return dropped;
+}
+
 void DataDocument::Save(pugi::xml_writer& writer) const
 {
     m_doc.save(writer, "", kFormatFlags, pugi::encoding_utf8);

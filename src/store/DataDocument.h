@@ -122,6 +122,21 @@ public:
     // order, duplicates and all: what a reader could find.
     std::vector<std::string> DayKeys() const;
 
+    // A day of which the day list holds more than one element: every reader
+    // takes the first, and the later ones are read by nobody.
+    struct TwiceStoredDay
+    {
+        std::string key;
+        std::vector<std::string> first;
+        // The clock texts of the later elements, in document order.
+        std::vector<std::string> later;
+    };
+    // In the order of their first elements.
+    std::vector<TwiceStoredDay> TwiceStoredDays() const;
+    // Removes every element of the day but the first; false when there was
+    // none to remove.
+    bool DropLaterDays(const std::string& key);
+
 private:
     pugi::xml_node FindDay(const std::string& key) const;
     pugi::xml_node FindOrAddDay(const std::string& key);

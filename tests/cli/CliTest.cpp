@@ -1462,7 +1462,8 @@ TEST_F(CliSyncTest, syncStatusListsWhatWaitsAndResolveSettlesOneDayAtATime)
          "clockmark: \"2024-5-31\" is not a date (YYYY-MM-DD)\n"},
         {{"resolve", "--day", "2024-05-30", "--take", "copy"},
          1,
-         "clockmark: no conflict copy disagrees on 2024-05-30 (see clockmark sync-status)\n"},
+         "clockmark: no conflict copy disagrees on 2024-05-30, and the data file holds it once "
+         "(see clockmark sync-status)\n"},
     };
     for (const auto& c : refused) {
         run = RunOnData(c.arguments);

@@ -455,6 +455,131 @@ TEST_F(StoreFaultsCliTest, oversizedJournals_areReadQuicklyFromTheirNewestLines)
 
 namespace {
 
+// A settings file of 60 MB cost seconds at each read and write; it is now
+// left unread and unwritten, and said so once.
+TEST_F(StoreFaultsCliTest, oversizedSettingsFile_isLeftAloneAndSaidSo)
+{
+    Write(InData("ClockmarkData.xml"), kDay);
+    const QString config = Home() + QStringLiteral("/.config");
+    QDir().mkpath(config);
+    const std::string settingsFile = config.toStdString() + "/Clockmark.conf";
+    std::string settings = "[General]\nLunch%20Time=45\n";
+    for (int i = 0; settings.size() < 60u << 20; ++i)
+        settings += "Filler" + std::to_string(i) + "=" + std::string(200, 'x') + "\n";
+    Write(settingsFile, settings);
+    const std::string tooLarge = "clockmark: The settings file " + settingsFile +
+                                 " is larger than 1 MiB and is not read; the defaults apply, "
+                                 "and settings are not saved.\n";
+    auto start = std::chrono::steady_clock::now();
+    CliRun run = Run({"settings", "Lunch Time"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "0\n");
+    EXPECT_EQ(run.err, tooLarge);
+
+    start = std::chrono::steady_clock::now();
+    run = Run({"settings", "Lunch Time", "30"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, tooLarge + "clockmark: cannot save the settings to " + settingsFile +
+                           ": it is larger than 1 MiB, and is left as it is\n");
+    EXPECT_EQ(Read(settingsFile).size(), static_cast<qsizetype>(settings.size()));
+
+    start = std::chrono::steady_clock::now();
+    run = Run({"show", "--day", "2024-06-03"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, 9), "08:00\tIN\n");
+    EXPECT_EQ(run.err, tooLarge);
+}
+
+// A hand-edited "@Variant(...)" of a type Qt does not know had Qt's own
+// "QVariant::load: unknown user type" on standard error; the program now
+// names the value once, and its default applies.
+TEST_F(StoreFaultsCliTest, settingThatCannotBeRead_isNamedOnceWithoutQtsNoise)
+{
+    const QString config = Home() + QStringLiteral("/.config");
+    QDir().mkpath(config);
+    const std::string settingsFile = config.toStdString() + "/Clockmark.conf";
+    Write(settingsFile, "[General]\nLunch%20Time=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4Junk\\0)\n"
+                        "Work%20time=7\n");
+    const std::string unreadable = "clockmark: The setting \"Lunch Time\" in " + settingsFile +
+                                   " cannot be read; its default applies.\n";
+    CliRun run = Run({"settings"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Lunch Time = 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Work time = 7\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, unreadable);
+    run = Run({"settings", "Work time", "6"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, unreadable);
+    EXPECT_EQ(Run({"settings", "Work time"}).out, "6\n");
+}
+
+} // namespace
+
+namespace {
+
+// Two "Date" elements of one day: only the first was shown and punched, and
+// the second was kept unseen, without a word. Each load now names the day,
+// sync-status shows both, and resolve settles it as it settles a copy's day.
+TEST_F(StoreFaultsCliTest, dayStoredTwice_isToldAtEveryLoadAndSettledByResolve)
+{
+    const std::string twice =
+        "<TimeList><Date value=\"2024-06-03\"><Time>08:00</Time><Time>12:00</Time></Date>"
+        "<Date value=\"2024-06-04\"><Time>09:00</Time></Date>"
+        "<Date value=\"2024-06-03\"><Time>13:00</Time><Time>17:00</Time></Date></TimeList>";
+    const std::string told =
+        "clockmark: the data file holds 2024-06-03 twice; only the first is shown and changed "
+        "(see clockmark sync-status, settled by clockmark resolve)\n";
+    const struct
+    {
+        const char* take;
+        std::string kept;
+    } cases[] = {
+        {"main", "<Time>08:00</Time><Time>12:00</Time>"},
+        {"copy", "<Time>13:00</Time><Time>17:00</Time>"},
+        {"both", "<Time>08:00</Time><Time>12:00</Time><Time>13:00</Time><Time>17:00</Time>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.take);
+        Write(InData("ClockmarkData.xml"), twice);
+        CliRun run = Run({"show", "--day", "2024-06-03"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.substr(0, 19), "08:00\tIN\n12:00\tOUT\n");
+        EXPECT_EQ(run.out.find("13:00"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, told);
+        // A punch lands on the first; the second stays as it was.
+        run = Run({"punch", "--day", "2024-06-03", "--at", "12:30"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, told);
+        EXPECT_EQ(Read(InData("ClockmarkData.xml")).count("<Time>13:00</Time><Time>17:00</Time>"),
+                  1);
+        EXPECT_EQ(Run({"remove-last", "--day", "2024-06-03"}).status, 0);
+        EXPECT_EQ(Read(InData("ClockmarkData.xml")).toStdString(), twice);
+
+        run = Run({"sync-status"});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "ClockmarkData.xml: 1 day(s) stored twice\n"
+                           "  2024-06-03  first: 08:00 12:00  second: 13:00 17:00\n"
+                           "No conflict copies wait.\n");
+        run = Run({"resolve", "--day", "2024-06-03", "--take", c.take});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Read(InData("ClockmarkData.xml")).toStdString(),
+                  "<TimeList><Date value=\"2024-06-03\">" + c.kept +
+                      "</Date><Date value=\"2024-06-04\"><Time>09:00</Time></Date></TimeList>");
+        run = Run({"sync-status"});
+        EXPECT_EQ(run.out, "No conflict copies wait.\n");
+        EXPECT_EQ(Run({"show", "--day", "2024-06-03"}).err, "");
+        EXPECT_EQ(Run({"resolve", "--day", "2024-06-03", "--take", c.take}).status, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // A restore whose history record cannot be written says so on standard
 // error, as punch does; its own outcome stays on standard output.
 TEST_F(StoreFaultsCliTest, restoreTellsAnUnwrittenHistoryOnStandardError)
@@ -542,6 +667,113 @@ TEST_F(StoreFaultsCliTest, salvageAndRestoreKilledAtAnyMoment_alwaysLeaveAWholeD
 
 namespace {
 
+// Every writing command killed at random moments, a short soak in every
+// build (CLOCKMARK_SOAK_ROUNDS rounds per command run a long one, see
+// scripts/kill-soak.sh): the data file, the days-off file and the history
+// are each left as the command found them or as it leaves them, and no lock
+// blocks the next command.
+TEST_F(StoreFaultsCliTest, everyWritingCommandKilledAtAnyMoment_leavesEachFileBeforeOrAfter)
+{
+    // Big enough that a kill often lands inside a write.
+    std::string days = "<TimeList>";
+    for (int d = 0; d < 3000; ++d)
+        days += "<Date value=\"" +
+                FormatDayKey(MakeMoment(2010, 1, 1, 12, 0, 0) + d * kSecondsPerDay) +
+                "\"><Time>08:00</Time><Time>17:00</Time></Date>";
+    const std::string data =
+        days + "<Date value=\"2024-06-03\"><Time>08:00</Time></Date></TimeList>";
+    const std::string backup = InOutside("backup.xml");
+    Write(backup, days + "</TimeList>");
+    const std::string dat = InOutside("dat");
+    QDir().mkpath(QString::fromStdString(dat));
+    Write(dat + "/2024-06-04.dat", "09:00\n17:00\n");
+    const auto setUp = [&](const std::string& command) {
+        QDir(Data()).removeRecursively();
+        QDir().mkpath(Data());
+        Write(InData("ClockmarkData.xml"), data);
+        // Something to undo, and marks to keep.
+        ASSERT_EQ(Run({"punch", "--day", "2024-06-03", "--at", "12:00"}).status, 0);
+        ASSERT_EQ(Run({"dayoff", "--day", "2024-06-04", "--kind", "vacation"}).status, 0);
+        if (command == "salvage")
+            Write(InData("ClockmarkData.xml"), days + "<Date value=\"2024-06-03\"><Ti");
+        if (command == "resolve")
+            Write(InData("ClockmarkData.sync-conflict-20240603-100000-ABCDEFG.xml"),
+                  "<TimeList><Date value=\"2024-06-03\"><Time>09:00</Time></Date></TimeList>");
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"punch", "--day", "2024-06-03", "--at", "13:00"},
+        {"edit", "--day", "2024-06-03", "--entry", "1", "--at", "07:30"},
+        {"remove-last", "--day", "2024-06-03"},
+        {"dayoff", "--day", "2024-06-05", "--kind", "sick"},
+        {"undo"},
+        {"restore", backup},
+        {"salvage", "--write"},
+        {"import-dat", dat, "--yes"},
+        {"resolve", "--day", "2024-06-03", "--take", "both"},
+    };
+    struct Files
+    {
+        QByteArray data;
+        QByteArray daysOff;
+        QByteArray history;
+    };
+    const auto take = [this] {
+        return Files{Read(InData("ClockmarkData.xml")), Read(InData("ClockmarkDaysOff.xml")),
+                     Read(InData("ClockmarkHistory-desk-2024.jsonl"))};
+    };
+    // The history only grows, by whole records: what a kill leaves is the
+    // history before, with none, some or all of the command's records.
+    const auto historyWhole = [](const QByteArray& now, const QByteArray& before) {
+        if (!now.startsWith(before) || !(now.size() == before.size() || now.endsWith('\n')))
+            return false;
+        const QList<QByteArray> added = now.mid(before.size()).split('\n');
+        return std::all_of(added.begin(), added.end(), [](const QByteArray& line) {
+            return line.isEmpty() || (line.startsWith('{') && line.endsWith('}'));
+        });
+    };
+    std::mt19937 random(17);
+    const char* rounds = std::getenv("CLOCKMARK_SOAK_ROUNDS");
+    const int perCommand = rounds ? std::max(1, std::atoi(rounds)) : 3;
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.front());
+        setUp(command.front());
+        const Files before = take();
+        std::vector<std::string> arguments{"--data-path", Data().toStdString()};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun whole = RunClockmark(arguments, Environment(), Home().toStdString());
+        const int lasted = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                std::chrono::steady_clock::now() - start)
+                                                .count());
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const Files after = take();
+        ASSERT_TRUE(after.data != before.data || after.daysOff != before.daysOff);
+        for (int round = 0; round < perCommand; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            setUp(command.front());
+            // Its records name themselves anew each time.
+            const QByteArray historyBefore = Read(InData("ClockmarkHistory-desk-2024.jsonl"));
+            {
+                CliChild child(arguments, Environment());
+                std::this_thread::sleep_for(std::chrono::milliseconds(
+                    std::uniform_int_distribution<int>(0, lasted + lasted / 4)(random)));
+                child.Stop(SIGKILL, 5000);
+            }
+            const Files now = take();
+            EXPECT_TRUE(now.data == before.data || now.data == after.data)
+                << now.data.left(60).toStdString() << "..." << now.data.right(60).toStdString();
+            EXPECT_TRUE(now.daysOff == before.daysOff || now.daysOff == after.daysOff)
+                << now.daysOff.toStdString();
+            EXPECT_TRUE(historyWhole(now.history, historyBefore)) << now.history.toStdString();
+            EXPECT_NE(RunBounded({"show", "--day", "2010-01-01"}), -1);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
 // The workbook library's own "[ERROR]" lines came ahead of the program's.
 TEST_F(StoreFaultsCliTest, workbookThatCannotBeWritten_saysOnlyTheProgramsLine)
 {
@@ -577,6 +809,45 @@ TEST_F(StoreFaultsCliTest, dataPathThatIsAFile_isRefusedByBackupAndExport)
     EXPECT_EQ(run.err,
               "clockmark: the data folder " + file + " is not a folder; nothing was exported\n");
     EXPECT_EQ(TypeOf(backup), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// The readers took a data path that names a file for an empty store: show
+// gave an empty day, report and balance counted nothing, all with status 0.
+TEST_F(StoreFaultsCliTest, dataPathThatIsAFile_isRefusedByEveryReader)
+{
+    const std::string file = InOutside("passwd");
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\n";
+    Write(file, passwd);
+    const struct
+    {
+        std::vector<std::string> command;
+        std::string nothingDone;
+    } cases[] = {
+        {{"show"}, "nothing was changed"},
+        {{"show", "--day", "2024-06-03"}, "nothing was changed"},
+        {{"punch", "--at", "09:00"}, "nothing was changed"},
+        {{"report"}, "nothing was counted"},
+        {{"balance"}, "nothing was counted"},
+        {{"status"}, "nothing was counted"},
+        {{"sync-status"}, "nothing was changed"},
+        {{"resolve", "--day", "2024-06-03", "--take", "both"}, "nothing was changed"},
+        {{"history"}, "nothing was changed"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"--data-path", file};
+        arguments.insert(arguments.end(), c.command.begin(), c.command.end());
+        const CliRun run = RunClockmark(arguments, Environment(), Home().toStdString());
+        SCOPED_TRACE(c.command.front());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "clockmark: the data folder " + file + " is not a folder; " +
+                               c.nothingDone + "\n");
+    }
+    EXPECT_EQ(Read(file).toStdString(), passwd);
 }
 
 } // namespace

@@ -570,12 +570,20 @@ TEST_F(XmlDataHandlerTest, aSaveOverANewerFileMakesItsChangeAgainOnTheNewerDay)
         Change first;
         Change second; // saved before the first
         Clocks expected;
+        // A removal of an entry that another program changed, or punched
+        // after, is refused: put back as it was, the day would lose that.
+        bool saved = true;
     };
     const Case cases[] = {
         {"both punch", Change::Append, Change::Append, {"8:0", "12:00", "12:40", "12:40"}},
         {"an edit under a punch", Change::SetSecond, Change::Append, {"8:0", "12:40", "12:40"}},
         {"a punch under an edit", Change::Append, Change::SetSecond, {"8:0", "12:40", "12:40"}},
-        {"a removal under an edit", Change::RemoveLast, Change::SetSecond, {"8:0"}},
+        {"a removal under an edit", Change::RemoveLast, Change::SetSecond, {"8:0", "12:40"}, false},
+        {"a removal under a punch",
+         Change::RemoveLast,
+         Change::Append,
+         {"8:0", "12:00", "12:40"},
+         false},
         {"a removal under a removal", Change::RemoveLast, Change::RemoveLast, {"8:0"}},
     };
     m_clock.Set(MakeMoment(2026, 12, 15, 12, 40, 0));
@@ -599,10 +607,52 @@ TEST_F(XmlDataHandlerTest, aSaveOverANewerFileMakesItsChangeAgainOnTheNewerDay)
                 ledger.RemoveLast();
                 break;
             }
-            ASSERT_TRUE(ledger.SaveDay());
+            const StoreResult saved = ledger.SaveDay();
+            if (handler == &second || c.saved) {
+                ASSERT_TRUE(saved);
+            } else {
+                EXPECT_FALSE(saved);
+                QStringList held;
+                for (const std::string& clock : c.expected)
+                    held << QString::fromStdString(clock);
+                EXPECT_EQ(saved.messages,
+                          QStringList{QStringLiteral("2026-12-14 was changed meanwhile by "
+                                                     "another program; nothing was removed, "
+                                                     "and it still holds ") +
+                                      held.join(QLatin1Char(' ')) + QLatin1Char('.')});
+            }
         }
         CXmlDataHandler reader(m_folder.Path());
         EXPECT_EQ(reader.DayClocks("2026-12-14"), c.expected);
+    }
+}
+
+// A day deleted here while another program punched on it: the deletion is
+// refused and the punch kept; deleted there as well, nothing is lost.
+TEST_F(XmlDataHandlerTest, deletingADayThatChangedMeanwhile_isRefused)
+{
+    for (const bool punchedMeanwhile : {true, false}) {
+        SCOPED_TRACE(punchedMeanwhile);
+        ASSERT_TRUE(WriteData("<TimeList><Date value=\"2026-12-14\"><Time>8:0</Time></Date>"
+                              "<Date value=\"2026-12-15\"><Time>9:0</Time></Date></TimeList>"));
+        CXmlDataHandler deleting(m_folder.Path());
+        CXmlDataHandler other(m_folder.Path());
+        ASSERT_TRUE(deleting.DeleteDay("2026-12-14"));
+        ASSERT_TRUE(punchedMeanwhile ? other.AddClock("2026-12-14", "12:0")
+                                     : other.DeleteDay("2026-12-14"));
+        ASSERT_TRUE(other.SaveFile());
+        const StoreResult saved = deleting.SaveFile();
+        EXPECT_EQ(saved.ok, !punchedMeanwhile);
+        if (punchedMeanwhile) {
+            EXPECT_EQ(saved.messages,
+                      QStringList{QStringLiteral("2026-12-14 was changed meanwhile by another "
+                                                 "program; nothing was removed, and it still "
+                                                 "holds 8:0 12:0.")});
+        }
+        CXmlDataHandler reader(m_folder.Path());
+        EXPECT_EQ(reader.DayClocks("2026-12-14"),
+                  punchedMeanwhile ? std::optional<Clocks>(Clocks{"8:0", "12:0"}) : std::nullopt);
+        EXPECT_EQ(reader.DayClocks("2026-12-15"), Clocks{"9:0"});
     }
 }
 

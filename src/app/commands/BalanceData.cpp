@@ -18,6 +18,10 @@ CommandResult OpenBalanceData(const std::optional<QString>& dataPathOverride, Ba
         data.settings.dataPath = *dataPathOverride;
     data.now = Clock::Current().Now();
     data.today = LocalDate(data.now);
+    if (CommandResult refused =
+            RefuseFileAsFolder(data.settings.dataPath, CommandLineText::tr("nothing was counted"));
+        !refused.Ok())
+        return refused;
     data.store = std::make_unique<CXmlDataHandler>(data.settings.dataPath);
     if (data.store->IsDataFileUnreadable())
         return RefuseDamagedFile(*data.store, CommandLineText::tr("nothing was counted"));

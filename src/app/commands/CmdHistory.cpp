@@ -1,5 +1,6 @@
 #include "ChangeJournal.h"
 #include "Commands.h"
+#include "DayAccess.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -8,6 +9,10 @@
 CommandResult CmdHistory(const QString& dataFolder, const std::string& from, const std::string& to,
                          bool json, std::ostream& out)
 {
+    if (CommandResult refused =
+            RefuseFileAsFolder(dataFolder, CommandLineText::tr("nothing was changed"));
+        !refused.Ok())
+        return refused;
     std::vector<ChangeJournal::Record> records;
     for (ChangeJournal::Record& record : ChangeJournal::ReadAll(dataFolder)) {
         if ((from.empty() || record.day >= from) && (to.empty() || record.day <= to))

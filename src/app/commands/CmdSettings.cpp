@@ -176,6 +176,10 @@ CommandResult CannotSave()
     case RegistryProblem::NotWritable:
         why = CommandLineText::tr("it cannot be written");
         break;
+    case RegistryProblem::TooLarge:
+        why = CommandLineText::tr("it is larger than %1 MiB, and is left as it is")
+                  .arg(kMaxSettingsFileSize >> 20);
+        break;
     }
     return CommandResult::UsageError(
         CommandLineText::tr("cannot save the settings to %1: %2").arg(file, why));

@@ -38,10 +38,30 @@ QString Printable(const QString& name)
 
 CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
 {
+    if (CommandResult refused =
+            RefuseFileAsFolder(dataFolder, CommandLineText::tr("nothing was changed"));
+        !refused.Ok())
+        return refused;
     const CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
         return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
     const std::vector<ConflictCopyState> copies = store.WaitingCopies();
+    // A day stored twice waits in the data file itself, as a copy's day does.
+    const std::vector<ConflictDay> twice = store.TwiceStoredDays();
+    if (!twice.empty()) {
+        out << CommandLineText::tr("%1: %n day(s) stored twice", nullptr,
+                                   static_cast<int>(twice.size()))
+                   .arg(QFileInfo(store.DataFilePath()).fileName())
+                   .toStdString()
+            << '\n';
+        for (const ConflictDay& day : twice)
+            out << "  " << day.day << "  "
+                << CommandLineText::tr("first: %1  second: %2")
+                       .arg(QString::fromStdString(Clocks(day.mainClocks)),
+                            QString::fromStdString(Clocks(day.copyClocks)))
+                       .toStdString()
+                << '\n';
+    }
     if (copies.empty()) {
         out << CommandLineText::tr("No conflict copies wait.").toStdString() << '\n';
         return CommandResult::Success();
@@ -74,13 +94,18 @@ CommandResult CmdSyncStatus(const QString& dataFolder, std::ostream& out)
 CommandResult CmdResolve(const QString& dataFolder, const std::string& dayKey, ConflictChoice take,
                          std::ostream& out)
 {
+    if (CommandResult refused =
+            RefuseFileAsFolder(dataFolder, CommandLineText::tr("nothing was changed"));
+        !refused.Ok())
+        return refused;
     CXmlDataHandler store(dataFolder);
     if (store.IsDataFileUnreadable())
         return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
     const std::optional<ConflictDay> settled = store.Resolve(dayKey, take);
     if (!settled)
         return CommandResult::DataError(
-            CommandLineText::tr("no conflict copy disagrees on %1 (see clockmark sync-status)")
+            CommandLineText::tr("no conflict copy disagrees on %1, and the data file holds it "
+                                "once (see clockmark sync-status)")
                 .arg(QString::fromStdString(dayKey)));
     const StoreResult saved = store.SaveFile();
     QStringList lines;

@@ -48,9 +48,24 @@ CommandResult RefuseOutOfOrder(const DayLedger& ledger, int index, Moment at)
             .arg(QString::fromStdString(ledger.DayKey()), clash));
 }
 
+CommandResult RefuseFileAsFolder(const QString& dataFolder, const QString& nothingDone)
+{
+    // A data path naming a file (--data-path /etc/passwd) holds no data file:
+    // read as an empty store, it would show an empty day as a success.
+    if (const QFileInfo folder(dataFolder); !folder.exists() || folder.isDir())
+        return CommandResult::Success();
+    return CommandResult::DataError(CommandLineText::tr("the data folder %1 is not a folder")
+                                        .arg(QDir::toNativeSeparators(dataFolder)) +
+                                    QStringLiteral("; ") + nothingDone);
+}
+
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey)
 {
+    if (CommandResult refused =
+            RefuseFileAsFolder(store.DataFolder(), CommandLineText::tr("nothing was changed"));
+        !refused.Ok())
+        return refused;
     if (store.IsDataFileUnreadable())
         return RefuseDamagedFile(store, CommandLineText::tr("nothing was changed"));
     try {

@@ -16,6 +16,10 @@ class DayLedger;
 CommandResult LoadLedgerDay(DayLedger& ledger, const CXmlDataHandler& store,
                             const std::string& dayKey);
 
+// A data error when the data folder is a file, ending in `nothingDone`;
+// success when it is a folder or does not exist yet.
+CommandResult RefuseFileAsFolder(const QString& dataFolder, const QString& nothingDone);
+
 // Writes the ledger's day to the data file. The store's explanation of a
 // failure ends the error line; what it tells about a save that worked (an
 // unreadable file kept aside) comes back as notes.

@@ -279,11 +279,18 @@ void AppCore::FollowCopies()
             unreadable += copy.readable ? 0 : 1;
     }
     const int days = m_data->ConflictDayCount();
-    if (days == m_conflictDays && unreadable == m_unreadableCopies)
+    const int twice = static_cast<int>(m_data->TwiceStoredDays().size());
+    if (days == m_conflictDays && unreadable == m_unreadableCopies && twice == m_twiceStoredDays)
         return;
     m_conflictDays = days;
     m_unreadableCopies = unreadable;
+    m_twiceStoredDays = twice;
     emit ConflictsChanged();
+}
+
+std::vector<ConflictDay> AppCore::TwiceStoredDays() const
+{
+    return m_data ? m_data->TwiceStoredDays() : std::vector<ConflictDay>{};
 }
 
 std::vector<ConflictCopyState> AppCore::WaitingCopies() const

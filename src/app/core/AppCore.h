@@ -117,6 +117,10 @@ public:
     int ConflictDayCount() const { return m_conflictDays; }
     int UnreadableCopyCount() const { return m_unreadableCopies; }
     std::vector<ConflictCopyState> WaitingCopies() const;
+    // Days the data file holds twice: only the first of each is shown and
+    // changed until one is chosen, as for a copy's day (ResolveConflict).
+    int TwiceStoredDayCount() const { return m_twiceStoredDays; }
+    std::vector<ConflictDay> TwiceStoredDays() const;
     // Settles a day on which a copy disagrees and saves; the day on show is
     // read again when it is that day.
     StoreResult ResolveConflict(const std::string& dayKey, ConflictChoice take);
@@ -209,6 +213,7 @@ private:
     std::optional<std::pair<QString, QString>> m_undoTold;
     int m_conflictDays = 0;
     int m_unreadableCopies = 0;
+    int m_twiceStoredDays = 0;
     FileStamp m_daysOffStamp;
     QString m_settingsFile;
     FileStamp m_settingsStamp;

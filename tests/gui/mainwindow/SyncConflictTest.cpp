@@ -58,6 +58,7 @@ private slots:
 
     void conflictingDays_areShownSideBySide_andSettledByTheUsersChoice();
     void takingTheCopysDay_isCountedAtOnceByEveryBalance();
+    void aDayStoredTwice_isToldAndSettledAsACopysDayIs();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -135,6 +136,57 @@ void SyncConflictTest::conflictingDays_areShownSideBySide_andSettledByTheUsersCh
     QVERIFY(!QFile::exists(copy.fileName()));
     QVERIFY(QFile::exists(
         QDir(m_fixture->DataFolder()).filePath(QStringLiteral("ClockmarkData.merged/") + kCopy)));
+}
+
+// Two records of one day in the data file: the window showed the first and
+// never said that a second one was there.
+void SyncConflictTest::aDayStoredTwice_isToldAndSettledAsACopysDayIs()
+{
+    m_fixture->WriteData({{kTestDay, {u"08:00"_s}}});
+    QFile data(QDir(m_fixture->DataFolder()).filePath(QStringLiteral("ClockmarkData.xml")));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write("<TimeList><Date value=\"2024-03-13\"><Time>08:00</Time><Time>12:00</Time></Date>"
+               "<Date value=\"2024-03-13\"><Time>13:00</Time></Date></TimeList>");
+    data.close();
+
+    m_window = m_fixture->StartWindow();
+    m_window.Core().StopTimers();
+    QCOMPARE(m_window->Ledger().Count(), 2);
+    auto* notice = m_window->findChild<QLabel*>(QStringLiteral("syncNotice"));
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral("holds 1 day(s) twice")),
+             qPrintable(notice->text()));
+    QAction* resolve =
+        m_window.Desktop().Actions().Action(CCommandActions::Command::ResolveConflicts);
+    QVERIFY(resolve->isEnabled());
+
+    QStringList main;
+    QStringList second;
+    QString title;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        CConflictDlg* dialog = OpenConflictDialog();
+        if (!dialog || dialog->DayOnShow().isEmpty() || !title.isEmpty())
+            return;
+        title = dialog->windowTitle();
+        main = Items(dialog->findChild<QListWidget*>(QStringLiteral("mainList")));
+        second = Items(dialog->findChild<QListWidget*>(QStringLiteral("copyList")));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("takeBothButton")),
+                          Qt::LeftButton);
+    });
+    answer.start(10);
+    resolve->trigger();
+    answer.stop();
+
+    QCOMPARE(title, QStringLiteral("A day stored twice"));
+    QCOMPARE(main, QStringList({u"08:00  IN"_s, u"12:00  OUT"_s}));
+    QCOMPARE(second, QStringList{u"13:00  IN"_s});
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), QByteArray("<TimeList><Date value=\"2024-03-13\"><Time>08:00</Time>"
+                                        "<Time>12:00</Time><Time>13:00</Time></Date></TimeList>"));
+    QCOMPARE(m_window->Ledger().Count(), 3);
+    QVERIFY(!notice->isVisible());
+    QVERIFY(!resolve->isEnabled());
 }
 
 void SyncConflictTest::takingTheCopysDay_isCountedAtOnceByEveryBalance()
