@@ -267,14 +267,6 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>Über...</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Minimieren</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -315,8 +307,16 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>Launch Application Help</source>
-        <translation>Hilfe anzeigen</translation>
+        <source>Launch Application &amp;Help</source>
+        <translation>&amp;Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
     </message>
 </context>
 <context>
@@ -1365,34 +1365,6 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>View Clockmark Window</source>
-        <translation>Clockmark-Fenster anzeigen</translation>
-    </message>
-    <message>
-        <source>Add new IN/OUT entry</source>
-        <translation>Neue Buchung (Kommen/Gehen)</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Einstellungen...</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
-    </message>
-    <message>
-        <source>Report...</source>
-        <translation>Bericht...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>Über...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
         <source>Today&apos;s times cannot be read</source>
         <translation>Die heutigen Zeiten sind nicht lesbar</translation>
     </message>
@@ -1407,6 +1379,34 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
     <message>
         <source>IN since %1 · %2 worked</source>
         <translation>Kommen seit %1 · %2 gearbeitet</translation>
+    </message>
+    <message>
+        <source>&amp;View Clockmark Window</source>
+        <translation>Clockmark-Fenster &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Add new IN/OUT entry</source>
+        <translation>&amp;Neue Buchung (Kommen/Gehen)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>&amp;Bericht...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Been&amp;den</translation>
     </message>
 </context>
 <context>

@@ -267,14 +267,6 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <translation>&amp;Paramètres...</translation>
     </message>
     <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
-    </message>
-    <message>
-        <source>Minimize</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -315,8 +307,16 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <source>Launch Application Help</source>
-        <translation>Aide de l&apos;application</translation>
+        <source>Launch Application &amp;Help</source>
+        <translation>&amp;Aide de l&apos;application</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Réduire</translation>
     </message>
 </context>
 <context>
@@ -1365,34 +1365,6 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
 <context>
     <name>CTrayIcon</name>
     <message>
-        <source>View Clockmark Window</source>
-        <translation>Afficher la fenêtre de Clockmark</translation>
-    </message>
-    <message>
-        <source>Add new IN/OUT entry</source>
-        <translation>Pointer l&apos;arrivée ou le départ</translation>
-    </message>
-    <message>
-        <source>Settings...</source>
-        <translation>Paramètres...</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
-    </message>
-    <message>
-        <source>Report...</source>
-        <translation>Rapport...</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>À propos...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Today&apos;s times cannot be read</source>
         <translation>Les heures d&apos;aujourd&apos;hui sont illisibles</translation>
     </message>
@@ -1407,6 +1379,34 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
     <message>
         <source>IN since %1 · %2 worked</source>
         <translation>Arrivée depuis %1 · %2 travaillées</translation>
+    </message>
+    <message>
+        <source>&amp;View Clockmark Window</source>
+        <translation>&amp;Afficher la fenêtre de Clockmark</translation>
+    </message>
+    <message>
+        <source>&amp;Add new IN/OUT entry</source>
+        <translation>&amp;Pointer l&apos;arrivée ou le départ</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>Para&amp;mètres...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation>&amp;Rapport...</translation>
+    </message>
+    <message>
+        <source>A&amp;bout...</source>
+        <translation>À pr&amp;opos...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>

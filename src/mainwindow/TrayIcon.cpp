@@ -57,12 +57,12 @@ void CTrayIcon::Create()
         if (CSettings::ConcernFigures(keys))
             RefreshTodayState();
     });
-    QAction* view = m_menu->addAction(tr("View Clockmark Window"));
+    QAction* view = m_menu->addAction(tr("&View Clockmark Window"));
     view->setData(CommandId::kTrayView);
     connect(view, &QAction::triggered, this, &CTrayIcon::Activate);
     // Today's punch, not the window's: the window may be on another day,
     // out of sight.
-    QAction* punch = m_menu->addAction(tr("Add new IN/OUT entry"));
+    QAction* punch = m_menu->addAction(tr("&Add new IN/OUT entry"));
     punch->setData(CommandId::kTrayPunch);
     punch->setEnabled(m_actions.Action(C::Punch)->isEnabled());
     connect(m_actions.Action(C::Punch), &QAction::enabledChanged, punch, &QAction::setEnabled);
@@ -71,12 +71,12 @@ void CTrayIcon::Create()
         m_window.PunchToday();
     });
     m_menu->addSeparator();
-    m_actions.AddAlias(m_menu.get(), C::Settings, tr("Settings..."), CommandId::kTraySettings);
-    m_actions.AddAlias(m_menu.get(), C::Export, tr("Export..."), CommandId::kTrayExport);
-    m_actions.AddAlias(m_menu.get(), C::Report, tr("Report..."), CommandId::kTrayReport);
+    m_actions.AddAlias(m_menu.get(), C::Settings, tr("&Settings..."), CommandId::kTraySettings);
+    m_actions.AddAlias(m_menu.get(), C::Export, tr("&Export..."), CommandId::kTrayExport);
+    m_actions.AddAlias(m_menu.get(), C::Report, tr("&Report..."), CommandId::kTrayReport);
     m_menu->addSeparator();
-    m_actions.AddAlias(m_menu.get(), C::About, tr("About..."), CommandId::kTrayAbout);
-    m_actions.AddAlias(m_menu.get(), C::Exit, tr("Exit"), CommandId::kTrayExit);
+    m_actions.AddAlias(m_menu.get(), C::About, tr("A&bout..."), CommandId::kTrayAbout);
+    m_actions.AddAlias(m_menu.get(), C::Exit, tr("E&xit"), CommandId::kTrayExit);
 
     m_icon = std::make_unique<QSystemTrayIcon>(ProgramIcon(IDI_PROGRAM));
     m_icon->setObjectName(QStringLiteral("trayIcon"));

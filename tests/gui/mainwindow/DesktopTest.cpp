@@ -168,12 +168,13 @@ void DesktopTest::trayMenu_hasTheCommands_andBringsTheWindowBack()
     for (const QAction* item : tray.Menu()->actions())
         texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
     // Today's state comes first, greyed: what the punch below it will do.
+    // Each item has a key of its own while the menu is open.
     QCOMPARE(texts, (QStringList{QStringLiteral("OUT · 0:00 worked"),
-                                 QStringLiteral("View Clockmark Window"),
-                                 QStringLiteral("Add new IN/OUT entry"), QStringLiteral("-"),
-                                 QStringLiteral("Settings..."), QStringLiteral("Export..."),
-                                 QStringLiteral("Report..."), QStringLiteral("-"),
-                                 QStringLiteral("About..."), QStringLiteral("Exit")}));
+                                 QStringLiteral("&View Clockmark Window"),
+                                 QStringLiteral("&Add new IN/OUT entry"), QStringLiteral("-"),
+                                 QStringLiteral("&Settings..."), QStringLiteral("&Export..."),
+                                 QStringLiteral("&Report..."), QStringLiteral("-"),
+                                 QStringLiteral("A&bout..."), QStringLiteral("E&xit")}));
 
     m_window->close();
     QVERIFY(!m_window->isVisible());
@@ -208,7 +209,7 @@ void DesktopTest::trayMenu_punchesToday_whateverDayTheWindowShows()
     QVERIFY(!state->isEnabled());
     QCOMPARE(state->text(), QStringLiteral("IN since 08:02 · go home 16:02"));
     QAction* punch = menu->actions()[2];
-    QCOMPARE(punch->text(), QStringLiteral("Add new IN/OUT entry"));
+    QCOMPARE(punch->text(), QStringLiteral("&Add new IN/OUT entry"));
     m_fixture->Clock().Set(OnTestDay(12, 17));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(punch).center());
     QTRY_VERIFY(!menu->isVisible());

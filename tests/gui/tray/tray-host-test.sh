@@ -294,19 +294,20 @@ menu=$(sni --object-path /StatusNotifierItem --method org.freedesktop.DBus.Prope
 layout=$(sni --object-path "$menu" --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
 # Some hosts never send clicks: the menu holds every command.
 id_of() { grep -oE "\(([0-9]+), \{[^}]*'label': <'$1'>" <<<"$layout" | grep -oE '^\([0-9]+' | tr -d '('; }
-for label in "View Clockmark Window" "Add new IN/OUT entry" "Settings..." "Export..." "Report..." \
-  "About..." "Exit"; do
+# Labels carry their keys as dbusmenu writes them: "_View Clockmark Window".
+for label in "_View Clockmark Window" "_Add new IN/OUT entry" "_Settings..." "_Export..." \
+  "_Report..." "A_bout..." "E_xit"; do
   [[ -n $(id_of "$label") ]] || fail "the StatusNotifierItem's menu lacks \"$label\": $layout"
 done
 # Above them, greyed, what today holds: what the punch will do.
 grep -qE "'enabled': <false>, 'label': <'(IN since [0-9]{2}:[0-9]{2}|OUT) |'label': <'(IN since [0-9]{2}:[0-9]{2}|OUT) [^']*'>, 'enabled': <false>" <<<"$layout" ||
   fail "the StatusNotifierItem's menu does not say what today holds: $layout"
-sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of 'Add new IN/OUT entry')" \
+sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of '_Add new IN/OUT entry')" \
   clicked '<0>' 0 >/dev/null
 punched() { (($(punches) > before)); }
 wait_for punched || fail "the StatusNotifierItem menu's \"Add new IN/OUT entry\" did not punch"
 echo "the StatusNotifierItem menu punched"
-sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of 'Exit')" clicked '<0>' 0 \
+sni --object-path "$menu" --method com.canonical.dbusmenu.Event "$(id_of 'E_xit')" clicked '<0>' 0 \
   >/dev/null
 status=0
 timeout 30 tail --pid="$program" -f /dev/null || fail "the menu's Exit did not end the program"
