@@ -299,10 +299,6 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
         <translation>&amp;Verlauf...</translation>
     </message>
     <message>
-        <source>E&amp;dit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -317,6 +313,10 @@ Der Tag wird leer angezeigt und bleibt in der Datendatei unverändert, bis seine
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -545,10 +545,6 @@ Möchten Sie fortfahren?</translation>
 <context>
     <name>CEntryList</name>
     <message>
-        <source>Day off...</source>
-        <translation>Freier Tag...</translation>
-    </message>
-    <message>
         <source>Added on %1, after the day was over</source>
         <translation>Am %1 nachträglich hinzugefügt</translation>
     </message>
@@ -557,12 +553,16 @@ Möchten Sie fortfahren?</translation>
         <translation>Am %1 nachträglich geändert; vorher %2</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Day &amp;off...</source>
+        <translation>Freier &amp;Tag...</translation>
     </message>
 </context>
 <context>

@@ -299,10 +299,6 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
         <translation>&amp;Historique...</translation>
     </message>
     <message>
-        <source>E&amp;dit</source>
-        <translation>&amp;Modifier</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <translation>&amp;Supprimer</translation>
     </message>
@@ -317,6 +313,10 @@ Le jour est affiché vide et reste inchangé dans le fichier de données tant qu
     <message>
         <source>&amp;Minimize</source>
         <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>&amp;Modifier</translation>
     </message>
 </context>
 <context>
@@ -545,10 +545,6 @@ Voulez-vous continuer&#xa0;?</translation>
 <context>
     <name>CEntryList</name>
     <message>
-        <source>Day off...</source>
-        <translation>Jour non travaillé...</translation>
-    </message>
-    <message>
         <source>Added on %1, after the day was over</source>
         <translation>Ajouté le %1, après la fin de la journée</translation>
     </message>
@@ -557,12 +553,16 @@ Voulez-vous continuer&#xa0;?</translation>
         <translation>Modifié le %1, après la fin de la journée&#xa0;; avant&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Day &amp;off...</source>
+        <translation>&amp;Jour non travaillé...</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ struct CommandInfo
 constexpr CommandInfo kCommands[] = {
     {CCommandActions::Command::Punch, "actionEnter", QT_TRANSLATE_NOOP("CCommandActions", "&Enter"),
      CommandId::kMenuEnter},
-    {CCommandActions::Command::Edit, "actionEdit", QT_TRANSLATE_NOOP("CCommandActions", "E&dit"),
+    {CCommandActions::Command::Edit, "actionEdit", QT_TRANSLATE_NOOP("CCommandActions", "Ed&it"),
      CommandId::kMenuEdit},
     {CCommandActions::Command::Remove, "actionDelete",
      QT_TRANSLATE_NOOP("CCommandActions", "&Delete"), CommandId::kMenuDelete},

@@ -44,10 +44,10 @@ CEntryList::CEntryList(QTreeWidget* list, CCommandActions& actions, QObject* par
 
     using C = CCommandActions::Command;
     m_menu->setObjectName(QStringLiteral("listMenu"));
-    actions.AddAlias(m_menu, C::Edit, tr("Edit"), CommandId::kListEdit);
-    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("Delete"), CommandId::kListDelete);
+    actions.AddAlias(m_menu, C::Edit, tr("&Edit"), CommandId::kListEdit);
+    m_deleteItem = actions.AddAlias(m_menu, C::Remove, tr("&Delete"), CommandId::kListDelete);
     m_menu->addSeparator();
-    actions.AddAlias(m_menu, C::DayOff, tr("Day off..."), CommandId::kListDayOff);
+    actions.AddAlias(m_menu, C::DayOff, tr("Day &off..."), CommandId::kListDayOff);
 }
 
 int CEntryList::EntryIcon(EntryType type)

@@ -205,6 +205,20 @@ QStringList MenuFaults(QMenu* menu)
             faults << QStringLiteral("two menu items \"%1\"").arg(name);
         names << name;
     }
+    // Open, each item it offers is one key away, and no two share the key.
+    QHash<int, QString> keys;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isEnabled() || action->text().isEmpty())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty())
+            faults << QStringLiteral("menu item \"%1\" has no key").arg(action->text());
+        else if (keys.contains(key[0].toCombined()))
+            faults << QStringLiteral("menu items \"%1\" and \"%2\" share a key")
+                          .arg(keys.value(key[0].toCombined()), action->text());
+        else
+            keys.insert(key[0].toCombined(), action->text());
+    }
     return faults;
 }
 

@@ -170,7 +170,7 @@ void BalanceViewsTest::dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu()
     QVERIFY(!markLabel->isVisible());
     answer = DayOffKind::InLieu;
     QMenu* listMenu = Child<QMenu>(m_window.get(), "listMenu");
-    MenuItem(listMenu, QStringLiteral("Day off..."))->trigger();
+    MenuItem(listMenu, QStringLiteral("Day &off..."))->trigger();
     QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::InLieu);
     QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 13)), DayOffKind::Vacation);
     QCOMPARE(markLabel->text(), QStringLiteral("Day off: Time off in lieu"));
@@ -178,7 +178,7 @@ void BalanceViewsTest::dayOff_marksTheDayOnShow_fromTheMenuAndTheListMenu()
     // Cancel changes nothing; None takes the mark away.
     ok = false;
     answer = DayOffKind::Sick;
-    MenuItem(listMenu, QStringLiteral("Day off..."))->trigger();
+    MenuItem(listMenu, QStringLiteral("Day &off..."))->trigger();
     QCOMPARE(core.DaysOffMarks().Kind(QDate(2024, 3, 12)), DayOffKind::InLieu);
     ok = true;
     answer = DayOffKind::None;

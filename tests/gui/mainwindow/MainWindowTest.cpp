@@ -440,12 +440,12 @@ void MainWindowTest::clickOnFirstOfTwo_disablesRemoveAndGreysMenuDelete()
     auto* menu = Child<QMenu>(w, "listMenu");
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->text(), QStringLiteral("Edit"));
+    QCOMPARE(items[0]->text(), QStringLiteral("&Edit"));
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(items[1]->text(), QStringLiteral("Delete"));
+    QCOMPARE(items[1]->text(), QStringLiteral("&Delete"));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_Delete));
     QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3]->text(), QStringLiteral("Day off..."));
+    QCOMPARE(items[3]->text(), QStringLiteral("Day &off..."));
 
     ClickRow(List(), 0);
     QVERIFY(Child<QPushButton>(w, "editButton")->isEnabled());
