@@ -10,8 +10,11 @@ target_link_libraries(gui_report_bench PRIVATE clockmark_mainwindow clockmark_re
   clockmark_settings Qt6::Widgets clockmark_common)
 add_dependencies(gui_report_bench clockmark-report-chart)
 
-# The start-up floor: the main window's form in a bare Qt program.
-add_executable(bare_dialog bare-dialog.cpp ${PROJECT_SOURCE_DIR}/resources/forms/ClockmarkDlg.ui)
+# The start-up floor: the main window's form in a bare Qt program, with the
+# one widget of its own the form holds (the date field).
+add_executable(bare_dialog bare-dialog.cpp ${PROJECT_SOURCE_DIR}/resources/forms/ClockmarkDlg.ui
+  ${PROJECT_SOURCE_DIR}/src/dialogs/DateField.cpp ${PROJECT_SOURCE_DIR}/src/dialogs/DateField.h)
 set_target_properties(bare_dialog PROPERTIES AUTOUIC ON
   AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/resources/forms)
-target_link_libraries(bare_dialog PRIVATE Qt6::Widgets clockmark_common)
+target_include_directories(bare_dialog PRIVATE ${PROJECT_SOURCE_DIR}/src/dialogs)
+target_link_libraries(bare_dialog PRIVATE Qt6::Widgets clockmark_common clockmark_ledger)

@@ -120,7 +120,7 @@ QString CountedNote(const BalanceReport& report)
     if (report.countedDays == 0)
         return ReportWritersText::tr("no day counted yet");
     return ReportWritersText::tr("totals of %1 to %2")
-        .arg(report.countedFrom.toString(Qt::ISODate), report.countedTo.toString(Qt::ISODate));
+        .arg(DateText(report.countedFrom), DateText(report.countedTo));
 }
 
 // The table is read by people: a true minus sign, as every other view writes it.

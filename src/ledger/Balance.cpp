@@ -171,14 +171,15 @@ BalanceSummary MakeBalance(DayStore& store, const CSettings& settings, const Day
     const QDate first = std::min(start, today);
     DayFiguresReader reader(store, settings, daysOff, first.addDays(-1), today, today, now);
     DayTimes before = reader.Times(first.addDays(-1));
+    DayTimes times;
     for (QDate date = start; date < today; date = date.addDays(1)) {
-        DayTimes times = reader.Times(date);
+        reader.ReadTimes(date, times);
         const DayFigures figures = reader.Figures(date, times, before);
         if (figures.unreadable)
             summary.unreadableDays.push_back(date);
         else
             summary.balance += figures.difference;
-        before = std::move(times);
+        std::swap(before, times);
     }
     // Today's own figures are told whether or not the balance counts it yet.
     const DayFigures todays = reader.Figures(today, reader.Times(today), before);

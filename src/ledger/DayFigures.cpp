@@ -65,6 +65,13 @@ Moment DayFiguresReader::At(QDate date, const ClockNumbers& clock) const
 DayTimes DayFiguresReader::Times(QDate date)
 {
     DayTimes times;
+    ReadTimes(date, times);
+    return times;
+}
+
+void DayFiguresReader::ReadTimes(QDate date, DayTimes& times)
+{
+    times.unreadable = false;
     try {
         if (!m_store || !m_store->ReadClocks(DayKeyOf(date), times.clocks))
             times.clocks.clear();
@@ -72,7 +79,6 @@ DayTimes DayFiguresReader::Times(QDate date)
         times.clocks.clear();
         times.unreadable = true;
     }
-    return times;
 }
 
 DayFigures DayFiguresReader::Figures(QDate date)
@@ -151,7 +157,10 @@ DayFigures DayFiguresReader::Figures(QDate date, const DayTimes& times, const Da
     if (figures.open && figures.isToday)
         running = std::max<Duration>(0, MinuteOf(m_now) - lastIn);
     const int pairsNow = pairs + (figures.open && figures.isToday ? 1 : 0);
-    figures.total = ReportedTotalOfPairs(sum + running, pairsNow, gaps, weekday, m_settings);
+    // Without a pair running the day stands as its closed pairs do.
+    figures.total = pairsNow == pairs
+                        ? figures.closed
+                        : ReportedTotalOfPairs(sum + running, pairsNow, gaps, weekday, m_settings);
     figures.worked = figures.total.total;
     figures.unrounded = figures.total.unrounded;
     figures.difference = figures.due ? figures.worked - figures.target : 0;

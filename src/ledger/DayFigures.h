@@ -97,6 +97,9 @@ public:
     // before's times from the last call (the report, the balance).
     DayFigures Figures(QDate date, const DayTimes& times, const DayTimes& before);
     DayTimes Times(QDate date);
+    // The same into `times`, whose room is used again: a walk over twenty
+    // years keeps two of them and swaps.
+    void ReadTimes(QDate date, DayTimes& times);
 
 private:
     Moment At(QDate date, const ClockNumbers& clock) const;

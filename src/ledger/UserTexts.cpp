@@ -198,7 +198,7 @@ QString BalanceLineText(const BalanceSummary& balance)
     // 0:00 "since" a later date would read as if it were.
     if (!balance.todayCounted && balance.since.isValid())
         return QCoreApplication::translate("Clockmark", "Balance starts on %1")
-            .arg(balance.since.toString(Qt::ISODate));
+            .arg(DateText(balance.since));
     return LoadString(IDS_BALANCE_LINE)
         .arg(SignedDurationText(balance.balance), DateText(balance.since),
              SignedDurationText(balance.today));

@@ -190,8 +190,7 @@ void CReportWindow::Refresh()
         notes << tr("No day of this period is counted yet.");
     else if (m_report.countedDays < static_cast<int>(m_report.days.size()))
         notes << tr("Totals of the days counted, %1 to %2.")
-                     .arg(m_report.countedFrom.toString(Qt::ISODate),
-                          m_report.countedTo.toString(Qt::ISODate));
+                     .arg(DateText(m_report.countedFrom), DateText(m_report.countedTo));
     if (m_report.unreadableDays > 0)
         notes << tr("%n day(s) with a time that cannot be read, not counted.", nullptr,
                     m_report.unreadableDays);

@@ -235,22 +235,29 @@ bool DataDocument::HasElement() const
     return static_cast<bool>(m_doc.document_element());
 }
 
-pugi::xml_node DataDocument::FindDay(const std::string& key) const
+const DataDocument::DayIndex& DataDocument::Days() const
 {
-    if (!m_dayList)
-        return {};
     if (!m_index) {
         m_index = std::make_unique<DayIndex>();
         for (pugi::xml_node node = m_dayList.first_child(); node; node = node.next_sibling()) {
             if (!IsDay(node))
                 continue;
             // emplace keeps the day already there: the first of a key counts.
-            if (const pugi::xml_attribute value = node.attribute("value"))
-                m_index->firstDays.emplace(value.value(), node);
+            if (const pugi::xml_attribute value = node.attribute("value");
+                value && !m_index->firstDays.emplace(value.value(), node).second)
+                m_index->hasRepeats = true;
         }
     }
-    const auto found = m_index->firstDays.find(key);
-    return found == m_index->firstDays.end() ? pugi::xml_node() : found->second;
+    return *m_index;
+}
+
+pugi::xml_node DataDocument::FindDay(const std::string& key) const
+{
+    if (!m_dayList)
+        return {};
+    const DayIndex& days = Days();
+    const auto found = days.firstDays.find(key);
+    return found == days.firstDays.end() ? pugi::xml_node() : found->second;
 }
 
 void DataDocument::Index(std::string_view key, pugi::xml_node day)
@@ -457,7 +464,7 @@ void AppendClocks(pugi::xml_node day, std::vector<std::string>& clocks)
 std::vector<DataDocument::TwiceStoredDay> DataDocument::TwiceStoredDays() const
 {
     std::vector<TwiceStoredDay> days;
-    if (!m_dayList)
+    if (!m_dayList || !Days().hasRepeats)
         return days;
     // Key to its place in `days`; -1 while it was seen once.
     std::unordered_map<std::string_view, std::ptrdiff_t> seen;
@@ -494,6 +501,9 @@ bool DataDocument::DropLaterDays(const std::string& key)
         }
         node = next;
     }
+    // Worked out again at the next look: whether any day is still stored twice.
+    if (dropped)
+        m_index.reset();
     return dropped;
 }
 

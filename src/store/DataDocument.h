@@ -156,8 +156,14 @@ private:
     {
         std::pmr::monotonic_buffer_resource memory;
         std::pmr::unordered_map<std::string_view, pugi::xml_node> firstDays{&memory};
+        // A key met twice while the index was made. The store never adds a
+        // day it holds, so only a file written elsewhere has them; the window
+        // asks every second whether any day is stored twice, and the answer
+        // is then known without walking twenty years again.
+        bool hasRepeats = false;
     };
     mutable std::unique_ptr<DayIndex> m_index;
+    const DayIndex& Days() const;
     void Index(std::string_view key, pugi::xml_node day);
     void Unindex(std::string_view key);
 };
