@@ -326,9 +326,14 @@ void CClockmarkDlg::accept()
 
 void CClockmarkDlg::reject()
 {
-    // Escape ends the program even with the tray icon.
-    if (CanExit())
-        QDialog::reject();
+    // A program meant to run all day is not ended by a stray Escape (one
+    // meant for a dialog that has just closed, say): it goes out of the way
+    // as the close box does with the tray icon, and is minimized without it.
+    // File > Exit ends the program.
+    if (m_hidesToTray)
+        MinimizeToTray();
+    else
+        showMinimized();
 }
 
 void CClockmarkDlg::closeEvent(QCloseEvent* event)

@@ -120,9 +120,10 @@ void DesktopTest::windowPaths_withAndWithoutTheTray()
         Do action;
         bool ends;
     } cases[] = {
-        {true, Do::Close, false},    {true, Do::Ok, false},     {true, Do::Escape, true},
-        {true, Do::Minimize, false}, {true, Do::Exit, true},    {false, Do::Close, true},
-        {false, Do::Ok, true},       {false, Do::Escape, true}, {false, Do::Minimize, false},
+        // Escape never ends the program: into the tray, or minimized.
+        {true, Do::Close, false},    {true, Do::Ok, false},      {true, Do::Escape, false},
+        {true, Do::Minimize, false}, {true, Do::Exit, true},     {false, Do::Close, true},
+        {false, Do::Ok, true},       {false, Do::Escape, false}, {false, Do::Minimize, false},
     };
     for (const auto& c : cases) {
         MainWindowFixture::SetSetting("Enable Systray", c.tray ? 1 : 0);
@@ -151,7 +152,11 @@ void DesktopTest::windowPaths_withAndWithoutTheTray()
         QCoreApplication::processEvents();
         QCOMPARE(finished.size(), c.ends ? 1 : 0);
         if (!c.ends) {
-            QVERIFY(!window->isVisible());
+            // Without the tray, Escape leaves the window on the taskbar.
+            if (!c.tray && c.action == Do::Escape)
+                QVERIFY(window->isMinimized());
+            else
+                QVERIFY(!window->isVisible());
             QCOMPARE(m_window.Desktop().Tray().IsShown(), c.tray);
         }
         m_window.reset();
