@@ -830,6 +830,50 @@ Daten tauschen und von %2 bis %1 exportieren?</translation>
         <source>No change of this day is recorded.</source>
         <translation>Für diesen Tag sind keine Änderungen verzeichnet.</translation>
     </message>
+    <message>
+        <source>window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>tray menu</source>
+        <translation>Menü im Infobereich</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>another program (D-Bus)</source>
+        <translation>anderes Programm (D-Bus)</translation>
+    </message>
+    <message>
+        <source>reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>end of the program</source>
+        <translation>Programmende</translation>
+    </message>
+    <message>
+        <source>copy from another computer</source>
+        <translation>Kopie von einem anderen Computer</translation>
+    </message>
+    <message>
+        <source>conflict settled</source>
+        <translation>Konflikt gelöst</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>salvage</source>
+        <translation>Rettung</translation>
+    </message>
 </context>
 <context>
     <name>CQuestionDlg</name>

@@ -830,6 +830,50 @@ Inverser les dates et exporter du %2 au %1&#xa0;?</translation>
         <source>No change of this day is recorded.</source>
         <translation>Aucune modification de ce jour n&apos;est enregistrée.</translation>
     </message>
+    <message>
+        <source>window</source>
+        <translation>fenêtre</translation>
+    </message>
+    <message>
+        <source>tray menu</source>
+        <translation>menu de la zone de notification</translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <translation>ligne de commande</translation>
+    </message>
+    <message>
+        <source>another program (D-Bus)</source>
+        <translation>autre programme (D-Bus)</translation>
+    </message>
+    <message>
+        <source>reminder</source>
+        <translation>rappel</translation>
+    </message>
+    <message>
+        <source>end of the program</source>
+        <translation>fin du programme</translation>
+    </message>
+    <message>
+        <source>copy from another computer</source>
+        <translation>copie d&apos;un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>conflict settled</source>
+        <translation>conflit réglé</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restauration</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>importation</translation>
+    </message>
+    <message>
+        <source>salvage</source>
+        <translation>récupération</translation>
+    </message>
 </context>
 <context>
     <name>CQuestionDlg</name>

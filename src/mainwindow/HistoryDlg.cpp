@@ -3,13 +3,18 @@
 #include "DateTexts.h"
 #include "DaysOff.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,6 +27,30 @@ QString StateText(const ChangeJournal::Record& record, bool after)
                                                  : CHistoryDlg::tr("working day");
     }
     return ChangeJournal::EntriesText(after ? record.after : record.before);
+}
+
+// The way a change came, as people read it; the journal keeps the names.
+QString WayText(const QString& path)
+{
+    static const std::pair<const char*, const char*> kWays[] = {
+        {"window", QT_TRANSLATE_NOOP("CHistoryDlg", "window")},
+        {"tray", QT_TRANSLATE_NOOP("CHistoryDlg", "tray menu")},
+        {"command-line", QT_TRANSLATE_NOOP("CHistoryDlg", "command line")},
+        {"dbus", QT_TRANSLATE_NOOP("CHistoryDlg", "another program (D-Bus)")},
+        {"reminder", QT_TRANSLATE_NOOP("CHistoryDlg", "reminder")},
+        {"session-end", QT_TRANSLATE_NOOP("CHistoryDlg", "end of the program")},
+        {"sync-merge", QT_TRANSLATE_NOOP("CHistoryDlg", "copy from another computer")},
+        {"sync-resolve", QT_TRANSLATE_NOOP("CHistoryDlg", "conflict settled")},
+        {"restore", QT_TRANSLATE_NOOP("CHistoryDlg", "restore")},
+        {"import", QT_TRANSLATE_NOOP("CHistoryDlg", "import")},
+        {"salvage", QT_TRANSLATE_NOOP("CHistoryDlg", "salvage")},
+    };
+    for (const auto& [name, text] : kWays) {
+        if (path == QLatin1String(name))
+            return QCoreApplication::translate("CHistoryDlg", text);
+    }
+    // A way a newer release wrote: its name is still the best there is.
+    return path;
 }
 
 } // namespace
@@ -47,7 +76,7 @@ CHistoryDlg::CHistoryDlg(QDate day, const std::vector<ChangeJournal::Record>& re
         item->setText(1, change);
         item->setText(2, StateText(record, false));
         item->setText(3, StateText(record, true));
-        item->setText(4, record.path);
+        item->setText(4, WayText(record.path));
         item->setText(5, record.machine);
     }
     m_list->header()->resizeSections(QHeaderView::ResizeToContents);
@@ -63,5 +92,12 @@ CHistoryDlg::CHistoryDlg(QDate day, const std::vector<ChangeJournal::Record>& re
     layout->addWidget(m_list);
     layout->addWidget(empty);
     layout->addWidget(buttons);
-    resize(640, 280);
+    // Wide enough for every column as its texts are, the machine's name
+    // included, up to what the screen holds.
+    const QMargins margins = layout->contentsMargins();
+    int width = m_list->header()->length() + 2 * m_list->frameWidth() + margins.left() +
+                margins.right() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (const QScreen* screen = this->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    resize(std::max(640, width), 280);
 }

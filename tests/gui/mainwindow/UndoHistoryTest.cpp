@@ -11,6 +11,7 @@
 #include "TrayIcon.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -237,6 +238,11 @@ void UndoHistoryTest::history_listsTheDaysChanges_andMarksAnEntryChangedAfterIts
     QCOMPARE(texts, (QStringList{QStringLiteral("Edit 17:00 to 17:30 on 12 Mar"),
                                  QStringLiteral("08:00 17:00"), QStringLiteral("08:00 17:30"),
                                  QStringLiteral("window"), ChangeJournal::MachineName()}));
+    // Every column shows whole, the last one too.
+    QVERIFY2(history->header()->length() <= history->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(history->header()->length())
+                            .arg(history->viewport()->width())));
     dialog->close();
 
     // Today's day: nothing recorded yet, and said so.
