@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>F&amp;enêtre</translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Help</source>
