@@ -206,6 +206,11 @@ void CDesktopNotifications::OnActionInvoked(uint id, const QString& action)
         Slot& slot = m_slots[i];
         if (slot.open && !slot.sending && slot.id == id) {
             slot.open = false;
+            // Some servers keep a notice on screen after its button was
+            // pressed (dunst does): an answered question has nothing more
+            // to say, and is taken away.
+            if (!action.isEmpty())
+                CallClose(id);
             emit Answered(static_cast<Kind>(i), action);
             return;
         }

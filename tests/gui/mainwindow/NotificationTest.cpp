@@ -115,6 +115,8 @@ void NotificationTest::goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches(
 
     m_server->Press(first.id, QStringLiteral("snooze"));
     QTRY_VERIFY(reminders.SnoozeActive());
+    // Answered, the notice is taken away, whatever the server does itself.
+    QTRY_COMPARE(m_server->closed.count(first.id), 1);
     for (int tick = 1; tick < 9; ++tick)
         BalanceTick();
     Poll();
@@ -126,6 +128,7 @@ void NotificationTest::goHome_snoozeBringsItBack_replacingIt_andPunchOutPunches(
     m_fixture->Clock().Set(OnTestDay(16, 9));
     m_server->Press(first.id, QStringLiteral("punch"));
     QTRY_COMPARE(Stored(), Strings({"08:00", "16:09"}));
+    QTRY_COMPARE(m_server->closed.count(first.id), 2);
     QCOMPARE(ChangeJournal::ReadAll(m_fixture->DataFolder()).back().path,
              QStringLiteral("reminder"));
     QVERIFY(reminders.GoHomeArmed());
@@ -148,8 +151,10 @@ void NotificationTest::inReminder_answeredOrSettledInTheWindow()
         bool acknowledged;
         bool closedByUs;
     } cases[] = {
-        {Do::PressPunch, true, false},
-        {Do::PressDismiss, true, false},
+        // Answered by a button or settled in the window, the notice is
+        // taken away: some servers leave an answered one on screen.
+        {Do::PressPunch, true, true},
+        {Do::PressDismiss, true, true},
         {Do::PunchInTheWindow, false, true},
     };
     for (const auto& c : cases) {
