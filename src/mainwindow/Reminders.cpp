@@ -86,6 +86,9 @@ void CReminders::StartNewDay()
         m_notices->Close(Kind::In);
         StartInWait(InPhase::Resting, kInRest, Clock::Current().Now());
     }
+    // A maximum worked yesterday is no longer true of today.
+    if (m_notices)
+        m_notices->Close(Kind::Maximum);
     m_inAcknowledged = false;
     m_snoozeActive = false;
     m_goHomeArmed = true;

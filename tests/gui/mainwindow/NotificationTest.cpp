@@ -310,6 +310,11 @@ void NotificationTest::maximum_toldOnceWhenReachedWhileIn_asANoticeOnly()
     Poll();
     QCOMPARE(m_server->notified.size(), 1);
     QVERIFY(m_questions.isEmpty());
+    // The next morning it is no longer true of the day, and is taken away.
+    const uint maximum = m_server->notified.front().id;
+    m_fixture->Clock().Set(OnTestDay(0, 1) + 24 * 3600);
+    emit m_window.Core().Timers().DayChangeTick();
+    QTRY_VERIFY(m_server->closed.contains(maximum));
     Stop();
 
     // A warning, not a reminder: a notice even when the reminders ask in
