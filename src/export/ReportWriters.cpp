@@ -1,6 +1,7 @@
 #include "ReportWriters.h"
 
 #include "DateTexts.h"
+#include "UserTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -76,14 +77,18 @@ QString TargetText(const ReportDay& day)
     return day.due ? DurationText(day.target) : QString();
 }
 
-QString DifferenceText(const ReportDay& day)
+// How a signed figure is written: in ASCII for files and scripts
+// (SignedText), with a true minus sign for people (SignedDurationText).
+using SignedFormat = QString (*)(Duration);
+
+QString DifferenceText(const ReportDay& day, SignedFormat format = SignedText)
 {
-    return day.ShowsDifference() ? SignedText(day.difference) : QString();
+    return day.ShowsDifference() ? format(day.difference) : QString();
 }
 
-QString BalanceText(const ReportDay& day)
+QString BalanceText(const ReportDay& day, SignedFormat format = SignedText)
 {
-    return day.counted ? SignedText(day.running) : QString();
+    return day.counted ? format(day.running) : QString();
 }
 
 QString CsvField(const QString& text)
@@ -123,14 +128,6 @@ QString CountedNote(const BalanceReport& report)
         .arg(DateText(report.countedFrom), DateText(report.countedTo));
 }
 
-// The table is read by people: a true minus sign, as every other view writes it.
-QString PeopleSigned(QString text)
-{
-    if (text.startsWith(QLatin1Char('-')))
-        text.replace(0, 1, QChar(0x2212));
-    return text;
-}
-
 } // namespace
 
 QString ReportTable(const BalanceReport& report)
@@ -143,7 +140,7 @@ QString ReportTable(const BalanceReport& report)
     lines
         << ReportWritersText::tr("Report %1 to %2").arg(DateText(report.from), DateText(report.to));
     lines << ReportWritersText::tr("Brought forward: %1")
-                 .arg(PeopleSigned(SignedText(report.broughtForward)));
+                 .arg(SignedDurationText(report.broughtForward));
     row({ReportWritersText::tr("Date"), ReportWritersText::tr("Day"),
          ReportWritersText::tr("Worked"), ReportWritersText::tr("Target"),
          ReportWritersText::tr("Diff."), ReportWritersText::tr("Balance"),
@@ -156,12 +153,12 @@ QString ReportTable(const BalanceReport& report)
             notes << note;
         row({day.date.toString(Qt::ISODate),
              QLocale().dayName(day.date.dayOfWeek(), QLocale::ShortFormat), WorkedText(day),
-             TargetText(day), PeopleSigned(DifferenceText(day)), PeopleSigned(BalanceText(day)),
-             notes.join(QStringLiteral(", "))});
+             TargetText(day), DifferenceText(day, SignedDurationText),
+             BalanceText(day, SignedDurationText), notes.join(QStringLiteral(", "))});
     }
     row({ReportWritersText::tr("Total"), QString(), DurationText(report.worked),
-         DurationText(report.target), PeopleSigned(SignedText(report.difference)),
-         PeopleSigned(SignedText(FinalBalance(report))), CountedNote(report)});
+         DurationText(report.target), SignedDurationText(report.difference),
+         SignedDurationText(FinalBalance(report)), CountedNote(report)});
     // Date, weekday, four figures right-aligned, then the day off and notes;
     // each column as wide as its longest text in the language at hand, and
     // never narrower than the English one, with a space at least between.

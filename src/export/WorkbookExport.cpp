@@ -155,8 +155,8 @@ Duration DayTimespan(const ExportDay& day, const WorkbookOptions& options)
     const QDate date = QDate::fromString(QString::fromStdString(day.key), Qt::ISODate);
     std::vector<ClockNumbers> clocks;
     clocks.reserve(day.entries.size());
-    for (const Moment entry : day.entries)
-        if (const std::optional<ClockNumbers> clock = ScanClock(FormatClock(entry)))
+    for (std::size_t e = 0; e < day.entries.size(); ++e)
+        if (const std::optional<ClockNumbers> clock = ScanClock(ExportedClock(day, e)))
             clocks.push_back(*clock);
     CSettings lunchOnly;
     lunchOnly.enableLunch = options.lunchEnabled ? 1 : 0;

@@ -197,7 +197,7 @@ void CClockmarkDlg::ConnectCore()
     connect(&m_core, &AppCore::ChangeReversed, this, &CClockmarkDlg::ShowDay);
     connect(&m_core, &AppCore::SettingsChanged, this, &CClockmarkDlg::FollowSettings);
     // The day line counts against the day's own target and day-off mark.
-    connect(&m_core, &AppCore::DaysOffChanged, this, [this] { RefreshBalance(); });
+    connect(&m_core, &AppCore::DaysOffChanged, this, &CClockmarkDlg::RefreshFigures);
     connect(&m_core, &AppCore::DataFileUnreadable, this, [this](const QString& reason) {
         // Not modal: the window and its timers go on meanwhile.
         auto* box = new QMessageBox(
@@ -216,7 +216,7 @@ void CClockmarkDlg::ConnectCore()
     connect(m_ui->syncNotice, &QLabel::linkActivated, this,
             [this] { m_actions.Action(CCommandActions::Command::ResolveConflicts)->trigger(); });
     connect(&m_core.Timers(), &CMainTimers::ClockTick, this, &CClockmarkDlg::RefreshClock);
-    connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, [this] { RefreshBalance(); });
+    connect(&m_core.Timers(), &CMainTimers::BalanceTick, this, &CClockmarkDlg::RefreshFigures);
 }
 
 void CClockmarkDlg::ShowSyncNotice()
@@ -363,10 +363,8 @@ void CClockmarkDlg::changeEvent(QEvent* event)
 
 void CClockmarkDlg::FollowSettings(const QStringList& keys)
 {
-    if (CSettings::ConcernFigures(keys)) {
-        RefreshTotal();
-        RefreshBalance();
-    }
+    if (CSettings::ConcernFigures(keys))
+        RefreshFigures();
     if (keys.contains(QLatin1String("OnTop")))
         ApplyOnTop();
 }
@@ -409,8 +407,7 @@ void CClockmarkDlg::ReloadDay()
         m_list->MarkLateChanges(ChangeJournal::LateChanges(m_core.DayHistory(m_day), clocks));
     }
     RefreshPunchButton();
-    RefreshTotal();
-    RefreshBalance();
+    RefreshFigures();
     m_balanceLine->ShowDay(m_day);
     emit DayShown(m_day);
     if (!m_ledger.IsReadable())
@@ -422,17 +419,12 @@ DayFigures CClockmarkDlg::Figures() const
     return m_ledger.IsReadable() ? m_core.FiguresOf(m_day) : DayFigures{};
 }
 
-void CClockmarkDlg::RefreshTotal()
+void CClockmarkDlg::RefreshFigures()
 {
-    m_ui->totalLabel->setText(ReportedTotalText(Figures().closed));
-}
-
-BalanceState CClockmarkDlg::RefreshBalance()
-{
-    const DayFigures balance = Figures();
+    const DayFigures figures = Figures();
+    m_ui->totalLabel->setText(ReportedTotalText(figures.closed));
     // The limits warn under the day's figures; they never stop a punch.
-    m_ui->balanceLabel->setText(DayBalanceText(balance) + LimitWarningsText(balance));
-    return balance.state;
+    m_ui->balanceLabel->setText(DayBalanceText(figures) + LimitWarningsText(figures));
 }
 
 void CClockmarkDlg::RefreshPunchButton()

@@ -61,8 +61,8 @@ public:
     // Its figures at the clock's current moment, as every view has them.
     DayFigures Figures() const;
 
-    void RefreshTotal();
-    BalanceState RefreshBalance();
+    // The total line and the day line, from one reading of the day's figures.
+    void RefreshFigures();
     void RefreshPunchButton();
     void RefreshClock();
     void RefreshToday();

@@ -118,7 +118,7 @@ bool CDesktop::UsesTray() const
 void CDesktop::ApplySettings()
 {
     const CSettings& settings = m_core.Settings();
-    m_window->RefreshTotal();
+    m_window->RefreshFigures();
     // A failure is not reported: the next apply tries again.
     SetAutostart(settings.autostart != 0);
     m_window->ApplyOnTop();

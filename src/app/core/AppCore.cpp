@@ -131,16 +131,22 @@ std::optional<StoreResult> AppCore::AdoptSalvaged(const SalvageResult& salvaged)
 {
     if (!m_data || !m_data->AdoptSalvaged(salvaged))
         return std::nullopt;
-    StoreResult saved = m_data->SaveFile();
-    AfterWholeChange();
-    return saved;
+    return SaveWhole();
 }
 
 std::optional<StoreResult> AppCore::AdoptSalvaged(const SalvagedDays& days)
 {
     if (!m_data || !m_data->AdoptSalvaged(days))
         return std::nullopt;
+    return SaveWhole();
+}
+
+StoreResult AppCore::SaveWhole()
+{
     StoreResult saved = m_data->SaveFile();
+    // What the save journalled is read back with the whole journal just
+    // after; taken here, it is not followed a second time by the next save.
+    m_data->TakeJournalled();
     AfterWholeChange();
     return saved;
 }
@@ -307,11 +313,8 @@ StoreResult AppCore::ResolveConflict(const std::string& dayKey, ConflictChoice t
     SyncWithDataFile();
     if (!m_data->Resolve(dayKey, take))
         return {false, {}};
-    StoreResult saved = m_data->SaveFile();
-    KeepForUndo(m_data->TakeJournalled());
     // The day settled may be any day: the balance and every view follow.
-    AfterWholeChange();
-    return saved;
+    return SaveWhole();
 }
 
 StoreResult AppCore::Punch(QDate date, Moment moment)

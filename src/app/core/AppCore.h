@@ -194,6 +194,9 @@ private:
     // a resolve): the balance is worked out again, the days off and the
     // journal read again, and every view told.
     void AfterWholeChange();
+    // Saves a change that may touch any day (salvaged days, a settled
+    // conflict) and works everything out again.
+    StoreResult SaveWhole();
     // Saves when merged conflict copies wait to be moved away, and tells
     // when what waits for the user changed.
     void FollowCopies();
