@@ -393,7 +393,9 @@ void CClockmarkDlg::ReloadDay()
         return;
     QString unreadable;
     m_ledger = m_core.LedgerOf(m_day, &unreadable);
-    {
+    // Only when the field shows another day: setting it while the user types
+    // a date into it would move the cursor out of the part being typed.
+    if (m_ui->datePicker->date() != m_day) {
         const QSignalBlocker blocker(m_ui->datePicker);
         m_ui->datePicker->setDate(m_day);
     }
