@@ -370,18 +370,10 @@ void AccessibleNamesTest::everyControlHasANameOfItsOwn()
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), "controls without a name of their own, listed above");
 
-    ClickRow(list, list->topLevelItemCount() - 1);
-    QStringList questionFaults;
-    bool asked = false;
-    CQuestionDlg::SetShownHook([&](CQuestionDlg* question) {
-        questionFaults = NameFaults(question);
-        asked = true;
-        question->reject();
-    });
-    m_window.Desktop().Actions().Action(C::Remove)->trigger();
-    CQuestionDlg::SetShownHook(nullptr);
-    QVERIFY(asked);
-    QVERIFY2(questionFaults.isEmpty(), qPrintable(questionFaults.join(u"\n")));
+    const std::optional<QStringList> questionFaults = CheckRemovalQuestion(
+        m_window, list, [](QWidget* question) { return NameFaults(question); });
+    QVERIFY(questionFaults);
+    QVERIFY2(questionFaults->isEmpty(), qPrintable(questionFaults->join(u"\n")));
 }
 
 // Tab leaves the day picker at once, whichever section the cursor is in;

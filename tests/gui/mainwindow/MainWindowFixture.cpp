@@ -6,6 +6,7 @@
 #include "CXmlDataHandler.h"
 #include "Desktop.h"
 #include "ProgramIcons.h"
+#include "QuestionDlg.h"
 #include "Registry.h"
 #include "TimeText.h"
 
@@ -161,4 +162,18 @@ bool ShowsIcon(const QIcon& shown, int resourceId)
 {
     return !shown.isNull() &&
            shown.pixmap(16, 16).toImage() == ProgramIcon(resourceId).pixmap(16, 16).toImage();
+}
+
+std::optional<QStringList> CheckRemovalQuestion(RunningWindow& window, QTreeWidget* list,
+                                                const std::function<QStringList(QWidget*)>& check)
+{
+    ClickRow(list, list->topLevelItemCount() - 1);
+    std::optional<QStringList> found;
+    CQuestionDlg::SetShownHook([&](CQuestionDlg* question) {
+        found = check(question);
+        question->reject();
+    });
+    window.Desktop().Actions().Action(CCommandActions::Command::Remove)->trigger();
+    CQuestionDlg::SetShownHook(nullptr);
+    return found;
 }

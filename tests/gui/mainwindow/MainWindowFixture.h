@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AppCore;
 class CClockmarkDlg;
@@ -97,6 +98,11 @@ template <typename T> T* Child(QWidget* window, const char* name)
         qFatal("no widget %s", name);
     return child;
 }
+
+// Asks the removal question of the day's last entry, answers it No, and
+// gives what `check` found in the question; nullopt when none was asked.
+std::optional<QStringList> CheckRemovalQuestion(RunningWindow& window, QTreeWidget* list,
+                                                const std::function<QStringList(QWidget*)>& check);
 
 // "08:00 IN" for each row of the list.
 QStringList Rows(const QTreeWidget* list);

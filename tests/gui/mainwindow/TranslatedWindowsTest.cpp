@@ -255,18 +255,9 @@ void TranslatedWindowsTest::everyWindowFitsItsTexts()
     }
 
     // The question before the last entry is removed, answered No.
-    ClickRow(list, list->topLevelItemCount() - 1);
-    QStringList questionCut;
-    bool asked = false;
-    CQuestionDlg::SetShownHook([&](CQuestionDlg* question) {
-        questionCut = CutTexts(question);
-        asked = true;
-        question->reject();
-    });
-    m_window.Desktop().Actions().Action(C::Remove)->trigger();
-    CQuestionDlg::SetShownHook(nullptr);
-    QVERIFY(asked);
-    QVERIFY2(questionCut.isEmpty(), qPrintable(questionCut.join(u"; ")));
+    const std::optional<QStringList> questionCut = CheckRemovalQuestion(m_window, list, CutTexts);
+    QVERIFY(questionCut);
+    QVERIFY2(questionCut->isEmpty(), qPrintable(questionCut->join(u"; ")));
 }
 
 void TranslatedWindowsTest::everyDateAndTimeReadsAsTheLanguageWritesIt_data()
